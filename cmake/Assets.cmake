@@ -1,0 +1,12 @@
+# Programs look for their assets in ../share/corvane, seen from their own folder. In a build tree the authored
+# folders there are links into Assets/, so an edited table needs no build; the generated ones are written in place.
+set(CORVANE_ASSET_DIR ${PROJECT_BINARY_DIR}/share/corvane)
+file(MAKE_DIRECTORY ${CORVANE_ASSET_DIR})
+
+foreach(folder Tables Data Maps Texts Icons Shaders)
+    file(RELATIVE_PATH authored ${CORVANE_ASSET_DIR} ${PROJECT_SOURCE_DIR}/Assets/${folder})
+    file(CREATE_LINK ${authored} ${CORVANE_ASSET_DIR}/${folder} SYMBOLIC)
+endforeach()
+
+# Whatever writes into the asset folder adds itself to this target; whatever reads from it depends on it.
+add_custom_target(assets ALL)
