@@ -1,0 +1,38 @@
+#include "Tools/Art/Kit/GltfWriter.h"
+#include "Tools/Art/Kit/Node.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+namespace {
+
+/// Builds a set of related models. Each is written to a file named after its root node.
+using ModelFamily = std::vector<Art::Node> (*)();
+
+const std::vector<ModelFamily> Families = {};
+
+void WriteModels(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    for (const ModelFamily build : Families) {
+        for (const Art::Node& model : build()) {
+            Art::WriteGltf(model, folder / (model.name + ".glb"));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    if (argumentCount != 2 || arguments[1][0] == '-') {
+        fmt::print(stderr, "Usage: corvane-art FOLDER\nWrites the game's models there as binary glTF.\n");
+        return 2;
+    }
+    try {
+        WriteModels(arguments[1]);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "corvane-art: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
