@@ -1,5 +1,6 @@
 #include "Tools/Art/Kit/GltfWriter.h"
 #include "Tools/Art/Kit/Node.h"
+#include "Tools/Art/Land/Islands.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +11,7 @@ namespace {
 /// Builds a set of related models. Each is written to a file named after its root node.
 using ModelFamily = std::vector<Art::Node> (*)();
 
-const std::vector<ModelFamily> Families = {};
+const std::vector<ModelFamily> Families = {Art::BuildIslands};
 
 void WriteModels(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Tools/Art/Kit/Node.h"
+
+namespace Art {
+
+class IslandShape;
+
+/// Adds a child "Collider_N": a convex prism over the outline of these points, from under the keel of any ship up
+/// to the given height.
+void AddCollider(Node& model, std::vector<Vector2> points, float height);
+
+/// Covers all of an island's land, and next to none of its water, with such prisms.
+void AddColliders(Node& model, const IslandShape& shape);
+
+} // namespace Art
