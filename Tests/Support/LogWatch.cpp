@@ -1,0 +1,30 @@
+#include "Tests/Support/LogWatch.h"
+
+#include <gtest/gtest.h>
+
+namespace Tests {
+
+using namespace Engine;
+
+LogWatch::LogWatch() {
+    Log::SetPrintedSeverity(Severity::Warning);
+    Log::OnLine().Add(this, [this](Severity severity, std::string_view text) {
+        _lines.push_back({severity, std::string(text)});
+    });
+}
+
+LogWatch::~LogWatch() {
+    for (const Line& line : _lines) {
+        if (line.severity == Severity::Error) {
+            ADD_FAILURE() << "Unexpected error in the log: " << line.text;
+        }
+    }
+}
+
+size_t LogWatch::Take(Severity severity, std::string_view text) {
+    return std::erase_if(_lines, [&](const Line& line) {
+        return line.severity == severity && line.text.find(text) != std::string::npos;
+    });
+}
+
+} // namespace Tests
