@@ -71,6 +71,9 @@ void Transform::SetParent(Ref<Transform> parent, Keep keep) {
     const Residence residence = object.GetResidence();
     std::erase(Siblings(), this);
     object._residence = residence;
+    if (_parent != nullptr) {
+        _parent->HandleChildrenRearranged();
+    }
     _parent = parent.Get();
     Siblings().push_back(this);
     InvalidateWorld();
@@ -111,6 +114,9 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Math::Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    if (_parent != nullptr) {
+        _parent->HandleChildrenRearranged();
+    }
 }
 
 void Transform::RefreshWorld() const {

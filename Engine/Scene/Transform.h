@@ -100,6 +100,7 @@ private:
     /// For transforms whose position follows from something else, as a rectangle's does from its anchors.
     virtual void HandleLocalPositionSet() {}
     virtual void HandleParentChanged(Keep) {}
+    virtual void HandleChildrenRearranged() {}
     virtual void PrepareChild(GameObject&) {}
 
     const Pose& World() const {
