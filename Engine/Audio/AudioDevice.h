@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Engine/Audio/Limiter.h"
+#include "Engine/Core/Ref.h"
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+class AudioSource;
+struct AudioClip;
+
+/// Makes the sources heard. The program makes one after the Runtime and before the first frame; tests and the driver
+/// make none. It only ever reads the sources, so the game runs the same without it. Where the machine has no sound
+/// output it says so in the log and does nothing. It is silent while the program is in the background.
+class AudioDevice final : public Object {
+public:
+    AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    ~AudioDevice() override;
+
+    bool IsOpen() const { return _isOpen; }
+
+private:
+    static constexpr int ChannelCount = 48;
+
+    /// One playing of a clip by a source.
+    struct Voice {
+        Ref<AudioSource> source;
+        const AudioClip* clip = nullptr; ///< Null on a channel that follows no source.
+        bool isLooping = false;
+        double startTime = 0.0;
+    };
+
+    void HandleSourceStarted(AudioSource& source);
+    void Update();
+
+    void Follow(int channel);
+    void Release(int channel);
+    void Start(const Voice& voice);
+    bool IsMasked(const Voice& voice) const;
+
+    /// A free one, or else that of the oldest sound that does not loop; negative when there is neither.
+    int TakeChannel();
+    Mix_Chunk* SamplesOf(const AudioClip& clip);
+
+    bool _isOpen = false;
+    Limiter _limiter;                        ///< Belongs to the audio thread.
+    std::array<Voice, ChannelCount> _voices; ///< By channel.
+    std::vector<Voice> _starting;            ///< They wait for the end of the frame, when their places are final.
+    std::unordered_map<const AudioClip*, Mix_Chunk*> _samples;
+};
+
+} // namespace Engine

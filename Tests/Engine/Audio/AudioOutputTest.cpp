@@ -1,0 +1,117 @@
+#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/AssetFiles.h"
+#include "Tests/Support/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace Tests {
+namespace {
+
+using namespace Engine;
+
+template <class Sample>
+std::vector<Sample> SamplesIn(std::string_view bytes) {
+    std::vector<Sample> samples(bytes.size() / sizeof(Sample));
+    std::ranges::copy(bytes.substr(0, samples.size() * sizeof(Sample)), reinterpret_cast<char*>(samples.data()));
+    return samples;
+}
+
+/// Runs the real device, with a file in place of the speakers.
+class AudioOutputTest : public EngineTest {
+protected:
+    AudioOutputTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", _recording.c_str(), 1);
+    }
+
+    ~AudioOutputTest() override {
+        unsetenv("SDL_AUDIODRIVER");
+        std::filesystem::remove(_recording);
+    }
+
+    static AudioSource& Play(const AudioClip* clip, bool loop = false) {
+        auto& source = GameObject::Create("Source").AddComponent<AudioSource>();
+        source.clip = clip;
+        source.loop = loop;
+        source.Play();
+        return source;
+    }
+
+    /// The peak of the next quarter of a second that the device writes, after letting as much go by if asked.
+    float RecordPeak(bool letSettle = false) const {
+        constexpr size_t stretch = 8000 * 2 * sizeof(float);
+        const size_t start = std::filesystem::file_size(_recording) + (letSettle ? stretch : 0);
+        while (std::filesystem::file_size(_recording) < start + stretch) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::string bytes(stretch, '\0');
+        std::ifstream(_recording, std::ios::binary).seekg(start).read(bytes.data(), stretch);
+        const auto [lowest, highest] = std::ranges::minmax(SamplesIn<float>(bytes));
+        return std::max(-lowest, highest);
+    }
+
+private:
+    std::filesystem::path _recording = fmt::format("{}corvane-sound-{}.raw", testing::TempDir(), getpid());
+};
+
+TEST_F(AudioOutputTest, MoreCannonsThanChannelsDoNotClipNorEndALoop) {
+    AudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    AudioSource& water = Play(AudioClip::LoadTakes("GameWater")[0], true);
+    for (int volley = 0; volley < 15; ++volley) {
+        for (const AudioClip* shot : AudioClip::LoadTakes("CannonShot")) {
+            Play(shot);
+        }
+        RunFrames(2);
+    }
+    const float battle = RecordPeak();
+    EXPECT_GT(battle, 0.1f);
+    EXPECT_LT(battle, 0.9f);
+
+    RunSeconds(3.0);
+    EXPECT_NE(RecordPeak(true), 0.0f);
+
+    Runtime::SetPaused(true);
+    RunFrames();
+    EXPECT_EQ(RecordPeak(true), 0.0f);
+
+    Runtime::SetPaused(false);
+    water.Stop();
+    RunFrames();
+    EXPECT_EQ(RecordPeak(true), 0.0f);
+}
+
+TEST_F(AudioOutputTest, WithoutADeviceSourcesStillPlay) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    AudioDevice device;
+    const AudioSource& shot = Play(AudioClip::LoadTakes("CannonShot")[0]);
+    RunFrames(5);
+    EXPECT_TRUE(shot.IsPlaying());
+    EXPECT_EQ(log.TakeInfos("No sound device"), 1u);
+}
+
+TEST(SoundFiles, AreAudibleUnclippedAndFreeOfClicksWhereTheirEndsMeet) {
+    constexpr size_t headerSize = 44;
+    constexpr size_t nearEnd = 200;
+    const auto files = AssetFiles::List("Sounds");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        const auto samples = SamplesIn<int16_t>(AssetFiles::Read(file).substr(headerSize));
+        const auto [lowest, highest] = std::ranges::minmax(samples);
+        EXPECT_GT(highest, 2000) << file;
+        EXPECT_LT(std::max<int>(highest, -lowest), 30000) << file;
+
+        // A loop goes on from its last sample to its first; any other sound has silence at both.
+        int usualStep = 16;
+        for (size_t i = samples.size() - nearEnd; i < samples.size(); ++i) {
+            usualStep = std::max(usualStep, std::abs(samples[i] - samples[i - 1]));
+        }
+        EXPECT_LE(std::abs(samples.front() - samples.back()), usualStep) << file;
+    }
+}
+
+} // namespace
+} // namespace Tests
