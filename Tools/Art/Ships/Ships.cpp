@@ -2,6 +2,7 @@
 
 #include "Engine/Core/JsonReader.h"
 #include "Tools/Art/Kit/Shapes.h"
+#include "Tools/Art/Ships/Cannons.h"
 #include "Tools/Art/Ships/Fittings.h"
 #include "Tools/Art/Ships/Hull.h"
 #include "Tools/Art/Ships/Ornaments.h"
@@ -11,7 +12,6 @@
 namespace Art {
 namespace {
 
-constexpr float BarrelHeight = 0.75f; // Of a cannon's axis above its mount.
 constexpr float UpperGunInset = 0.72f;
 constexpr float LowerGunInset = 0.4f;
 constexpr float ChaserSpacing = 1.5f;
