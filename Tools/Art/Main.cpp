@@ -1,6 +1,9 @@
 #include "Tools/Art/Kit/GltfWriter.h"
 #include "Tools/Art/Kit/Node.h"
 #include "Tools/Art/Land/Islands.h"
+#include "Tools/Art/Ships/Cannons.h"
+#include "Tools/Art/Ships/Props.h"
+#include "Tools/Art/Ships/Ships.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +14,7 @@ namespace {
 /// Builds a set of related models. Each is written to a file named after its root node.
 using ModelFamily = std::vector<Art::Node> (*)();
 
-const std::vector<ModelFamily> Families = {Art::BuildIslands};
+const std::vector<ModelFamily> Families = {Art::BuildShips, Art::BuildCannons, Art::BuildProps, Art::BuildIslands};
 
 void WriteModels(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
