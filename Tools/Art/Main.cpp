@@ -4,6 +4,7 @@
 #include "Tools/Art/Ships/Cannons.h"
 #include "Tools/Art/Ships/Props.h"
 #include "Tools/Art/Ships/Ships.h"
+#include "Tools/Art/Structures/Structures.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +15,8 @@ namespace {
 /// Builds a set of related models. Each is written to a file named after its root node.
 using ModelFamily = std::vector<Art::Node> (*)();
 
-const std::vector<ModelFamily> Families = {Art::BuildShips, Art::BuildCannons, Art::BuildProps, Art::BuildIslands};
+const std::vector<ModelFamily> Families = {Art::BuildShips, Art::BuildCannons, Art::BuildProps, Art::BuildIslands,
+                                           Art::BuildStructures};
 
 void WriteModels(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);

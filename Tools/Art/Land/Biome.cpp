@@ -16,8 +16,9 @@ std::vector<Plant> ReadPlants(const JsonReader& list) {
 
 } // namespace
 
-Biome Biome::Read(const JsonReader& data) {
-    return {.wetSand = data.Get<Color>("wetSand"),
+Biome Biome::Read(std::string name, const JsonReader& data) {
+    return {.name = std::move(name),
+            .wetSand = data.Get<Color>("wetSand"),
             .sand = data.Get<Color>("sand"),
             .grass = data.Get<Color>("grass"),
             .lushGrass = data.Get<Color>("lushGrass"),
@@ -26,6 +27,9 @@ Biome Biome::Read(const JsonReader& data) {
             .leaves = data.Get<Color>("leaves"),
             .bark = data.Get<Color>("bark"),
             .blossom = data.Get<Color>("blossom"),
+            .masonry = data.Get<Color>("masonry"),
+            .roof = data.Get<Color>("roof"),
+            .limewash = data.Get<Color>("limewash"),
             .lava = data.Has("lava") ? std::optional(data.Get<Color>("lava")) : std::nullopt,
             .beachWidth = data.Get<float>("beachWidth"),
             .shoreTrees = ReadPlants(data["shoreTrees"]),

@@ -10,8 +10,9 @@ namespace Art {
 
 enum class Plant { Palm, Pine, Broadleaf, DeadTree, Bush, Fern, Flowers, Boulder, Ember };
 
-/// The colours of one sea's land, and what grows on it.
+/// The colours of one sea's land, what grows on it, and what is built there.
 struct Biome {
+    std::string name;
     Engine::Color wetSand;
     Engine::Color sand;
     Engine::Color grass;
@@ -21,6 +22,9 @@ struct Biome {
     Engine::Color leaves;
     Engine::Color bark;
     Engine::Color blossom;
+    Engine::Color masonry;
+    Engine::Color roof;
+    Engine::Color limewash;            ///< Tints the walls of houses.
     std::optional<Engine::Color> lava; ///< Pools on the summits.
     float beachWidth = 7.0f;
 
@@ -29,7 +33,7 @@ struct Biome {
     std::vector<Plant> hillTrees;
     std::vector<Plant> undergrowth;
 
-    static Biome Read(const Engine::JsonReader& data);
+    static Biome Read(std::string name, const Engine::JsonReader& data);
 };
 
 } // namespace Art

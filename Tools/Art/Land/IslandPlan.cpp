@@ -29,7 +29,7 @@ IslandPlan IslandPlan::Read(const JsonReader& entry, const JsonReader& catalogue
     plan.seed = entry.Get<int>("seed");
     plan.size = ReadPositive(entry["size"]);
     plan.height = ReadPositive(entry["height"]);
-    plan.biome = Biome::Read(LookUp(entry["biome"], catalogue["biomes"]));
+    plan.biome = Biome::Read(entry.Get<std::string>("biome"), LookUp(entry["biome"], catalogue["biomes"]));
     for (const Vector3 disc : LookUp(entry["shape"], catalogue["shapes"]).As<std::vector<Vector3>>()) {
         plan.lobes.push_back({disc.XY() * plan.size, disc.z * plan.size});
     }

@@ -94,6 +94,18 @@ void AddCollider(Node& model, std::vector<Vector2> points, float height) {
               Shapes::Extrusion(outline, height + ColliderDepth, Color::Gray).Moved(0, -ColliderDepth, 0));
 }
 
+void AddBoxCollider(Node& model, Vector2 corner, Vector2 oppositeCorner, float height) {
+    AddCollider(model, {corner, {corner.x, oppositeCorner.y}, oppositeCorner, {oppositeCorner.x, corner.y}}, height);
+}
+
+void AddRoundCollider(Node& model, Vector2 center, float radius, float height) {
+    std::vector<Vector2> rim;
+    for (const Vector3 point : Shapes::Circle(radius, 12)) {
+        rim.push_back(center + point.XZ());
+    }
+    AddCollider(model, rim, height);
+}
+
 void AddColliders(Node& model, const IslandShape& shape) {
     Cover(
         model, [&](Vector2 point) { return shape.Inland(point) + SampleSpacing * 0.5f; }, shape.Extent(),

@@ -10,6 +10,9 @@ class IslandShape;
 /// to the given height.
 void AddCollider(Node& model, std::vector<Vector2> points, float height);
 
+void AddBoxCollider(Node& model, Vector2 corner, Vector2 oppositeCorner, float height);
+void AddRoundCollider(Node& model, Vector2 center, float radius, float height);
+
 /// Covers all of an island's land, and next to none of its water, with such prisms.
 void AddColliders(Node& model, const IslandShape& shape);
 
