@@ -22,12 +22,20 @@ struct Primitive {
     std::vector<uint32_t> indices;
 };
 
+/// Rounding errors give the two triangles of a flat quad slightly different normals, which would keep them apart.
+Vector3 Snapped(Vector3 normal) {
+    const Vector3 steps = normal * 128.0f;
+    const auto whole = [](float value) { return static_cast<float>(Math::RoundToInt(value)); };
+    return Vector3{whole(steps.x), whole(steps.y), whole(steps.z)}.Normalized();
+}
+
 Primitive Weld(const Mesh& mesh) {
     using Key = std::array<uint32_t, sizeof(Vertex) / sizeof(uint32_t)>;
     std::map<Key, uint32_t> known;
     Primitive primitive;
     for (const Triangle& triangle : mesh.triangles) {
-        for (const Vertex& corner : triangle.corners) {
+        for (Vertex corner : triangle.corners) {
+            corner.normal = Snapped(corner.normal);
             const auto [entry, isNew] = known.try_emplace(std::bit_cast<Key>(corner), known.size());
             if (isNew) {
                 primitive.positions.push_back(corner.position);

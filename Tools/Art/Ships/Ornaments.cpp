@@ -75,7 +75,7 @@ Mesh Skull(const HullForm& form) {
     const Mesh rib =
         Tube(Arc({0, -0.7f, -0.05f}, {0, -0.4f, 0.75f}, {0, 0.55f, 0.55f}, 3), 0.16f, 0.02f, 4, Palette::Bone);
     const float scale = form.Design().DetailScale();
-    return AsFigurehead(skull.Rotated(-22, 0, 0).Moved(0, -0.15f, 0.6f), form) +
+    return AsFigurehead(skull.Scaled(1.4f).Rotated(-28, 0, 0).Moved(0, -0.2f, 0.85f), form) +
            AlongSides(rib.Scaled(scale), form, form.Bow() * 0.5f, form.Bow() * 0.86f, 0.85f * scale, 0.3f) +
            AlongSides(rib.Scaled(scale), form, form.Stern() * 0.82f, form.Stern() * 0.5f, 0.85f * scale, 0.0f);
 }
@@ -127,13 +127,13 @@ Mesh Bridges(const HullForm& form, const Livery& livery) {
     bridge += (claw + Beam({0.55f, 0.05f, 0}, {0.55f, 0.05f, Reach}, 0.14f, 0.2f, livery.wale)).Mirrored();
 
     const float scale = form.Design().DetailScale();
-    const Mesh raised = bridge.Scaled(scale * 0.9f).Rotated(-48, 100, 0).Moved(form.Rail(form.Stern() * 0.7f));
+    const Mesh raised = bridge.Scaled(scale).Rotated(-40, 100, 0).Moved(form.Rail(form.Stern() * 0.7f));
     const Mesh shield = Lathe({{0.4f, 0}, {0.14f, 0.1f}, {0, 0.24f}}, 6, [&](int row, int column) {
         return row == 1 ? Palette::Steel : (column % 2 == 0 ? livery.strake.Shaded(1.25f) : Palette::Bone);
     });
     const Mesh blade =
         Tube(Arc({0.1f, 0, -0.3f}, {1.5f, 0, 0}, {0.7f, 0.1f, 1.6f}, 3), 0.24f, 0.02f, 4, Palette::Steel);
-    return raised.Mirrored() + AsFigurehead(blade.Mirrored(), form) +
+    return raised.Mirrored() + AsFigurehead(blade.Scaled(1.5f).Mirrored(), form) +
            AlongSides(shield.Rotated(62, 0, 0).Moved(0, 0, 0.16f), form, form.Stern() * 0.55f, form.Bow() * 0.88f, 0.8f,
                       0.12f);
 }
@@ -142,7 +142,7 @@ Mesh Ram(const HullForm& form, const Livery& livery) {
     const ShipDesign& design = form.Design();
     const float scale = design.DetailScale();
     const Vector3 shoulder = form.Skin(form.Bow() * 0.72f, 0.6f);
-    const float tip = form.Bow() + design.beak + 2.8f * scale;
+    const float tip = form.Bow() + design.beak + 3.6f * scale;
     const auto section = [&](float z, float halfWidth, float height) {
         return Points{{0, height, z}, {-halfWidth, 0.45f, z}, {0, -0.6f, z}, {halfWidth, 0.45f, z}};
     };
@@ -150,8 +150,8 @@ Mesh Ram(const HullForm& form, const Livery& livery) {
     const std::vector<Points> sections{section(shoulder.z - 0.6f, shoulder.x * 0.9f, design.freeboard * 0.8f),
                                        section(shoulder.z + 0.5f, shoulder.x + 0.5f * scale, design.freeboard),
                                        section(form.Bow() + 0.2f, 1.1f * scale, design.freeboard * 0.9f),
-                                       section(neck, 0.55f * scale, 1.15f * scale),
-                                       section(neck - 0.25f, 1.15f * scale, 1.5f * scale),
+                                       section(neck, 0.7f * scale, 1.15f * scale),
+                                       section(neck - 0.25f, 1.45f * scale, 1.5f * scale),
                                        Points(4, Vector3{0, 0.6f, tip})};
     const std::array colors{Palette::Iron, Palette::Steel.Shaded(0.7f), livery.strake, Palette::Iron, Palette::Steel};
     const Mesh spike = Cone(0.24f, 0, 1.0f, 4, Palette::Steel).Rotated(90, -25, 0).Scaled(scale);

@@ -11,9 +11,10 @@ using namespace Shapes;
 
 // No sail is square to the keel or in line with it, so that some canvas shows from above on every heading.
 constexpr float BraceAngle = 17.0f;
-constexpr float BoomAngle = 27.0f;
+constexpr float BoomAngle = 34.0f;
 
-constexpr float MastRake = 0.05f;
+constexpr float MastRake = 0.015f;
+constexpr float YardTruss = 0.12f; // How far a yard stands off its mast.
 constexpr float RopeRadius = 0.04f;
 constexpr float RollRadius = 0.3f;
 constexpr float Headroom = 1.7f; // Between a deck and the canvas over it.
@@ -96,14 +97,14 @@ void Rig::AddSquareSails(const Mast& mast) {
     for (int tier = 0; tier < mast.squareSails; ++tier) {
         const bool isCourse = hasCourse && tier == 0;
         const float span = isCourse ? mast.span * 0.95f : footSpan * Taper;
-        const Vector3 head = slung(bottom + share);
-        const Vector3 foot = slung(bottom) + (isCourse ? leeward * 0.5f : Vector3::Up * 0.15f);
+        const Vector3 head = slung(bottom + share) + leeward * YardTruss;
+        const Vector3 foot = slung(bottom) + (isCourse ? leeward * -0.5f : Vector3::Up * 0.1f);
         const Sail sail{.headFrom = head - arm * span,
                         .headTo = head + arm * span,
                         .footFrom = foot - arm * footSpan,
                         .footTo = foot + arm * footSpan,
                         .leeward = leeward,
-                        .belly = std::min(1.9f, footSpan * 0.24f),
+                        .belly = std::min(1.9f, footSpan * 0.19f),
                         .rollRadius = RollRadius * _scale,
                         .hasLooseFoot = true};
         _sails += sail.Build(_livery.sails);

@@ -6,7 +6,7 @@ namespace {
 constexpr int Columns = 6;
 constexpr int Rows = 4;
 constexpr float MaxBelly = 2.0f;
-constexpr float FootArch = 0.13f; // Of the sail's height.
+constexpr float FootArch = 0.08f; // Of the sail's height.
 
 constexpr Color Canvas = Color::White;
 constexpr Color Dyed = Color::Hex(0x9A9AA6);
@@ -82,7 +82,7 @@ Mesh Sail::Build(SailPattern pattern) const {
 }
 
 float Sail::DepthAt(Vector2 place) const {
-    const float middle = Bulge(place.y * (hasLooseFoot ? 0.82f : 1.0f));
+    const float middle = Bulge(place.y * (hasLooseFoot ? 0.93f : 1.0f));
     const float leech = Bulge(place.y) * 0.4f;
     return belly * Math::Lerp(leech, middle, Bulge(place.x));
 }

@@ -71,7 +71,7 @@ void AddEffectPoints(const HullForm& form, Node& ship) {
 void AddFlag(Node& ship, Vector3 masthead, float scale) {
     constexpr int Strips = 6;
     constexpr float MaxTwist = 40.0f;
-    const Vector2 size = Vector2{2.1f, 1.3f} * scale;
+    const Vector2 size = Vector2{2.5f, 1.6f} * scale;
     std::vector<Shapes::Points> rows(2);
     for (int strip = 0; strip <= Strips; ++strip) {
         rows[0].push_back({0, 1, static_cast<float>(strip) / Strips});
@@ -93,7 +93,7 @@ Node BuildShip(const ShipDesign& design, const Livery& livery) {
     const Rig rig(form, livery);
     const Mesh body = BuildHull(form, livery) + BuildFittings(form, livery) + BuildOrnament(form, livery);
     const float scale = design.DetailScale();
-    const Mesh staff = Shapes::Cone(0.07f * scale, 0.05f * scale, 1.6f * scale, 4, livery.spars).Moved(rig.Masthead());
+    const Mesh staff = Shapes::Cone(0.07f * scale, 0.05f * scale, 1.9f * scale, 4, livery.spars).Moved(rig.Masthead());
 
     Node ship{fmt::format("Ship_{}_{}", livery.name, design.name)};
     ship.Add("Hull", (body + rig.Spars() + staff).WithMaterial(Material::Hull));
