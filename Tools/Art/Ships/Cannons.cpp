@@ -20,10 +20,10 @@ struct Finish {
 /// By tier: rusty, iron, bronze, steel, black and gilt, gold.
 const std::array<Finish, 6> Finishes{{{Color::Hex(0x5E5048), Color::Hex(0x7A5236)},
                                       {Color::Hex(0x434A56), Color::Hex(0x6C7684)},
-                                      {Color::Hex(0xB9763A), Color::Hex(0x6B4424)},
+                                      {Color::Hex(0xD0913F), Color::Hex(0x5A4030)},
                                       {Color::Hex(0xB4C0CE), Color::Hex(0xD99E3A)},
                                       {Color::Hex(0x262833), Palette::Gold, Color::Hex(0x35C8F0)},
-                                      {Palette::Gold, Color::Hex(0xFFF3C9), Color::Hex(0xF0284A)}}};
+                                      {Palette::Gold, Color::Hex(0xFFE9A0), Color::Hex(0xF0284A)}}};
 
 /// A point of a barrel's outline, and the colour from there to the next.
 struct Step {
@@ -195,10 +195,10 @@ struct Family {
     float elevation = 0.0f;
 };
 
-constexpr std::array Families{Family{"Mid", 0, Color::Hex(0x9A4E2A), MediumBarrel},
+constexpr std::array Families{Family{"Mid", 0, Color::Hex(0x8A3F24), MediumBarrel},
                               Family{"Long", 1, Color::Hex(0x2F6FB8), LongBarrel},
                               Family{"Fire", 1, Color::Hex(0xC4321F), FireBarrel},
-                              Family{"Thick", 1, Color::Hex(0x6B5B4B), MortarBarrel, MortarBed, MortarElevation},
+                              Family{"Thick", 1, Color::Hex(0x2C8C8C), MortarBarrel, MortarBed, MortarElevation},
                               Family{"Grapeshot", 1, Color::Hex(0x3E8E4E), GrapeshotBarrel},
                               Family{"Multi", 1, Color::Hex(0x7445A0), MultiBarrel}};
 

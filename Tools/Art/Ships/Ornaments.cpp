@@ -77,7 +77,7 @@ Mesh Skull(const HullForm& form) {
     const float scale = form.Design().DetailScale();
     return AsFigurehead(skull.Scaled(1.4f).Rotated(-28, 0, 0).Moved(0, -0.2f, 0.85f), form) +
            AlongSides(rib.Scaled(scale), form, form.Bow() * 0.5f, form.Bow() * 0.86f, 0.85f * scale, 0.3f) +
-           AlongSides(rib.Scaled(scale), form, form.Stern() * 0.82f, form.Stern() * 0.5f, 0.85f * scale, 0.0f);
+           AlongSides(rib.Scaled(scale), form, form.Stern() + 2.2f, form.Stern() * 0.3f, 0.85f * scale, 0.0f);
 }
 
 Mesh Cargo(const HullForm& form, const Livery& livery) {

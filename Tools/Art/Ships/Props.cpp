@@ -42,7 +42,7 @@ Mesh Bomb() {
 }
 
 Mesh Gem() {
-    const std::array facets{Color::Hex(0xC2209A), Color::Hex(0xFF5CCB), Color::Hex(0xFFC2EE)};
+    const std::array facets{Color::Hex(0xD42473), Color::Hex(0xFF5FA4), Color::Hex(0xFFC2DE)};
     return Lathe({{0, 0.1f}, {0.62f, 0.8f}, {0.36f, 1.1f}, {0, 1.1f}}, 8,
                  [&](int row, int column) {
                      return row == 2 ? facets[row] : facets[row].Shaded(column % 2 == 0 ? 1.0f : 0.78f);

@@ -13,7 +13,7 @@ constexpr Vector3 ChestSize{1.2f, 0.5f, 0.8f};
 
 /// A side outline of (z, y) points drawn out to the chest's width, with two metal bands round it.
 Mesh Banded(const std::vector<Vector2>& outline, Color boards, Color bands) {
-    const Mesh band = Plate(outline, 0.16f, bands).Scaled({1, 1.06f, 1.07f}).Moved(ChestSize.x * 0.36f, 0, 0);
+    const Mesh band = Plate(outline, 0.16f, bands).Scaled({1, 1.12f, 1.07f}).Moved(ChestSize.x * 0.36f, -0.02f, 0);
     return Plate(outline, ChestSize.x, boards) + band.Mirrored();
 }
 
