@@ -28,7 +28,7 @@ void GameObject::Attach(Component* component, Detail::ComponentClass& componentC
     _components.emplace_back(component);
     component->_object = this;
     component->_class = &componentClass;
-    if (!HasInherited(&GameObject::_isDormant)) {
+    if (!PerRun<Hierarchy>().AwaitsInjection(*this)) {
         component->InjectFrom(SceneManager::ContainerFor(*this));
         component->CatchUp();
     }

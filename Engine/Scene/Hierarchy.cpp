@@ -1,5 +1,6 @@
 #include "Engine/Scene/Hierarchy.h"
 
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Engine {
@@ -46,6 +47,7 @@ void Hierarchy::MoveRoot(GameObject& root, Residence residence) {
 
 void Hierarchy::BuildScene(const std::function<void()>& build) {
     _isBuildingScene = true;
+    _isSceneInjected = false;
     try {
         build();
     } catch (...) {
@@ -55,12 +57,25 @@ void Hierarchy::BuildScene(const std::function<void()>& build) {
     _isBuildingScene = false;
 }
 
-void Hierarchy::InjectScene(Container& container) {
+void Hierarchy::InjectScene() {
+    _isSceneInjected = true;
     for (const Ref<GameObject>& object : _sceneBuild) {
-        if (object && !object->_transform->Parent()) {
-            container.InjectGameObject(*object);
+        // A service that the builder asked for is awake already, and whatever hangs from another is injected with it.
+        const Transform* const parent = object ? object->_transform->_parent : nullptr;
+        const bool isTopmost = parent == nullptr || !parent->GetGameObject().HasInherited(&GameObject::_isDormant);
+        if (object && object->_isDormant && isTopmost) {
+            SceneManager::ContainerFor(*object).InjectGameObject(*object);
         }
     }
+}
+
+bool Hierarchy::AwaitsInjection(const GameObject& object) const {
+    const auto isOfScene = [&](const Ref<GameObject>& built) { return built == &object; };
+    if (object._isDormant && !(_isSceneInjected && std::ranges::any_of(_sceneBuild, isOfScene))) {
+        return true;
+    }
+    const Transform* const parent = object._transform->_parent;
+    return parent != nullptr && AwaitsInjection(parent->GetGameObject());
 }
 
 void Hierarchy::WakeScene() {
@@ -179,13 +194,22 @@ void Hierarchy::DestroyDoomed() {
 
 void Hierarchy::RunEndHooks(Residence residence) {
     // Hooks may make new objects, which must end too.
-    while (RunEndHooks(std::vector(Roots(residence)))) {
-    }
+    do {
+        for (const Transform* root : Roots(residence)) {
+            _endedRoots[static_cast<size_t>(residence)].emplace_back(root->GetGameObject());
+        }
+    } while (RunEndHooks(std::vector(Roots(residence))));
 }
 
 void Hierarchy::FreeAll(Residence residence) {
     RunEndHooks(residence);
-    Free(std::vector(Roots(residence)));
+    std::vector<Transform*> branches = Roots(residence);
+    for (const Ref<GameObject>& root : std::exchange(_endedRoots[static_cast<size_t>(residence)], {})) {
+        if (root) {
+            branches.push_back(root->_transform);
+        }
+    }
+    Free(branches);
 }
 
 bool Hierarchy::RunEndHooks(const std::vector<Transform*>& branches) {

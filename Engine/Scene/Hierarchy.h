@@ -19,8 +19,11 @@ public:
     /// Runs a scene's builder. The top-level objects it makes stay dormant until WakeScene.
     void BuildScene(const std::function<void()>& build);
     bool IsBuildingScene() const { return _isBuildingScene; }
-    void InjectScene(Container& container);
+    void InjectScene();
     void WakeScene();
+
+    /// Whether the object is part of a scene or template whose injection is still to come.
+    bool AwaitsInjection(const GameObject& object) const;
 
     /// Ends an object's dormancy.
     void Wake(GameObject& object);
@@ -30,6 +33,8 @@ public:
 
     void AddToQueues(Component& component);
     void RemoveFromQueues(Component& component);
+
+    void RunStarts();
 
     /// Starts whatever has not started, and then runs one of the three updates.
     void RunUpdates(Hook hook);
@@ -47,7 +52,6 @@ public:
 private:
     void UpdateActiveFlags(GameObject& object);
     void CatchUpFrom(size_t first);
-    void RunStarts();
 
     /// Answers whether any component was left to end.
     bool RunEndHooks(const std::vector<Transform*>& branches);
@@ -62,8 +66,10 @@ private:
     std::vector<Ref<GameObject>> _sceneBuild;
     std::vector<Ref<GameObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
+    std::array<std::vector<Ref<GameObject>>, 3> _endedRoots; ///< By residence; a hook may move one elsewhere.
     int _lastInstanceId = 0;
     bool _isBuildingScene = false;
+    bool _isSceneInjected = false;
 };
 
 } // namespace Engine

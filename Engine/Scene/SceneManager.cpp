@@ -91,6 +91,7 @@ void SceneManager::AdvanceLoads() {
         UnloadScene();
         BuildScene(load->_sceneName);
         load->_progress = 1.0f;
+        PerRun<Hierarchy>().RunStarts();
     }
 }
 
@@ -113,7 +114,7 @@ void SceneManager::BuildScene(const std::string& name) {
     Announce(state.onActiveChanged, name);
     hierarchy.BuildScene([&] { state.builders.at(name)(*state.scene); });
     state.scene->Build();
-    hierarchy.InjectScene(*state.scene);
+    hierarchy.InjectScene();
     state.scene->Initialize();
     hierarchy.WakeScene();
     Announce(state.onLoaded, name);

@@ -41,7 +41,7 @@ void TemplateData::Finish(GameObject& root) {
     if (!parent && hierarchy.IsBuildingScene()) {
         return;
     }
-    if (!parent || !parent->GetGameObject().HasInherited(&GameObject::_isDormant)) {
+    if (!parent || !hierarchy.AwaitsInjection(parent->GetGameObject())) {
         SceneManager::ContainerFor(root).InjectGameObject(root);
     }
     hierarchy.Wake(root);
