@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Core/Bounds.h"
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Object.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Mesh;
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal = Vector3::Up;
+    Color32 color{255, 255, 255, 255};
+    Vector2 uv;
+};
+
+/// Triangles that never change, in one part for each material. Corners run clockwise as seen from the front.
+class Mesh final : public Object {
+public:
+    struct Part {
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    /// Without parts, all of it is one.
+    static MeshPtr Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
+                          std::vector<Part> parts = {});
+
+    /// A level rectangle about the origin, facing up, with u along x and v along z.
+    static MeshPtr CreatePlane(Vector2 size, Vector2Int cells = {1, 1});
+
+    const std::vector<MeshVertex>& Vertices() const { return _vertices; }
+    const std::vector<uint32_t>& Indices() const { return _indices; }
+    const std::vector<Part>& Parts() const { return _parts; }
+    const Bounds& GetBounds() const { return _bounds; }
+
+    /// Each distinct position once, as a convex collider wants them.
+    std::vector<Vector3> Points() const;
+
+private:
+    Mesh() = default;
+
+    std::vector<MeshVertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<Part> _parts;
+    Bounds _bounds;
+};
+
+} // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Engine/Core/Object.h"
+#include "Engine/Render/RenderState.h"
+#include "Engine/Render/ShaderValues.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+/// A file Assets/Shaders/NAME.glsl, which holds both stages; Assets/Shaders/README.md describes it. It is read and
+/// parsed without a graphics context, and compiled when it is first drawn.
+class Shader final : public Object {
+public:
+    /// How many numbers of `instanced` values one shader can have.
+    static constexpr int InstanceFloats = 16;
+
+    /// A `uniform` or `instanced` value that materials can set.
+    struct Parameter {
+        std::string name;
+        ShaderProperty property;
+        int size = 0;            ///< 1 to 4 floats; 0 for a texture.
+        int instanceOffset = -1; ///< In floats; -1 for a uniform.
+    };
+
+    enum class Stage { Vertex, Fragment };
+    enum class Pass { Color, Shadow };
+
+    /// Shared by all who ask for the same name. Throws DataError.
+    static std::shared_ptr<const Shader> Load(std::string_view name);
+
+    const std::string& Name() const { return _name; }
+    const std::vector<Parameter>& Parameters() const { return _parameters; }
+    const ShaderValues& Defaults() const { return _defaults; }
+    RenderState DefaultState() const { return _state; }
+
+    /// Complete GLSL ES 3.00. The source numbers in a compiler's messages count the entries of Files.
+    std::string Source(Stage stage, Pass pass) const;
+    const std::vector<std::string>& Files() const { return _files; }
+
+private:
+    explicit Shader(std::string_view name);
+
+    void Include(const std::string& file);
+    void ReadPragma(std::string_view setting, std::string_view choice);
+
+    /// Answers the GLSL that stands in for the declaration.
+    std::string ReadParameter(std::string_view line);
+    int ReserveInstanceFloats(int size);
+
+    std::string _name;
+    std::string _body;
+    std::vector<std::string> _files;
+    std::vector<Parameter> _parameters;
+    ShaderValues _defaults;
+    RenderState _state;
+    int _instanceFloats = 0;
+};
+
+} // namespace Engine
