@@ -58,6 +58,9 @@ float IslandShape::NaturalInland(Vector2 point) const {
     for (const IslandPlan::Lobe& lobe : _plan.lobes) {
         inland = SmoothMax(inland, lobe.radius - Vector2::Distance(point, lobe.center), _girth * 0.3f);
     }
+    if (inland < -_girth * 0.5f - SiteBlend) {
+        return inland; // Open sea, whatever the noise would add.
+    }
     return inland + Noise(Bays, point, _girth * 1.1f) * _girth * 0.33f +
            Noise(Coves, point, _girth * 0.45f) * _girth * 0.15f + Noise(Nibbles, point, 7.0f) * 0.7f;
 }

@@ -13,9 +13,9 @@ namespace {
 
 constexpr float ColliderDepth = 4.0f;
 constexpr float BeachColliderHeight = 4.0f; // Enough to stop any hull; shot may fly over.
-constexpr float WaterTolerance = 1.8f;      // How far from the shore a collider may reach.
+constexpr float WaterTolerance = 2.2f;      // How far from the shore a collider may reach.
 constexpr float SmallestPiece = 8.0f;
-constexpr float SampleSpacing = 1.0f;
+constexpr float SampleSpacing = 1.5f;
 constexpr std::string_view ColliderPrefix = "Collider_";
 
 /// Anticlockwise. Corners that add less than a sliver of area are left out.

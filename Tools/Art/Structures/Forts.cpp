@@ -203,7 +203,7 @@ Node BuildSeaGate(const Biome& biome) {
         AddRoundCollider(gate, {side * (TowerX + 42), 2}, 13, 15);
         AddBoxCollider(gate, {side * TowerX, -3}, {side * (TowerX + 40), 3}, 11);
     }
-    gate.Add("DoorCollider", Slab({0, -4, 0}, {PassageHalfWidth * 2, 16, 2}, Color::Gray));
+    gate.Add("ColliderDoors", Slab({0, -4, 0}, {PassageHalfWidth * 2, 16, 2}, Color::Gray));
     gate.AddMarker("Zone", {0, 0, BerthDistance});
     gate.AddMarker("LeftJoint", {0, 0, BerthDistance - 5});
     gate.AddMarker("RightJoint", {0, 0, BerthDistance + 5});

@@ -20,7 +20,7 @@ std::vector<Node> BuildFortParts(const Biome& biome);
 ///
 /// "DoorLeft" opens to a yaw of 85 degrees and "DoorRight" to -85. "Key_0" and "Key_1" turn about their own z.
 /// A ship waits in "Zone", between "LeftJoint" and "RightJoint", heading as "CoastlinePoint" and "SpawnPoint" do,
-/// and leaves by "Waypoint_0" to "Waypoint_2". "DoorCollider" bars the passage while the doors are shut.
+/// and leaves by "Waypoint_0" to "Waypoint_2". "ColliderDoors" bars the passage while the doors are shut.
 Node BuildSeaGate(const Biome& biome);
 
 } // namespace Art

@@ -1,0 +1,132 @@
+#include "Content/Effects/WaterEffects.h"
+
+#include "Content/Sea/SeaCatalogue.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Scene/PerRun.h"
+#include "Engine/Scene/Transform.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color Spray = Color::Hex(0xD8F4FF);
+
+Gradient Dissolving(float density) {
+    return {{0.0f, Color::White.WithAlpha(density)},
+            {0.3f, Color::White.WithAlpha(density * 0.72f)},
+            {1.0f, Color::White.WithAlpha(0.0f)}};
+}
+
+ParticleSystem& AddFoam(GameObject& object) {
+    auto& foam = object.AddComponent<ParticleSystem>();
+    foam.SetMaterial(PerRun<SeaCatalogue>().foam);
+    foam.facing = ParticleSystem::Facing::Flat;
+    return foam;
+}
+
+GameObject& ChildAt(GameObject& parent, std::string name, float z) {
+    GameObject& child = parent.CreateChild(std::move(name));
+    child.GetTransform().SetLocalPosition({0, 0, z});
+    return child;
+}
+
+/// One arm of the V that spreads from the bow.
+void AddBowWave(GameObject& bow, float side, float halfBeam) {
+    ParticleSystem& wave = AddFoam(bow);
+    wave.loops = true;
+    wave.rateOverDistance = 3.6f / halfBeam;
+    wave.shapeRotation = Quaternion::Euler(90, 90 * side, 0);
+    wave.coneAngle = 0.0f;
+    wave.startLifetime = {1.5f, 1.9f};
+    wave.startSpeed = FloatRange(3.1f, 3.6f) * halfBeam;
+    wave.drag = 1.3f;
+    wave.startSize = FloatRange(0.95f, 1.25f) * halfBeam;
+    wave.sizeOverLifetime = Curve::Linear({{0.0f, 0.8f}, {0.2f, 1.1f}, {1.0f, 1.5f}});
+    wave.colorOverLifetime = Dissolving(1.0f);
+}
+
+void AddSternWake(GameObject& stern, float halfBeam) {
+    ParticleSystem& wake = AddFoam(stern);
+    wake.loops = true;
+    wake.rateOverDistance = 1.8f / halfBeam;
+    wake.radius = halfBeam * 0.25f;
+    wake.startLifetime = {2.4f, 3.0f};
+    wake.startSize = FloatRange(2.1f, 2.6f) * halfBeam;
+    wake.sizeOverLifetime = Curve::Linear({{0.0f, 1.0f}, {1.0f, 1.7f}});
+    wake.colorOverLifetime = Dissolving(0.85f);
+}
+
+void AddColumn(GameObject& object, float size) {
+    auto& column = object.AddComponent<ParticleSystem>();
+    column.bursts = {{0.0f, 1}};
+    column.sprite = Sprite("Effects/Plume");
+    column.facing = ParticleSystem::Facing::Upright;
+    column.aspect = 2.0f;
+    column.startLifetime = 0.8f;
+    column.startSize = FloatRange(4.2f, 5.0f) * size;
+    column.sizeOverLifetime = Curve::Linear({{0.0f, 0.25f}, {0.15f, 0.85f}, {0.4f, 1.0f}, {1.0f, 0.6f}});
+    column.colorOverLifetime = {{0.5f, Color::White}, {1.0f, Spray.WithAlpha(0.0f)}};
+}
+
+void AddDrops(GameObject& object, float size) {
+    auto& drops = object.AddComponent<ParticleSystem>();
+    drops.bursts = {{0.0f, 16}};
+    drops.sprite = Sprite("Effects/Drop");
+    drops.otherStartColor = Spray;
+    drops.radius = 0.6f * size;
+    drops.coneAngle = 20.0f;
+    drops.startLifetime = {0.7f, 1.1f};
+    drops.startSpeed = FloatRange(11.0f, 21.0f) * size;
+    drops.gravity = 36.0f * size;
+    drops.startSize = FloatRange(0.35f, 0.8f) * size;
+    drops.sizeOverLifetime = Curve::Linear({{0.5f, 1.0f}, {1.0f, 0.2f}});
+}
+
+void AddRings(GameObject& object, float size) {
+    ParticleSystem& rings = AddFoam(object);
+    rings.bursts = {{0.0f, 1}, {0.3f, 1}};
+    rings.sprite = Sprite("Effects/Ring");
+    rings.startLifetime = 1.4f;
+    rings.startSize = 11.0f * size;
+    rings.sizeOverLifetime = Curve::Linear({{0.0f, 0.2f}, {0.2f, 0.55f}, {0.5f, 0.8f}, {1.0f, 1.0f}});
+    rings.colorOverLifetime = Dissolving(1.0f);
+}
+
+} // namespace
+
+ParticleSystem& BuildWake(GameObject& object, float hullLength, float halfBeam) {
+    ParticleSystem& lapping = AddFoam(object);
+    lapping.loops = true;
+    lapping.rateOverTime = 7.0f;
+    lapping.shape = ParticleSystem::Shape::Box;
+    lapping.boxSize = {0, 0, hullLength - 2.0f * halfBeam};
+    lapping.startLifetime = 1.6f;
+    lapping.startSize = halfBeam * 3.4f;
+    lapping.sizeOverLifetime = Curve::Linear({{0.0f, 0.7f}, {1.0f, 1.2f}});
+    lapping.colorOverLifetime = {{0.0f, Color::White.WithAlpha(0.0f)},
+                                 {0.3f, Color::White.WithAlpha(0.7f)},
+                                 {1.0f, Color::White.WithAlpha(0.0f)}};
+
+    AddBowWave(ChildAt(object, "LeftBowWave", hullLength * 0.47f), -1.0f, halfBeam);
+    AddBowWave(ChildAt(object, "RightBowWave", hullLength * 0.47f), 1.0f, halfBeam);
+    AddSternWake(ChildAt(object, "SternWake", hullLength * -0.35f), halfBeam);
+    return lapping;
+}
+
+ParticleSystem& BuildSplash(GameObject& object, float size) {
+    AddColumn(object, size);
+    AddDrops(object.CreateChild("Drops"), size);
+    AddRings(object.CreateChild("Rings"), size);
+
+    ParticleSystem& froth = AddFoam(object.CreateChild("Froth"));
+    froth.bursts = {{0.0f, 1}};
+    froth.startLifetime = 1.8f;
+    froth.startSize = 6.5f * size;
+    froth.sizeOverLifetime = Curve::Linear({{0.0f, 0.5f}, {0.2f, 0.9f}, {1.0f, 1.1f}});
+    froth.colorOverLifetime = Dissolving(1.0f);
+    return *object.GetComponent<ParticleSystem>();
+}
+
+} // namespace Content

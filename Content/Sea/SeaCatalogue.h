@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Content/Sea/SeaLook.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Content {
+
+/// The looks of the seas and the materials that they share. Reach it with `PerRun<SeaCatalogue>()`.
+struct SeaCatalogue {
+    std::vector<SeaLook> looks;
+
+    /// For particles that lie on the water, which dissolve into lace as their alpha falls.
+    Engine::MaterialPtr foam;
+
+    SeaCatalogue();
+
+    /// "Tropical", "Misty" or "Volcanic". Throws DataError for a name that the data lacks.
+    const SeaLook& Look(std::string_view name) const;
+};
+
+} // namespace Content

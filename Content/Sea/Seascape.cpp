@@ -1,0 +1,67 @@
+#include "Content/Sea/Seascape.h"
+
+#include "Content/Sea/SeaLook.h"
+#include "Content/Sea/SeaSurface.h"
+#include "Content/Sea/Shoreline.h"
+#include "Engine/Physics/ConvexCollider.h"
+#include "Engine/Render/Model.h"
+#include "Engine/Scene/Template.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+void AddColliders(GameObject& land, const ModelNode& model) {
+    for (const ModelNode& node : model.children) {
+        if (node.IsCollider()) {
+            land.CreateChild(node.name).AddComponent<ConvexCollider>().points = node.mesh->Points();
+        }
+    }
+}
+
+} // namespace
+
+SeaSurface& AddSea(const SeaLook& look) {
+    auto& sea = GameObject::Create("Sea").AddComponent<SeaSurface>();
+    sea.SetMaterial(look.water);
+    return sea;
+}
+
+Sun& AddSunlight(const SeaLook& look) {
+    ShaderValues& global = ShaderValues::Global();
+    global.SetColor("_FogColor", look.fogColor);
+    global.SetFloat("_FogMinDistance", look.fogMinDistance);
+    global.SetFloat("_FogScale", look.fogScale);
+
+    auto& sun = GameObject::Create("Sun").AddComponent<Sun>();
+    sun.GetTransform().SetLocalEulerAngles(look.sunOrient);
+    sun.light = look.light;
+    sun.shadowStrength = look.shadowHardness;
+    return sun;
+}
+
+void AddScenery(GameObject& object, std::string_view model) {
+    const ModelNode& root = Model::Load(model);
+    root.AddTo(object);
+    if (root.mesh != nullptr) {
+        object.AddComponent<Shoreline>().mesh = root.mesh;
+    }
+}
+
+GameObject& PlaceLand(GameObject& parent, std::string_view model, Vector2 position, float yaw) {
+    GameObject& land = parent.CreateChild(std::string(model));
+    land.GetTransform().SetLocalPosition(Vector3::FromXZ(position));
+    land.GetTransform().SetLocalEulerAngles({0, yaw, 0});
+    AddScenery(land, model);
+    AddColliders(land, Model::Load(model));
+    return land;
+}
+
+GameObject& PlaceOnSite(GameObject& island, int site, std::string_view model) {
+    const Transform& marker = island.GetTransform().Require(fmt::format("Site_{}", site));
+    return PlaceLand(island, model, marker.LocalPosition().XZ(), marker.LocalEulerAngles().y);
+}
+
+} // namespace Content
