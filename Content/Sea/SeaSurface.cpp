@@ -55,7 +55,7 @@ void SeaSurface::Submit(DrawList& list) {
         overrides.SetFloat(ShoreScaleId, 0.5f / map.HalfWidth());
     }
     const Matrix4 underCamera = Matrix4::TRS(list.View().position.Horizontal(), Quaternion::Identity, Vector3::One);
-    list.AddMesh(Style(), *_sheet, 0, underCamera, false);
+    list.AddMesh(Style(), *_sheet, 0, underCamera);
 }
 
 } // namespace Content
