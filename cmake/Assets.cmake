@@ -10,3 +10,9 @@ endforeach()
 
 # Whatever writes into the asset folder adds itself to this target; whatever reads from it depends on it.
 add_custom_target(assets ALL)
+
+# The typefaces come from their packages rather than from the repository.
+foreach(font Manrope-Bold Manrope-ExtraBold Vollkorn-ExtraBold)
+    find_file(CORVANE_FONT_${font} ${font}.ttf REQUIRED PATHS /usr/share/fonts/truetype PATH_SUFFIXES manrope vollkorn)
+    configure_file(${CORVANE_FONT_${font}} ${CORVANE_ASSET_DIR}/Fonts/${font}.ttf COPYONLY)
+endforeach()

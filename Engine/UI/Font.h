@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Rect.h"
+#include "Engine/UI/TextureRegion.h"
 
 #include <memory>
 #include <string>
@@ -11,11 +11,14 @@ namespace Engine {
 /// A typeface. Its measures are in ems, and need no graphics.
 class Font {
 public:
-    /// A letter's distance field in the glyph atlas.
-    struct Picture {
+    /// A letter's distance field in the interface's atlas.
+    struct Glyph {
         Rect bounds; ///< From the pen's place on the baseline. Empty for a space.
-        Rect uv;
+        TextureRegion region;
     };
+
+    /// A field is 0.5 on a letter's edge, and falls by 1 over this distance outwards.
+    static constexpr float EmsPerLevel = 1.0f / 3.0f;
 
     /// From an asset file such as "Fonts/Manrope-Bold.ttf"; loaded once, and kept for the run. Throws DataError.
     static const Font& Load(const std::string& name);
@@ -31,14 +34,14 @@ public:
     float CapHeight() const;
 
     /// Drawn into the atlas at the first request.
-    const Picture& PictureOf(char32_t character) const;
+    const Glyph& GlyphOf(char32_t character) const;
 
 private:
     struct Face;
 
     std::unique_ptr<Face> _face;
     mutable std::unordered_map<char32_t, float> _advances;
-    mutable std::unordered_map<char32_t, Picture> _pictures;
+    mutable std::unordered_map<char32_t, Glyph> _glyphs;
 };
 
 } // namespace Engine

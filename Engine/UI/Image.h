@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/Sprite.h"
 #include "Engine/UI/Graphic.h"
 
 #include <memory>
@@ -7,7 +8,6 @@
 namespace Engine {
 
 class Material;
-class Sprite;
 
 enum class ImageType {
     Simple,
@@ -22,7 +22,8 @@ enum class FillMethod {
     Radial360,  ///< Clockwise from the top.
 };
 
-/// A picture in the interface, tinted by its colour. Without a sprite it is a plain rectangle.
+/// A picture in the interface, tinted by its colour. Without a sprite it is a plain rectangle. Any
+/// texture, a camera's included, can be shown through `Sprite(texture)`.
 class Image final : public Graphic {
 public:
     ImageType type = ImageType::Simple;
@@ -37,8 +38,8 @@ public:
     /// From 0, grey, to 1, its own colours.
     float saturation = 1.0f;
 
-    const Sprite* GetSprite() const { return _sprite; }
-    void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+    const Sprite& GetSprite() const { return _sprite; }
+    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
 
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = amount > 0.0f ? Math::Clamp01(amount) : 0.0f; }
@@ -51,10 +52,9 @@ public:
 
 private:
     Rect PictureRect() const;
-    void PaintSliced(UiPainter& painter, Rect rect) const;
-    void PaintFilled(UiPainter& painter) const;
+    Rect FilledPart() const;
 
-    const Sprite* _sprite = nullptr;
+    Sprite _sprite;
     std::shared_ptr<Material> _material;
     float _fillAmount = 1.0f;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/Rect.h"
 #include "Engine/UI/TextStyle.h"
+#include "Engine/UI/TextureRegion.h"
 
 #include <optional>
 #include <string_view>
@@ -21,9 +21,9 @@ public:
 
     struct Quad {
         Rect bounds;
-        Rect uv;
+        TextureRegion region;
         Color color;
-        float edge; ///< It is filled where the glyph atlas is above this.
+        float edge; ///< It is filled where the distance field is above this.
     };
 
     void Set(std::string_view text, const TextStyle& style, Rect box, bool readsTags = true);
@@ -32,7 +32,9 @@ public:
     void AppendQuads(Color color, std::vector<Quad>& quads) const;
 
     const std::vector<Letter>& Letters() const { return _letters; }
-    const Font& GetFont() const { return *_style.font; }
+
+    /// Without its tags.
+    std::string PlainText() const;
 
     /// After shrinking.
     float FontSize() const { return _fontSize; }
@@ -45,7 +47,7 @@ public:
 private:
     struct Line {
         size_t end;  ///< One past its last letter.
-        float width; ///< In ems, without trailing spaces.
+        float width; ///< In ems.
     };
 
     void Parse(std::string_view text, bool readsTags);
@@ -54,7 +56,9 @@ private:
     bool BreakLines(float maxWidth);
     bool TryFit(float fontSize, Vector2 room);
     Vector2 BlockSize() const;
+    void Shrink(Vector2 room);
     void Place(Rect box);
+    void AppendLayer(std::vector<Quad>& quads, Color color, bool usesTags, float grow, float drop) const;
 
     TextStyle _style;
     std::vector<Letter> _letters;

@@ -1,0 +1,11 @@
+#include "Engine/UI/Button.h"
+
+namespace Engine {
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (AcceptsInput()) {
+        OnClick.Raise();
+    }
+}
+
+} // namespace Engine
