@@ -13,6 +13,7 @@ struct SeaCatalogue {
 
     /// For particles that lie on the water, which dissolve into lace as their alpha falls.
     Engine::MaterialPtr foam;
+    Engine::MaterialPtr swirl;
 
     SeaCatalogue();
 

@@ -1,10 +1,12 @@
 #include "Content/Sea/Seascape.h"
 
-#include "Content/Sea/SeaLook.h"
+#include "Content/Sea/SeaCatalogue.h"
 #include "Content/Sea/SeaSurface.h"
 #include "Content/Sea/Shoreline.h"
 #include "Engine/Physics/ConvexCollider.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Model.h"
+#include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/Template.h"
 
 namespace Content {
@@ -19,6 +21,12 @@ void AddColliders(GameObject& land, const ModelNode& model) {
             land.CreateChild(node.name).AddComponent<ConvexCollider>().points = node.mesh->Points();
         }
     }
+}
+
+/// A strip with u along it and v across, which WorldLimit.glsl bends into a circle. Its size keeps it from being
+/// culled.
+MeshPtr WorldLimitStrip() {
+    return Mesh::CreatePlane({4000, 4000}, {256, 1});
 }
 
 } // namespace
@@ -40,6 +48,15 @@ Sun& AddSunlight(const SeaLook& look) {
     sun.light = look.light;
     sun.shadowStrength = look.shadowHardness;
     return sun;
+}
+
+MeshRenderer& AddWorldLimit(GameObject& object) {
+    return object.AddComponent<MeshRenderer>(WorldLimitStrip(), std::vector{Material::Shared("WorldLimit")});
+}
+
+MeshRenderer& AddSwirl(GameObject& object, float radius) {
+    return object.AddComponent<MeshRenderer>(Mesh::CreatePlane(Vector2::One * (2.0f * radius)),
+                                             std::vector{PerRun<SeaCatalogue>().swirl});
 }
 
 void AddScenery(GameObject& object, std::string_view model) {

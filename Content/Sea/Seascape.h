@@ -6,6 +6,7 @@
 
 namespace Engine {
 class GameObject;
+class MeshRenderer;
 class Sun;
 } // namespace Engine
 
@@ -21,6 +22,12 @@ SeaSurface& AddSea(const SeaLook& look);
 
 /// Adds the object "Sun" and sets the global fog. A camera that sees the horizon should clear to the fog's colour.
 Engine::Sun& AddSunlight(const SeaLook& look);
+
+/// Gives an object at the origin the dashed line around the world, at its material's "_Radius".
+Engine::MeshRenderer& AddWorldLimit(Engine::GameObject& object);
+
+/// Gives the object the look of a whirlpool on the sea's surface. It turns by itself, anticlockwise.
+Engine::MeshRenderer& AddSwirl(Engine::GameObject& object, float radius);
 
 /// Gives the object a model that stands in the water, with its shoreline and nothing to collide with.
 void AddScenery(Engine::GameObject& object, std::string_view model);

@@ -104,9 +104,10 @@ private:
         const int summit = _shape.TopLevel();
         const auto withinPool = [&](Vector2 point) { return _shape.Within(summit, point) - LavaRim; };
         AddFan(Clip(triangle, withinPool), Material::Glow, [&](Vector2 point) {
-            const float heat = withinPool(point) * 0.3f * (0.8f + _shape.Noise(Mottle, point, 4.0f));
+            const float heat = 1.0f - 5.5f * std::abs(_shape.Noise(Mottle, point, 9.0f)); // Veins in a crust.
+            const Color extreme = heat > 0.0f ? _biome.blossom : _biome.lava->Shaded(0.3f);
             return Vertex{.position = Vector3::FromXZ(point, _shape.Height(summit, point) + 0.15f),
-                          .color = Color::Lerp(*_biome.lava, _biome.blossom, heat)};
+                          .color = Color::Lerp(*_biome.lava, extreme, std::abs(heat))};
         });
     }
 

@@ -1,0 +1,44 @@
+#include "Content/Effects/WeatherEffects.h"
+
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Scene/Transform.h"
+
+namespace Content {
+
+using namespace Engine;
+
+ParticleSystem& BuildRain(GameObject& object) {
+    object.GetTransform().SetLocalPosition({0, 0, 30});
+    auto& rain = object.AddComponent<ParticleSystem>();
+    rain.loops = true;
+    rain.shape = ParticleSystem::Shape::Box;
+    rain.boxSize = {50, 50, 24};
+    rain.startLifetime = 0.45f;
+    rain.gravity = 900.0f;
+    rain.drag = 12.0f; // With the gravity, a steady fall of 75 units a second.
+    rain.startSize = {0.08f, 0.16f};
+    rain.facing = ParticleSystem::Facing::Stretched;
+    rain.stretch = 0.05f;
+    rain.startColor = Color::Hex(0xDCE8FF, 0.6f);
+    rain.colorOverLifetime = {{0.0f, Color::White.WithAlpha(0.0f)}, {0.3f, Color::White}};
+    return rain;
+}
+
+ParticleSystem& BuildChimneySmoke(GameObject& object) {
+    auto& smoke = object.AddComponent<ParticleSystem>();
+    smoke.loops = true;
+    smoke.rateOverTime = 4.0f;
+    smoke.sprite = Sprite("Effects/Puff");
+    smoke.coneAngle = 12.0f;
+    smoke.startLifetime = {2.2f, 3.0f};
+    smoke.startSpeed = {3.0f, 4.0f};
+    smoke.velocityOverLifetime = {1.2f, 0.0f, 0.6f};
+    smoke.startSize = {2.2f, 3.0f};
+    smoke.startRotation = {-25.0f, 25.0f};
+    smoke.sizeOverLifetime = Curve::Linear({{0.0f, 0.5f}, {1.0f, 1.7f}});
+    smoke.colorOverLifetime = {
+        {0.0f, Color::Hex(0x5A5258, 0.9f)}, {0.5f, Color::Hex(0x908C94, 0.6f)}, {1.0f, Color::Hex(0xB8B8C0, 0.0f)}};
+    return smoke;
+}
+
+} // namespace Content
