@@ -44,6 +44,10 @@ void Runtime::InstallProject(const std::function<void(Container&)>& install) {
 }
 
 void Runtime::Step() {
+    if (IsPaused()) {
+        StepInBackground();
+        return;
+    }
     Hierarchy& hierarchy = PerRun<Hierarchy>();
     Scheduler& scheduler = PerRun<Scheduler>();
 
@@ -68,6 +72,16 @@ void Runtime::Step() {
     RunPhase(FramePhase::Draw);
     scheduler.Resume(WaitPhase::EndOfFrame);
     hierarchy.DestroyDoomed();
+}
+
+void Runtime::StepInBackground() {
+    const float timeScale = Time::TimeScale();
+    Time::SetTimeScale(0.0f);
+    WaitForNextFrame();
+    Time::SetTimeScale(timeScale);
+    RunPhase(FramePhase::Input);
+    PerRun<Scheduler>().ResumeTasks(WaitPhase::AfterUpdate);
+    RunPhase(FramePhase::Audio);
 }
 
 void Runtime::Run() {

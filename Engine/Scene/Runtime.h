@@ -44,7 +44,8 @@ public:
     /// Runs frames until a quit is requested.
     void Run();
 
-    /// Tells the components that the program has gone to the background, or come back.
+    /// Tells the components that the program has gone to the background, or come back. Meanwhile the game stands still
+    /// and nothing is drawn; only tasks go on, so that an upload can finish.
     static void SetPaused(bool isPaused);
     static bool IsPaused();
 
@@ -64,6 +65,7 @@ public:
 private:
     struct State;
 
+    static void StepInBackground();
     static void WaitForNextFrame();
     static void RunPhase(FramePhase phase);
 };

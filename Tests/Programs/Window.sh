@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Opens the game in a real window: a click must reach its button, and a signal must end it in good order.
+source "$(dirname "$0")/Common.sh"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+started+=($!)
+until [[ -s display ]]; do sleep 0.1; done
+export DISPLAY=:$(cat display)
+
+open_game() {
+    "$bin/corvane" --data-dir data "$@" 2>log &
+    game=$!
+    started+=($game)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Corvane$') || fail "no window: $(cat log)"
+}
+
+is_running() { kill -0 $game 2>/dev/null; }
+
+expect_clean_exit() {
+    wait $game || fail "exit status $?: $(cat log)"
+    ! grep '^Error' log || fail 'errors were logged'
+}
+
+# Resized to have side bars, so that the click lands only if the window's change and the bars are accounted for.
+open_game
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 600
+for _ in {1..120}; do
+    is_running || break
+    xdotool mousemove --window "$window" 500 450 click 1 2>/dev/null || true
+    sleep 0.25
+done
+! is_running || fail 'the quit button did not react'
+expect_clean_exit
+
+open_game --size 360x640
+xdotool getwindowgeometry "$window" | grep -q 360x640 || fail '--size was ignored'
+kill -TERM $game
+expect_clean_exit

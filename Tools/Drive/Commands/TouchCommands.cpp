@@ -1,0 +1,51 @@
+#include "Tools/Drive/Command.h"
+#include "Tools/Drive/Driver.h"
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+void Tap(Driver& driver, Arguments& arguments, std::string&) {
+    if (arguments.WordCount() == 2) {
+        driver.Touch().Tap(arguments.Point());
+    } else {
+        driver.Touch().Tap(arguments.Word());
+    }
+}
+
+void Drag(Driver& driver, Arguments& arguments, std::string&) {
+    const Vector2 from = arguments.Point();
+    driver.Touch().Drag(from, arguments.Point());
+}
+
+void Stick(Driver& driver, Arguments& arguments, std::string&) {
+    const Vector2 deflection = arguments.Point();
+    if (std::abs(deflection.x) > 1.0f || std::abs(deflection.y) > 1.0f) {
+        throw std::invalid_argument("both numbers must lie in -1..1");
+    }
+    driver.Touch().Stick(deflection);
+}
+
+void Release(Driver& driver, Arguments&, std::string&) {
+    driver.Touch().Release();
+}
+
+void Type(Driver& driver, Arguments& arguments, std::string&) {
+    driver.Touch().Type(arguments.Rest());
+}
+
+} // namespace
+
+std::vector<Command> TouchCommands() {
+    return {
+        {"tap", "NAME | X Y", "Touch a widget or a point", Tap},
+        {"drag", "X1 Y1 X2 Y2", "Swipe from one point to another", Drag},
+        {"stick", "X Y", "Hold the joystick: x right, y up, -1..1", Stick},
+        {"release", "", "Let go of the joystick", Release},
+        {"type", "TEXT", "Write into the field being edited", Type},
+    };
+}
+
+} // namespace Drive

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Content/Game/Game.h"
+#include "Engine/Render/HiddenContext.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Clock.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Tools/Drive/Fingers.h"
+#include "Tools/Drive/TemporaryFolder.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace Drive {
+
+/// Runs the real game on the virtual clock and without a display. Time passes only when it is told to, and nothing is
+/// drawn except for a picture. Whatever cannot be done throws a std::runtime_error.
+class Driver final : public Engine::Object {
+public:
+    /// Installs the game, but runs no frame yet. Without a data folder it uses a temporary one.
+    explicit Driver(Content::GameOptions options);
+    ~Driver() override;
+
+    /// An orderly quit. Only Restart and ErrorCount may be used afterwards.
+    void Quit();
+
+    /// Quits and starts again on the same data. The clock goes on.
+    void Restart();
+
+    /// With the data folder filled in. A change takes effect at the next Restart.
+    Content::GameOptions& Options() { return _options; }
+
+    void Step(int frames = 1);
+
+    /// Both count unscaled time. The condition is tested before each frame; the answer is whether it came true.
+    void Wait(double seconds);
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+    /// Returns once the scene has been built. A tool's scene that is loaded before the first frame takes the place of
+    /// the game's start-up.
+    void Load(const std::string& scene);
+
+    /// Makes an outside service slow, offline or failing, for this run and the later ones.
+    void SetCondition(Platform::Service service, Platform::Condition condition);
+
+    Fingers& Touch() { return _fingers; }
+    Engine::Picture Capture();
+
+    /// Its figures are those of the last Capture.
+    Engine::Renderer& GetRenderer();
+
+    /// From the scene's container, and so also from the project's.
+    template <class T>
+    T& Resolve() {
+        return Engine::SceneManager::SceneContainer().Resolve<T>();
+    }
+
+    Platform::LocalServices& Services() { return RunningGame().Services(); }
+    Engine::VirtualClock& GetClock() { return _clock; }
+
+    /// Of all runs so far.
+    int ErrorCount() const { return _errorCount; }
+
+private:
+    Content::Game& RunningGame();
+    void BeginOnce();
+
+    Content::GameOptions _options;
+    std::optional<TemporaryFolder> _temporaryData;
+    Engine::VirtualClock _clock;
+    std::optional<Engine::HiddenContext> _context;
+    std::optional<Engine::Renderer> _renderer;
+    std::optional<Content::Game> _game;
+    std::map<Platform::Service, Platform::Condition> _conditions;
+    Fingers _fingers{*this};
+    int _runCount = 0;
+    int _errorCount = 0;
+    bool _hasBegun = false;
+};
+
+} // namespace Drive

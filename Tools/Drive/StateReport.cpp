@@ -1,0 +1,43 @@
+#include "Tools/Drive/StateReport.h"
+
+#include "Tools/Drive/Driver.h"
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+struct Field {
+    std::string_view name;
+    Json (*read)(Driver&);
+};
+
+Json RoundToMilliseconds(double seconds) {
+    return std::round(seconds * 1000.0) / 1000.0;
+}
+
+constexpr Field Fields[] = {
+    {"scene", [](Driver&) -> Json { return SceneManager::ActiveSceneName(); }},
+    {"time", [](Driver& driver) { return RoundToMilliseconds(driver.GetClock().Elapsed()); }},
+    {"errors", [](Driver& driver) -> Json { return driver.ErrorCount(); }},
+    {"gameTime", [](Driver&) { return RoundToMilliseconds(Time::PreciseGameTime()); }},
+    {"timeScale", [](Driver&) -> Json { return Time::TimeScale(); }},
+    {"utc", [](Driver&) -> Json { return Time::UtcNow().ToPlainText(); }},
+    {"background", [](Driver&) -> Json { return Runtime::IsPaused(); }},
+    {"quitRequested", [](Driver&) -> Json { return Runtime::IsQuitRequested(); }},
+};
+
+} // namespace
+
+Json StateReport(Driver& driver) {
+    Json report;
+    for (const Field& field : Fields) {
+        if (Json value = field.read(driver); !value.IsNull()) {
+            report.Set(field.name, std::move(value));
+        }
+    }
+    return report;
+}
+
+} // namespace Drive
