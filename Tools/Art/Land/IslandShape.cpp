@@ -31,6 +31,14 @@ float FromClearing(const IslandShape::Site& site, Vector2 point) {
     return std::cbrt(std::abs(ahead * ahead * ahead) + aside * aside * aside) - site.radius;
 }
 
+/// A site's coast is straight before the structure, and curves away on both sides.
+float BehindWaterfront(const IslandShape::Site& site, Vector2 point) {
+    const Vector2 offset = point - site.shore;
+    const float ahead = Vector2::Dot(offset, site.seaward);
+    const float flank = std::max((offset - site.seaward * ahead).Magnitude() - site.radius * 0.4f, 0.0f);
+    return -ahead - flank * flank / (site.radius * 2.0f);
+}
+
 } // namespace
 
 IslandShape::IslandShape(const IslandPlan& plan)
@@ -77,8 +85,8 @@ IslandShape::Site IslandShape::FindSite(const IslandPlan::Site& site) const {
 float IslandShape::Inland(Vector2 point) const {
     float inland = NaturalInland(point);
     for (const Site& site : _sites) {
-        const float straightCoast = Vector2::Dot(site.shore - point, site.seaward);
-        inland = Math::SmoothStep(straightCoast, inland, FromClearing(site, point) / SiteBlend);
+        const float waterfront = BehindWaterfront(site, point) + Noise(Nibbles, point, 7.0f) * 0.9f;
+        inland = Math::SmoothStep(waterfront, inland, FromClearing(site, point) / SiteBlend);
     }
     return inland;
 }

@@ -112,12 +112,18 @@ Node RoundPart(std::string name, float radius, float height, const Mesh& crown, 
     const Vector2 inside = Vector2::One * (radius * 2.0f - 4.0f);
     Node part{biome.name + name, RoundFooting(radius, biome, random)};
     part.mesh += Rubble(inside, biome.masonry, random);
+    for (float yaw = 0.0f; yaw < 360.0f; yaw += 125.0f / radius) {
+        const Vector3 foot = (Vector3::FromYaw(yaw) * (radius - 1.5f)).WithY(FootingHeight);
+        part.mesh += Slab({}, {1.9f, random.Range(0.5f, 3.0f), 1.1f}, biome.masonry.Shaded(random.Range(0.6f, 0.85f)))
+                         .Placed(foot, yaw);
+    }
     const Mesh hangings = Hanging(3.6f, Crimson).Moved(0, height - 1.0f, radius).Radial(4);
     part.Add("Intact", (RoundBastion(radius, height, biome.masonry) + hangings + crown.Moved(0, height, 0))
                            .Moved(0, FootingHeight, 0));
     AddWreckage(part, Vector3::FromXZ(inside, height + FootingHeight), biome.masonry, random);
     AddSpots(part, radius > 8.0f ? 8 : 4, radius - 2.3f, height + FootingHeight);
     AddRoundCollider(part, {}, radius + 1.0f, height + FootingHeight + 1.0f);
+    AddRoundCollider(part, {}, radius + 0.6f, FootingHeight);
     return part;
 }
 
@@ -139,6 +145,7 @@ Node Wall(const Biome& biome) {
     turret.AddMarker("Spot_0", {-5, FootingHeight + 3.8f, 0.3f});
     turret.AddMarker("Spot_1", {5, FootingHeight + 3.8f, 0.3f});
     AddBoxCollider(wall, {-WallLength * 0.5f, -3}, {WallLength * 0.5f, 3}, 6);
+    AddBoxCollider(wall, {-WallLength * 0.5f, -2.6f}, {WallLength * 0.5f, 2.6f}, FootingHeight);
     return wall;
 }
 
@@ -150,6 +157,9 @@ Node Gate(const Biome& biome) {
     gate.Add("Intact", DoorLeaf(HalfSpan, 7.5f, Plank, Iron).Moved(-HalfSpan, 0, 0).Mirrored());
     AddWreckage(gate, {HalfSpan * 2, 6, 1}, Plank, random);
     AddBoxCollider(gate, {-HalfSpan, -1.5f}, {HalfSpan, 1.5f}, 7.5f);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddBoxCollider(gate, {side * HalfSpan, -2}, {side * (HalfSpan + 2.5f), 2}, 8);
+    }
     return gate;
 }
 

@@ -12,8 +12,9 @@ struct Biome;
 /// "FortTower" (12 across), "FortWall" and "FortGate" (both 20 long, along x), after the biome's name.
 ///
 /// The root's mesh is the ruin that stays. "Intact" is what stands on it and "Debris" holds "Piece_N", each centred
-/// on its own origin. "Turret" holds the guns' markers "Spot_N", "Fire_N" mark where it burns, and "Collider_0" is
-/// its body. The gate's doors can be hit apart from its piers: they are all of its "Intact".
+/// on its own origin. "Turret" holds the guns' markers "Spot_N", "Fire_N" mark where it burns, and "Collider_0" is its
+/// body; the other colliders stay with the ruin. The gate's doors can be hit apart from its piers: they are all of its
+/// "Intact".
 std::vector<Node> BuildFortParts(const Biome& biome);
 
 /// The great gate between two seas: a wall 150 long, along x, with a passage 30 wide, entered from +z.
