@@ -16,6 +16,9 @@ public:
     /// How many numbers of `instanced` values one shader can have.
     static constexpr int InstanceFloats = 16;
 
+    /// The vertex attribute at which they begin, four to each.
+    static constexpr int FirstInstanceLocation = 8;
+
     /// A `uniform` or `instanced` value that materials can set.
     struct Parameter {
         std::string name;
@@ -46,7 +49,7 @@ private:
     void ReadPragma(std::string_view setting, std::string_view choice);
 
     /// Answers the GLSL that stands in for the declaration.
-    std::string ReadParameter(std::string_view line);
+    std::string ReadParameter(const std::vector<std::string>& words);
     int ReserveInstanceFloats(int size);
 
     std::string _name;

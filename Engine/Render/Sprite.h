@@ -37,7 +37,6 @@ private:
         std::string asset;
         TexturePtr texture;
     };
-    struct Cache;
 
     const Data& Get() const;
 

@@ -1,5 +1,4 @@
 // What the engine gives every shader.
-precision highp float;
 precision highp sampler2DShadow;
 
 layout(std140) uniform View {

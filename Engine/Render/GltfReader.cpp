@@ -1,0 +1,172 @@
+#include "Engine/Render/GltfReader.h"
+
+#include "Engine/Core/AssetFiles.h"
+#include "Engine/Core/DataError.h"
+
+#include <tiny_gltf.h>
+
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+
+constexpr std::string_view DefaultShader = "Solid";
+constexpr int MaxNodeDepth = 64;
+
+template <class T>
+T ReadAs(const unsigned char* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof(T));
+    return value;
+}
+
+/// The elements of one accessor, checked to lie inside their buffer.
+class Elements {
+public:
+    Elements(const tinygltf::Model& file, int accessor) : _accessor(file.accessors.at(accessor)) {
+        const tinygltf::BufferView& view = file.bufferViews.at(_accessor.bufferView);
+        const std::vector<unsigned char>& bytes = file.buffers.at(view.buffer).data;
+        const size_t offset = view.byteOffset + _accessor.byteOffset;
+        _stride = _accessor.ByteStride(view);
+        _componentSize = tinygltf::GetComponentSizeInBytes(_accessor.componentType);
+        _components = std::min(tinygltf::GetNumComponentsInType(_accessor.type), 4);
+        if (_stride <= 0 || Count() == 0 || Count() > bytes.size() ||
+            offset + (Count() - 1) * _stride + _components * _componentSize > bytes.size()) {
+            throw std::runtime_error(fmt::format("accessor {} does not lie inside its buffer", accessor));
+        }
+        _first = bytes.data() + offset;
+    }
+
+    size_t Count() const { return _accessor.count; }
+    uint32_t Index(size_t element) const { return ReadWhole(Address(element)); }
+
+    /// Whole numbers are taken as fractions of their range. A missing w is 1.
+    Vector4 Vector(size_t element) const {
+        std::array<float, 4> values{0, 0, 0, 1};
+        for (int component = 0; component < _components; ++component) {
+            const unsigned char* bytes = Address(element) + component * _componentSize;
+            values[component] = _accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT
+                                    ? ReadAs<float>(bytes)
+                                    : static_cast<float>(ReadWhole(bytes)) / (_componentSize == 1 ? 255.0f : 65535.0f);
+        }
+        return {values[0], values[1], values[2], values[3]};
+    }
+
+private:
+    const unsigned char* Address(size_t element) const {
+        if (element >= Count()) {
+            throw std::runtime_error("the attributes of a mesh differ in length");
+        }
+        return _first + element * _stride;
+    }
+
+    uint32_t ReadWhole(const unsigned char* bytes) const {
+        return _componentSize == 1 ? *bytes : _componentSize == 2 ? ReadAs<uint16_t>(bytes) : ReadAs<uint32_t>(bytes);
+    }
+
+    const tinygltf::Accessor& _accessor;
+    const unsigned char* _first = nullptr;
+    int _stride = 0;
+    int _componentSize = 0;
+    int _components = 0;
+};
+
+Vector3 Mirror(Vector4 vector) {
+    return {-vector.x, vector.y, vector.z};
+}
+
+Vector4 VectorOr(const std::vector<double>& numbers, Vector4 absent) {
+    const auto at = [&](size_t index, float otherwise) {
+        return index < numbers.size() ? static_cast<float>(numbers[index]) : otherwise;
+    };
+    return {at(0, absent.x), at(1, absent.y), at(2, absent.z), at(3, absent.w)};
+}
+
+void AppendVertices(const tinygltf::Model& file, const tinygltf::Primitive& primitive,
+                    std::vector<MeshVertex>& vertices) {
+    const size_t first = vertices.size();
+    vertices.resize(first + Elements(file, primitive.attributes.at("POSITION")).Count());
+    const auto read = [&](const char* attribute, auto store) {
+        if (primitive.attributes.contains(attribute)) {
+            const Elements elements(file, primitive.attributes.at(attribute));
+            for (size_t index = first; index < vertices.size(); ++index) {
+                store(vertices[index], elements.Vector(index - first));
+            }
+        }
+    };
+    read("POSITION", [](MeshVertex& vertex, Vector4 v) { vertex.position = Mirror(v); });
+    read("NORMAL", [](MeshVertex& vertex, Vector4 v) { vertex.normal = Mirror(v); });
+    read("COLOR_0", [](MeshVertex& vertex, Vector4 v) { vertex.color = Color32::From({v.x, v.y, v.z, v.w}); });
+    read("TEXCOORD_0", [](MeshVertex& vertex, Vector4 v) { vertex.uv = {v.x, v.y}; });
+}
+
+void ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source, ModelNode& node) {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Mesh::Part> parts;
+    for (const tinygltf::Primitive& primitive : source.primitives) {
+        if (primitive.mode != TINYGLTF_MODE_TRIANGLES || primitive.indices < 0) {
+            throw std::runtime_error(fmt::format("the mesh '{}' is not made of indexed triangles", source.name));
+        }
+        const auto firstVertex = static_cast<uint32_t>(vertices.size());
+        AppendVertices(file, primitive, vertices);
+
+        // Mirroring turns the triangles inside out, and swapping two corners turns them back.
+        const Elements corners(file, primitive.indices);
+        parts.push_back({static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(corners.Count())});
+        for (size_t first = 0; first < corners.Count(); first += 3) {
+            for (const size_t corner : {first, first + 2, first + 1}) {
+                indices.push_back(firstVertex + corners.Index(corner));
+            }
+        }
+        node.materials.push_back(
+            Material::Shared(primitive.material >= 0 ? file.materials.at(primitive.material).name : DefaultShader));
+    }
+    node.mesh = Mesh::Create(std::move(vertices), std::move(indices), std::move(parts));
+}
+
+ModelNode ReadNode(const tinygltf::Model& file, int index, int depth) {
+    const tinygltf::Node& source = file.nodes.at(index);
+    if (!source.matrix.empty() || depth > MaxNodeDepth) {
+        throw std::runtime_error(
+            fmt::format("the node '{}' is placed by a matrix, or lies inside itself", source.name));
+    }
+    const Vector4 rotation = VectorOr(source.rotation, {0, 0, 0, 1});
+    const Vector4 scale = VectorOr(source.scale, {1, 1, 1});
+    ModelNode node{source.name,
+                   Mirror(VectorOr(source.translation, {})),
+                   {rotation.x, -rotation.y, -rotation.z, rotation.w},
+                   {scale.x, scale.y, scale.z}};
+    if (source.mesh >= 0) {
+        ReadMesh(file, file.meshes.at(source.mesh), node);
+    }
+    for (const int child : source.children) {
+        node.children.push_back(ReadNode(file, child, depth + 1));
+    }
+    return node;
+}
+
+} // namespace
+
+ModelNode ReadGltf(const std::string& asset) {
+    const std::string bytes = AssetFiles::Read(asset);
+    try {
+        tinygltf::Model file;
+        std::string error;
+        if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, nullptr,
+                                                       reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                       static_cast<unsigned>(bytes.size()))) {
+            throw std::runtime_error(error);
+        }
+        ModelNode root{asset};
+        for (const int top : file.scenes.at(std::max(file.defaultScene, 0)).nodes) {
+            root.children.push_back(ReadNode(file, top, 0));
+        }
+        return root.children.size() == 1 ? std::move(root.children.front()) : std::move(root);
+    } catch (const std::exception& error) {
+        throw DataError(fmt::format("{}: {}", asset, error.what()));
+    }
+}
+
+} // namespace Engine
