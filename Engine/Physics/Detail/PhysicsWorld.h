@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Core/Object.h"
+#include "Engine/Physics/Detail/BulletMemory.h"
+#include "Engine/Physics/Detail/CollisionSpace.h"
+#include "Engine/Physics/Detail/Contacts.h"
+#include "Engine/Physics/Detail/Solver.h"
+#include "Engine/Scene/PerRun.h"
+
+#include <vector>
+
+namespace Engine {
+class Joint;
+}
+
+namespace Engine::Detail {
+
+/// Runs the physics steps of a run and keeps bodies and transforms in agreement. Bullet finds the contacts and solves
+/// them together with the joints; forces, damping and motion are ours. No game code runs inside a step, only after it.
+class PhysicsWorld final : public Object {
+public:
+    PhysicsWorld();
+
+    CollisionSpace& Colliders() { return _colliders; }
+
+    void Add(Body& body) { _bodies.push_back(&body); }
+    void Remove(Body& body) { std::erase(_bodies, &body); }
+    void Add(Joint& joint) { _joints.push_back(&joint); }
+    void Remove(Joint& joint) { std::erase(_joints, &joint); }
+
+    /// Brings Bullet's colliders up to date with the scene, for a query.
+    btCollisionWorld& Synchronized();
+
+private:
+    void ShowTruePoses();
+    void Step();
+    void Interpolate();
+
+    void AdoptTransforms();
+    void GatherVolumes();
+    void Show(float fraction);
+
+    [[maybe_unused]] BulletMemory& _memory = PerRun<BulletMemory>(); // First, so that it outlasts all of Bullet.
+    CollisionSpace _colliders;
+    Contacts _contacts;
+    Solver _solver;
+    std::vector<Body*> _bodies; ///< Parents before their children.
+    std::vector<Joint*> _joints;
+};
+
+} // namespace Engine::Detail
