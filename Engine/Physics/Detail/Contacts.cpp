@@ -4,7 +4,6 @@
 #include "Engine/Physics/Detail/ColliderProxy.h"
 #include "Engine/Physics/Detail/Solver.h"
 
-#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/Detail/Touch.h"
 
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 #include <vector>

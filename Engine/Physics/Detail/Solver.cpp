@@ -4,6 +4,8 @@
 #include "Engine/Physics/Detail/ColliderProxy.h"
 #include "Engine/Scene/Time.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
 namespace Engine::Detail {
 
 void Solver::Add(btPersistentManifold& contact) {
