@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Scene/PerRun.h"
+
+#include <string_view>
+
+namespace Corvane::Saves {
+
+/// News of the save records.
+class SaveEvents {
+public:
+    /// A record was saved: its key and its JSON.
+    static Engine::Event<std::string_view, std::string_view>& OnSaved() { return Engine::PerRun<State>().saved; }
+
+    /// The record of this key was overwritten in place, by cloud data or by a revert.
+    static Engine::Event<std::string_view>& OnCloudDataApplied() { return Engine::PerRun<State>().cloudDataApplied; }
+
+    static void RaiseSaved(std::string_view key, std::string_view json) { OnSaved().Raise(key, json); }
+    static void RaiseCloudDataApplied(std::string_view key) { OnCloudDataApplied().Raise(key); }
+
+private:
+    struct State {
+        Engine::Event<std::string_view, std::string_view> saved;
+        Engine::Event<std::string_view> cloudDataApplied;
+    };
+};
+
+} // namespace Corvane::Saves

@@ -1,0 +1,268 @@
+#include "Scripts/Saves/Core/SaveService.h"
+
+#include "Engine/Core/DataError.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Scene/Container.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Platform/Store/IPreferenceStore.h"
+#include "Scripts/Extensions/LoggerExtensions.h"
+#include "Scripts/Saves/Core/ISavable.h"
+#include "Scripts/Saves/Core/RecordFields.h"
+#include "Scripts/Saves/Core/SaveEvents.h"
+#include "Scripts/Saves/Core/SerializationExtensions.h"
+
+#include <limits>
+#include <set>
+
+namespace Corvane::Saves {
+
+using namespace Engine;
+using Platform::IPreferenceStore;
+
+namespace {
+
+struct Registration {
+    std::string key;
+    Ref<ISavable> record;
+    Json defaults;
+};
+
+struct State {
+    std::vector<Registration> saves;
+    SaveService::RevisionByKey revisions;
+    std::set<std::string, std::less<>> protectedKeys; ///< What these hold in the store is unknown, and must stay.
+    bool isSavingSuspended = false;
+};
+
+State& GetState() {
+    return PerRun<State>();
+}
+
+IPreferenceStore& Store() {
+    return SceneManager::ProjectContainer().Resolve<IPreferenceStore>();
+}
+
+void LogError(std::string_view message) {
+    Log::Error(LoggerExtensions::LogFormat(message, "SaveService", Color::Red));
+}
+
+bool IsProtected(std::string_view key) {
+    const auto& keys = GetState().protectedKeys;
+    return keys.contains(key) || keys.contains(SaveService::RevisionKey(key));
+}
+
+template <class T>
+T Read(std::string_view key, T defaultValue, std::string_view typeName) {
+    IPreferenceStore& store = Store();
+    try {
+        return store.GetOr(key, defaultValue);
+    } catch (const std::exception& error) {
+        GetState().protectedKeys.emplace(key);
+        LogError(fmt::format("Exception while reading {} key '{}': {}", typeName, key, error.what()));
+        return defaultValue;
+    }
+}
+
+/// Writes, all or none, the entries that belong to a key.
+bool TryWrite(std::string_view key, std::initializer_list<IPreferenceStore::Entry> entries) {
+    if (GetState().isSavingSuspended || IsProtected(key)) {
+        return false;
+    }
+    IPreferenceStore& store = Store();
+    try {
+        store.Write(entries);
+        return true;
+    } catch (const std::exception& error) {
+        LogError(fmt::format("Could not save '{}', its last save is kept: {}", key, error.what()));
+        return false;
+    }
+}
+
+void CacheRevision(std::string_view key, int64_t revision) {
+    GetState().revisions.insert_or_assign(std::string(key), revision);
+}
+
+bool TryWriteRecord(std::string_view key, std::string json, int64_t revision) {
+    if (!TryWrite(key, {{key, std::move(json)}, {SaveService::RevisionKey(key), std::to_string(revision)}})) {
+        return false;
+    }
+    CacheRevision(key, revision);
+    return true;
+}
+
+std::optional<int64_t> ReadRevision(std::string_view key) {
+    const auto revision = Strings::ParseInt64(SaveService::LoadString(SaveService::RevisionKey(key), "0"));
+    return revision >= 0 ? revision : std::nullopt;
+}
+
+JsonReader Parse(std::string_view key, std::string_view json) {
+    return {Json::Parse(json, key), std::string(key)};
+}
+
+void SetAside(std::string_view key, std::string text) {
+    constexpr IPreferenceStore::Absent absent;
+    if (TryWrite(key, {{std::string(key) + "_corrupt", std::move(text)},
+                       {key, absent},
+                       {SaveService::RevisionKey(key), absent}})) {
+        CacheRevision(key, 0);
+    } else {
+        GetState().protectedKeys.emplace(key);
+    }
+}
+
+void ApplyCloudRecord(ISavable& record, const std::string& json, int64_t revision) {
+    const std::string_view key = record.Key();
+    try {
+        const JsonReader reader = Parse(key, json);
+        RecordFields::Check(reader, record);
+        if (!TryWriteRecord(key, json, revision)) {
+            return;
+        }
+        RecordFields::Read(reader, record);
+    } catch (const DataError& error) {
+        LogError(fmt::format("The cloud's '{}' cannot be read and is ignored: {}", key, error.what()));
+        return;
+    }
+    SaveEvents::RaiseCloudDataApplied(key);
+}
+
+} // namespace
+
+std::vector<ISavable*> SaveService::GetAll() {
+    std::vector<ISavable*> records;
+    for (const Registration& registration : GetState().saves) {
+        if (registration.record) {
+            records.push_back(registration.record.Get());
+        }
+    }
+    return records;
+}
+
+void SaveService::Register(ISavable& record) {
+    std::vector<Registration>& saves = GetState().saves;
+    const auto existing = std::ranges::find(saves, record.Key(), &Registration::key);
+    Registration& place = existing != saves.end() ? *existing : saves.emplace_back();
+    place = {std::string(record.Key()), record, RecordFields::Write(record)};
+}
+
+bool SaveService::IsSavingSuspended() {
+    return GetState().isSavingSuspended;
+}
+
+void SaveService::SetSavingSuspended(bool isSuspended) {
+    GetState().isSavingSuspended = isSuspended;
+}
+
+void SaveService::SaveString(std::string_view key, std::string value) {
+    TryWrite(key, {{key, std::move(value)}});
+}
+
+void SaveService::SaveInt(std::string_view key, int value) {
+    TryWrite(key, {{key, value}});
+}
+
+std::string SaveService::LoadString(std::string_view key, std::string defaultValue) {
+    return Read(key, std::move(defaultValue), "string");
+}
+
+int SaveService::LoadInt(std::string_view key, int defaultValue) {
+    return Read(key, defaultValue, "int");
+}
+
+int64_t SaveService::GetRevision(std::string_view key) {
+    const RevisionByKey& cache = GetState().revisions;
+    if (const auto cached = cache.find(key); cached != cache.end()) {
+        return cached->second;
+    }
+    const std::optional<int64_t> revision = ReadRevision(key);
+    if (revision) {
+        CacheRevision(key, *revision);
+    }
+    return revision.value_or(0);
+}
+
+void SaveService::SetRevision(std::string_view key, int64_t revision) {
+    if (IsSavingSuspended() || TryWrite(key, {{RevisionKey(key), std::to_string(revision)}})) {
+        CacheRevision(key, revision);
+    }
+}
+
+bool SaveService::SaveWithNextRevision(std::string_view key, std::string json) {
+    // The cloud can hand us any number. At the very top the count stands still, and the device wins the tie.
+    const int64_t revision = std::min(GetRevision(key), std::numeric_limits<int64_t>::max() - 1) + 1;
+    if (IsSavingSuspended()) {
+        SetRevision(key, revision);
+        return true;
+    }
+    return TryWriteRecord(key, std::move(json), revision);
+}
+
+std::optional<SaveService::StoredRecord> SaveService::ReadStored(std::string_view key) {
+    StoredRecord stored{LoadString(key), ReadRevision(key).value_or(0)};
+    if (stored.json.empty() || IsProtected(key)) {
+        return std::nullopt;
+    }
+    return stored;
+}
+
+bool SaveService::TryRestore(ISavable& record) {
+    const std::string_view key = record.Key();
+    std::string json = LoadString(key);
+    if (json.empty()) {
+        return false;
+    }
+    try {
+        RecordFields::Read(Parse(key, json), record);
+        return true;
+    } catch (const DataError& error) {
+        LogError(fmt::format("The saved '{0}' cannot be read and is kept as '{0}_corrupt': {1}", key, error.what()));
+        SetAside(key, std::move(json));
+        return false;
+    }
+}
+
+void SaveService::ApplyCloudData(const JsonByKey& jsonData, const RevisionByKey& serverRevisions) {
+    if (IsSavingSuspended()) {
+        return;
+    }
+    for (ISavable* record : GetAll()) {
+        const auto json = jsonData.find(record->Key());
+        const auto revision = serverRevisions.find(record->Key());
+        if (json != jsonData.end() && !json->second.empty() && revision != serverRevisions.end() &&
+            GetRevision(record->Key()) < revision->second) {
+            ApplyCloudRecord(*record, json->second, revision->second);
+        }
+    }
+}
+
+void SaveService::SaveAll() {
+    for (ISavable* record : GetAll()) {
+        SerializationExtensions::Save(*record);
+    }
+}
+
+void SaveService::RevertAllInSession() {
+    // A copy, as a listener may register a record.
+    for (const auto& [key, record, defaults] : std::vector(GetState().saves)) {
+        if (record) {
+            RecordFields::Read(JsonReader(defaults, key), *record);
+            TryRestore(*record);
+            SaveEvents::RaiseCloudDataApplied(key);
+        }
+    }
+    GetState().revisions.clear();
+}
+
+void SaveService::DeleteAll() {
+    GetState().saves.clear();
+    GetState().revisions.clear();
+    IPreferenceStore& store = Store();
+    try {
+        store.DeleteAll();
+    } catch (const std::exception& error) {
+        LogError(fmt::format("Could not delete the saves: {}", error.what()));
+    }
+}
+
+} // namespace Corvane::Saves
