@@ -1,0 +1,87 @@
+#include "Engine/Physics/ConvexCollider.h"
+#include "Tests/Engine/Physics/PhysicsTest.h"
+
+using namespace Engine;
+
+namespace Tests {
+namespace {
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, BoundsAndRaysSeeEveryShapeTurnedAndScaledBeforeTheFirstStep) {
+    const auto box = [](GameObject& object) -> Collider& {
+        auto& collider = object.AddComponent<BoxCollider>();
+        collider.size = {2, 3, 8};
+        return collider;
+    };
+    const auto sphere = [](GameObject& object) -> Collider& { return object.AddComponent<SphereCollider>(); };
+    const auto capsule = [](GameObject& object) -> Collider& {
+        auto& collider = object.AddComponent<CapsuleCollider>();
+        collider.direction = CapsuleCollider::Direction::Z;
+        collider.height = 6;
+        return collider;
+    };
+    const auto convex = [](GameObject& object) -> Collider& {
+        auto& collider = object.AddComponent<ConvexCollider>();
+        collider.points = {{-1, -2, 3}, {1, -2, 3}, {0, -2, -3}, {-1, 2, 3}, {1, 2, 3}, {0, 2, -3}, {0, 2, -3}};
+        return collider;
+    };
+    const struct {
+        Collider& (*add)(GameObject&);
+        Vector3 size;
+    } cases[] = {{box, {24, 6, 2}}, {sphere, {3, 3, 3}}, {capsule, {18, 2, 2}}, {convex, {18, 8, 2}}};
+
+    for (const auto& [add, size] : cases) {
+        Restart();
+        GameObject& object = Place("Shape", {100, 0, 50});
+        object.GetTransform().SetEulerAngles({0, 90, 0});
+        object.GetTransform().SetLocalScale({1, 2, 3});
+        Collider& collider = add(object);
+        collider.center = {0, 0, 1};
+        EXPECT_TRUE(IsNear(collider.WorldBounds().Center(), {103, 0, 50}, 1e-3f));
+        EXPECT_TRUE(IsNear(collider.WorldBounds().Size(), size, 1e-3f));
+
+        const auto hit = Physics::Raycast({103, 50, 50}, {0, -2, 0}, 70);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, &collider);
+        EXPECT_NEAR(hit->distance, 50 - size.y / 2, 0.06f);
+        EXPECT_TRUE(IsNear(hit->normal, Vector3::Up, 0.05f));
+        EXPECT_FALSE(Physics::Raycast({103, 50, 52}, Vector3::Down, 70));
+    }
+}
+
+TEST_F(QueryTest, ARayStopsAtTheFirstThingInItsMaskAndRange) {
+    constexpr Layer Water{8};
+    BoxCollider& rock = MakeBox("Rock", {0, -5, 0}, {4, 4, 4});
+    BoxCollider& sea = MakeBox("Sea", {}, {100, 1, 100});
+    sea.GetGameObject().SetLayer(Water);
+    Physics::SetCollidingLayers(Water, {});
+    const auto firstHit = [](float range, LayerMask mask) {
+        return Physics::Raycast({0, 10, 0}, Vector3::Down, range, mask).value_or(RaycastHit()).collider.Get();
+    };
+    EXPECT_EQ(firstHit(70, LayerMask::All()), &sea);
+    EXPECT_EQ(firstHit(70, {Layer::Default}), &rock);
+    EXPECT_EQ(firstHit(12, {Layer::Default}), nullptr);
+    rock.GetTransform().SetPosition({9, -5, 0});
+    EXPECT_EQ(firstHit(70, {Layer::Default}), nullptr);
+}
+
+TEST_F(QueryTest, AnOverlapKeepsTheNearestThatFitItsBuffer) {
+    const BoxCollider& far = MakeBox("Far", {10, 0, 0}, {2, 2, 2});
+    const TestShip ship;
+    const BoxCollider& near = MakeBox("Near", {-5, 0, 0}, {2, 2, 2});
+    MakeBox("Only in the corner", {9, 0, 9}, {2, 2, 2});
+    MakeBox("Masked", {0, 4, 0}, {2, 2, 2}).GetGameObject().SetLayer(Layer{3});
+
+    std::array<Ref<Collider>, 16> all;
+    ASSERT_EQ(Physics::OverlapSphere({}, 10, all, {Layer::Default}), 3);
+    EXPECT_EQ(all[2], &far);
+
+    std::array<Ref<Collider>, 2> two;
+    ASSERT_EQ(Physics::OverlapSphere({}, 10, two, {Layer::Default}), 2);
+    EXPECT_EQ(two[0]->AttachedRigidbody(), &ship.hull);
+    EXPECT_EQ(two[1], &near);
+}
+
+} // namespace
+} // namespace Tests
