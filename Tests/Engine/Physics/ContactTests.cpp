@@ -1,3 +1,4 @@
+#include "Engine/Physics/ConvexCollider.h"
 #include "Tests/Engine/Physics/PhysicsTest.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +57,25 @@ TEST_F(ContactTest, ARamIsReportedBeforeAnyFixedUpdateSeesTheShipSlowed) {
         RunSteps(20);
         EXPECT_LT(ram.root.Position().z, -10.4f);
     }
+}
+
+TEST_F(ContactTest, AShipDrivenOntoAShoreSlidesAlongItAcrossTheSeams) {
+    for (float left = -20; left < 400; left += 20) {
+        auto& land = Place("Land", {left, 0, 20}).AddComponent<ConvexCollider>();
+        for (const float y : {-6.0f, 4.0f}) {
+            land.points.insert(land.points.end(), {{0, y, 0}, {20, y, 0}, {20, y, 20}, {0, y, 20}});
+        }
+    }
+    const TestShip ship;
+    ship.root.SetRotation(Quaternion::Euler(0, 45, 0));
+    ship.root.GetGameObject().AddComponent<EachStep>([&] { ship.root.AddForce(Vector3::FromYaw(45) * 7500); });
+    for (int step = 0; step < 1000; ++step) {
+        RunSteps(1);
+        ASSERT_LT(ship.hull.GetComponent<Collider>()->WorldBounds().max.z, 20.3f); // It arrives up to a step deep.
+        ASSERT_LT(ship.HingeGap(), 0.15f);
+        ASSERT_LT(std::abs(ship.Roll()), 5);
+    }
+    EXPECT_GT(ship.root.Position().x, 120);
 }
 
 TEST_F(ContactTest, EachColliderPairEntersStaysAndExitsOnItsObjectAndItsBody) {

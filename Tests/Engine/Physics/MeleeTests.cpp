@@ -45,8 +45,11 @@ protected:
         hulls.clear();
         for (int index = 0; index < 6; ++index) {
             const TestShip ship(Vector3::FromYaw(60.0f * index) * 25);
-            ship.root.GetGameObject().AddComponent<EachStep>(
-                [&root = ship.root] { root.AddForce(root.Position() * -200 + Random::InsideUnitSphere() * 9000); });
+            ship.root.GetGameObject().AddComponent<EachStep>([root = Ref(ship.root)] {
+                if (root) {
+                    root->AddForce(root->Position() * -200 + Random::InsideUnitSphere() * 9000);
+                }
+            });
             auto& rope = ship.hull.GetGameObject().AddComponent<SpringJoint>();
             rope.spring = 8000;
             rope.maxDistance = 15;
