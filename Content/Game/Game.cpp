@@ -1,5 +1,6 @@
 #include "Content/Game/Game.h"
 
+#include "Content/Game/LayerMatrix.h"
 #include "Content/Game/ProjectInstaller.h"
 #include "Content/Game/Scenes.h"
 #include "Engine/Scene/SceneManager.h"
@@ -12,6 +13,7 @@ Game::Game(Clock& clock, GameOptions options)
     : _options(std::move(options)), _services(_options.platform), _runtime(clock, _options.seed) {}
 
 void Game::Install() {
+    SetUpLayerMatrix();
     RegisterScenes();
     _runtime.InstallProject([this](Container& project) {
         project.BindInstance(_options);
