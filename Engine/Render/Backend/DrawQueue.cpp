@@ -1,0 +1,244 @@
+#include "Engine/Render/Backend/DrawQueue.h"
+
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/Texture.h"
+
+#include <bit>
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+
+constexpr int FadingQueue = RenderQueue::Transparent - 1;
+
+/// A mesh that has faded further than this casts no shadow.
+constexpr float LeastShadowAlpha = 0.5f;
+
+/// Meshes are taken to be this much larger than they are, for what their shaders do to them.
+constexpr Vector3 VertexSway{1.5f, 1.5f, 1.5f};
+
+void Mix(uint64_t& hash, uint64_t bits) {
+    hash = (hash ^ bits) * 0x9E3779B97F4A7C15;
+    hash ^= hash >> 32;
+}
+
+void Mix(uint64_t& hash, Vector4 value) {
+    for (const uint64_t bits : std::bit_cast<std::array<uint64_t, 2>>(value)) {
+        Mix(hash, bits);
+    }
+}
+
+DrawQueue::Argument Resolve(const DrawStyle& style, ShaderProperty property) {
+    if (style.texture != nullptr && property == Material::MainTextureId) {
+        return {.texture = style.texture};
+    }
+    const std::array<const ShaderValues*, 4> sources{style.overrides, style.material, &ShaderValues::Global(),
+                                                     &style.material->GetShader().Defaults()};
+    for (const ShaderValues* source : sources) {
+        if (const ShaderValues::Entry* entry = source != nullptr ? source->Find(property) : nullptr) {
+            return {entry->value, entry->texture.get()};
+        }
+    }
+    return {};
+}
+
+float OpacityOf(const DrawStyle& style) {
+    const bool canFade = style.material->state.blend == Blend::Opaque && style.material->HasProperty(Material::ColorId);
+    return canFade ? Resolve(style, Material::ColorId).value.w : 1.0f;
+}
+
+bool Mirrors(const Matrix4& matrix) {
+    const Vector3 forward = Vector3::Cross(matrix.MultiplyVector(Vector3::Right), matrix.MultiplyVector(Vector3::Up));
+    return Vector3::Dot(forward, matrix.MultiplyVector(Vector3::Forward)) < 0.0f;
+}
+
+/// Joins the corners at these offsets from `first` into two triangles.
+void WriteQuad(std::span<uint32_t> indices, uint32_t first, std::array<uint32_t, 4> round) {
+    auto index = indices.begin();
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        *index++ = first + round[corner];
+    }
+}
+
+} // namespace
+
+void DrawQueue::Begin(Purpose purpose, const Viewpoint& view, const Matrix4& viewProjection) {
+    _purpose = purpose;
+    _view = view;
+    _frustum = Frustum(viewProjection);
+    _sortingOrder = 0;
+    _items.clear();
+    _unsortedIndices.clear();
+    _batches.clear();
+    _arguments.clear();
+    _instances.clear();
+    _vertices.clear();
+    _indices.clear();
+}
+
+void DrawQueue::AddTriangles(const DrawStyle& style, std::span<const BatchVertex> vertices,
+                             std::span<const uint32_t> indices) {
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    const std::span<uint32_t> room = Reserve(style, vertices, indices.size());
+    for (size_t index = 0; index < room.size(); ++index) {
+        room[index] = first + indices[index];
+    }
+}
+
+void DrawQueue::AddQuads(const DrawStyle& style, std::span<const BatchVertex> corners) {
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    const std::span<uint32_t> room = Reserve(style, corners, corners.size() / 4 * 6);
+    for (uint32_t quad = 0; quad * 6 < room.size(); ++quad) {
+        WriteQuad(room.subspan(quad * 6), first + quad * 4, {0, 1, 2, 3});
+    }
+}
+
+void DrawQueue::AddStrip(const DrawStyle& style, std::span<const BatchVertex> corners) {
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    const std::span<uint32_t> room = Reserve(style, corners, (std::max<size_t>(corners.size() / 2, 1) - 1) * 6);
+    for (uint32_t quad = 0; quad * 6 < room.size(); ++quad) {
+        WriteQuad(room.subspan(quad * 6), first + quad * 2, {0, 2, 3, 1});
+    }
+}
+
+std::span<uint32_t> DrawQueue::Reserve(const DrawStyle& style, std::span<const BatchVertex> vertices,
+                                       size_t indexCount) {
+    if (style.material == nullptr || vertices.empty() || indexCount == 0 || (style.clip && style.clip->IsEmpty())) {
+        return {};
+    }
+    Bounds bounds{vertices.front().position, vertices.front().position};
+    for (const BatchVertex& vertex : vertices) {
+        bounds.Encapsulate(vertex.position);
+    }
+    if (!CanSee(bounds)) {
+        return {};
+    }
+
+    Item item = MakeItem(style, nullptr, bounds.Center());
+    item.batch.firstIndex = static_cast<uint32_t>(_unsortedIndices.size());
+    item.batch.indexCount = static_cast<uint32_t>(indexCount);
+    Enqueue(item);
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    _unsortedIndices.resize(_unsortedIndices.size() + indexCount);
+    return std::span(_unsortedIndices).last(indexCount);
+}
+
+void DrawQueue::AddMesh(const DrawStyle& style, const Mesh& mesh, size_t part, const Matrix4& localToWorld) {
+    const Bounds bounds = localToWorld.MultiplyBounds(mesh.GetBounds());
+    if (style.material == nullptr || !CanSee({bounds.min - VertexSway, bounds.max + VertexSway})) {
+        return;
+    }
+    const float opacity = OpacityOf(style);
+    const bool castsShadow = style.material->state.writesDepth && opacity >= LeastShadowAlpha;
+    if (opacity <= 0.0f || (_purpose == Purpose::Shadow && !castsShadow)) {
+        return;
+    }
+
+    Item item = MakeItem(style, &mesh, bounds.Center());
+    RenderState& state = item.batch.state;
+    if (opacity < 1.0f && _purpose != Purpose::Shadow) {
+        state.blend = Blend::Alpha;
+        state.queue = std::max(state.queue, FadingQueue);
+    }
+    if (state.cull != Cull::None && Mirrors(localToWorld)) {
+        state.cull = state.cull == Cull::Back ? Cull::Front : Cull::Back;
+    }
+
+    const auto& [a, b, c, d] = localToWorld.columns;
+    item.instance.objectRows = {{{a.x, b.x, c.x, d.x}, {a.y, b.y, c.y, d.y}, {a.z, b.z, c.z, d.z}}};
+    item.batch.firstIndex = mesh.Parts().at(part).firstIndex;
+    item.batch.indexCount = mesh.Parts()[part].indexCount;
+    Mix(item.kind, mesh.Identity().Bits());
+    Mix(item.kind, part);
+    Enqueue(item);
+}
+
+DrawQueue::Item DrawQueue::MakeItem(const DrawStyle& style, const Mesh* mesh, Vector3 center) {
+    Item item{.batch = {&style.material->GetShader(), style.material->state, style.clip, mesh},
+              .sortingOrder = _sortingOrder,
+              .depth = Vector3::Dot(center - _view.position, _view.forward)};
+    if (_purpose == Purpose::Overlay) {
+        item.batch.state.cull = Cull::None;
+        item.batch.state.testsDepth = item.batch.state.writesDepth = false;
+    }
+    Mix(item.kind, item.batch.shader->Identity().Bits());
+    ResolveArguments(style, item);
+    return item;
+}
+
+void DrawQueue::ResolveArguments(const DrawStyle& style, Item& item) {
+    item.batch.firstArgument = static_cast<uint32_t>(_arguments.size());
+    for (const Shader::Parameter& parameter : item.batch.shader->Parameters()) {
+        const Argument& argument = _arguments.emplace_back(Resolve(style, parameter.property));
+        const bool isInstanced = parameter.instanceOffset >= 0;
+        if (isInstanced) {
+            std::memcpy(&item.instance.values[parameter.instanceOffset], &argument.value,
+                        parameter.size * sizeof(float));
+        }
+        if (parameter.size == 0) {
+            // Shadows are the same whatever the textures are.
+            const bool matters = argument.texture != nullptr && _purpose != Purpose::Shadow;
+            Mix(item.kind, matters ? argument.texture->Identity().Bits() : 0);
+        } else if (!isInstanced || item.batch.mesh == nullptr) {
+            Mix(item.look, argument.value);
+        }
+    }
+}
+
+void DrawQueue::Enqueue(Item& item) {
+    const RenderState& state = item.batch.state;
+    const Rect clip = item.batch.clip.value_or(Rect());
+    Mix(item.look, Vector4{clip.x, clip.y, clip.width, clip.height});
+    Mix(item.look, static_cast<uint64_t>(state.blend) << 8 | static_cast<uint64_t>(state.cull) << 2 |
+                       uint64_t{state.testsDepth} << 1 | uint64_t{state.writesDepth});
+    Mix(item.look, item.kind);
+    _items.push_back(item);
+}
+
+void DrawQueue::Sort() {
+    _sorted.clear();
+    for (const Item& item : _items) {
+        _sorted.push_back(&item);
+    }
+    if (_purpose == Purpose::Overlay) {
+        return;
+    }
+
+    // Within a queue, things of one look stay together; blended ones go from back to front, and the rest the other way.
+    std::ranges::sort(_sorted, {}, [](const Item* item) {
+        const RenderState& state = item->batch.state;
+        return std::tuple(state.queue, item->sortingOrder, item->kind, item->look,
+                          state.blend == Blend::Opaque ? item->depth : -item->depth, item);
+    });
+}
+
+void DrawQueue::Finish() {
+    Sort();
+    const Item* previous = nullptr;
+    for (const Item* item : _sorted) {
+        const bool isMesh = item->batch.mesh != nullptr;
+        const bool beginsBatch = previous == nullptr || previous->look != item->look;
+        previous = item;
+        if (beginsBatch) {
+            Batch& batch = _batches.emplace_back(item->batch);
+            batch.firstInstance = static_cast<uint32_t>(_instances.size());
+            batch.firstIndex = isMesh ? batch.firstIndex : static_cast<uint32_t>(_indices.size());
+        } else if (isMesh) {
+            ++_batches.back().instanceCount;
+        } else {
+            _batches.back().indexCount += item->batch.indexCount;
+        }
+
+        if (beginsBatch || isMesh) {
+            _instances.push_back(item->instance);
+        }
+        if (!isMesh) {
+            const auto first = _unsortedIndices.begin() + item->batch.firstIndex;
+            _indices.insert(_indices.end(), first, first + item->batch.indexCount);
+        }
+    }
+}
+
+} // namespace Engine

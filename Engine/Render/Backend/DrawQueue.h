@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Engine/Render/Backend/Frustum.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Shader.h"
+
+namespace Engine {
+
+/// Gathers what one pass draws, and turns it into as few batches as the order of drawing allows. It makes no
+/// graphics calls, and keeps its memory from one pass to the next.
+class DrawQueue final : public DrawList {
+public:
+    enum class Purpose { World, Shadow, Overlay };
+
+    /// What differs between the copies in one draw call.
+    struct Instance {
+        std::array<Vector4, 3> objectRows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+        std::array<float, Shader::InstanceFloats> values{};
+    };
+
+    /// What one parameter of a shader is set to.
+    struct Argument {
+        Vector4 value;
+        const Texture* texture = nullptr;
+    };
+
+    /// One draw call. Without a mesh, its indices are among the queue's own.
+    struct Batch {
+        const Shader* shader = nullptr;
+        RenderState state;
+        std::optional<Rect> clip;
+        const Mesh* mesh = nullptr;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        uint32_t firstArgument = 0; ///< One for each parameter of the shader.
+        uint32_t firstInstance = 0;
+        uint32_t instanceCount = 1;
+    };
+
+    void Begin(Purpose purpose, const Viewpoint& view, const Matrix4& viewProjection);
+
+    /// For all that is added from here on.
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    /// Fills the lists below.
+    void Finish();
+
+    Purpose GetPurpose() const { return _purpose; }
+    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const Argument> Arguments() const { return _arguments; }
+    std::span<const Instance> Instances() const { return _instances; }
+    std::span<const BatchVertex> Vertices() const { return _vertices; }
+    std::span<const uint32_t> Indices() const { return _indices; }
+
+    const Viewpoint& View() const override { return _view; }
+    bool CanSee(const Bounds& bounds) const override {
+        return _purpose == Purpose::Overlay || _frustum.Touches(bounds);
+    }
+    void AddTriangles(const DrawStyle& style, std::span<const BatchVertex> vertices,
+                      std::span<const uint32_t> indices) override;
+    void AddQuads(const DrawStyle& style, std::span<const BatchVertex> corners) override;
+    void AddStrip(const DrawStyle& style, std::span<const BatchVertex> corners) override;
+    void AddMesh(const DrawStyle& style, const Mesh& mesh, size_t part, const Matrix4& localToWorld) override;
+
+private:
+    struct Item {
+        Batch batch;
+        Instance instance;
+        uint64_t kind = 0; ///< The shader, textures and mesh: what stays the same while values are animated.
+        uint64_t look = 0; ///< A hash of all that must be equal for two items to share a draw call.
+        int sortingOrder = 0;
+        float depth = 0.0f;
+    };
+
+    Item MakeItem(const DrawStyle& style, const Mesh* mesh, Vector3 center);
+    void ResolveArguments(const DrawStyle& style, Item& item);
+    void Enqueue(Item& item);
+
+    /// Queues the vertices with room for their indices, which is empty when they cannot be seen.
+    std::span<uint32_t> Reserve(const DrawStyle& style, std::span<const BatchVertex> vertices, size_t indexCount);
+    void Sort();
+
+    Purpose _purpose = Purpose::World;
+    Viewpoint _view;
+    Frustum _frustum;
+    int _sortingOrder = 0;
+
+    std::vector<Item> _items;
+    std::vector<const Item*> _sorted;
+    std::vector<uint32_t> _unsortedIndices;
+
+    std::vector<Batch> _batches;
+    std::vector<Argument> _arguments;
+    std::vector<Instance> _instances;
+    std::vector<BatchVertex> _vertices;
+    std::vector<uint32_t> _indices;
+};
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Render/Shader.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+
+/// A shader compiled for one pass. One that does not compile logs why, once, and is not valid.
+class GpuProgram {
+public:
+    static constexpr GLuint ViewBlockBinding = 0;
+    static constexpr GLint ShadowMapUnit = 0;
+
+    /// A shader's own textures take the units from this one on, in the order of its parameters.
+    static constexpr GLint FirstTextureUnit = 1;
+
+    GpuProgram(const Shader& shader, Shader::Pass pass);
+    GpuProgram(const GpuProgram&) = delete;
+    ~GpuProgram() { glDeleteProgram(_program); }
+
+    bool IsValid() const { return _isValid; }
+    void Use() const { glUseProgram(_program); }
+
+    /// -1 for a parameter that is instanced, or that this pass does not read.
+    GLint LocationOf(size_t parameter) const { return _locations[parameter]; }
+
+private:
+    void FindUniforms(const Shader& shader);
+
+    GLuint _program = glCreateProgram();
+    std::vector<GLint> _locations;
+    bool _isValid = false;
+};
+
+} // namespace Engine

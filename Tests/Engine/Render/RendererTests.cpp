@@ -1,0 +1,288 @@
+#include "Engine/Core/AssetFiles.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/HiddenContext.h"
+#include "Engine/Render/LineRenderer.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Model.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/Quad.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Sun.h"
+#include "Engine/Render/TrailRenderer.h"
+#include "Engine/Scene/Screen.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace Tests {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color32 Red = Color32::From(Color::Red);
+constexpr Color32 Green = Color32::From(Color::Green);
+constexpr Color32 Blue = Color32::From(Color::Blue);
+constexpr Color32 Black = Color32::From(Color::Black);
+constexpr Color32 White = Color32::From(Color::White);
+
+/// A camera 100 above the origin looks straight down, with +z up the screen and a pixel to each unit at height 0.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Screen::SetSize({100, 200});
+        camera->fieldOfView = 90.0f;
+    }
+
+    static GameObject& ObjectAt(Vector3 position) {
+        GameObject& object = GameObject::Create("Thing");
+        object.GetTransform().SetPosition(position);
+        return object;
+    }
+
+    static Camera& AddCameraAbove() {
+        GameObject& object = ObjectAt({0, 100, 0});
+        object.GetTransform().SetEulerAngles({90, 0, 0});
+        return object.AddComponent<Camera>();
+    }
+
+    MeshRenderer& AddTile(Vector3 position, Color color, std::string_view shader = "Glow") {
+        auto& tile = ObjectAt(position).AddComponent<MeshRenderer>(tileMesh, std::vector{Material::Create(shader)});
+        tile.GetMaterial()->SetColor("_Color", color);
+        return tile;
+    }
+
+    Color32 Seen(const Picture& picture, Vector3 point) const {
+        const Vector3 pixel = camera->WorldToScreenPoint(point);
+        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    int DrawCalls() {
+        renderer.Capture();
+        return renderer.LastFrameStats().drawCalls;
+    }
+
+    HiddenContext context;
+    Renderer renderer;
+    Ref<Camera> camera = AddCameraAbove();
+    MeshPtr tileMesh = Mesh::CreatePlane({20, 20});
+};
+
+TEST_F(RendererTest, DrawsThingsWhereTheCameraSaysTheyAre) {
+    AddTile({30, 0, 0}, Color::Red);
+    AddTile({0, 0, 70}, Color::Green);
+    camera->orthographicSize = 100.0f;
+    for (const bool isOrthographic : {false, true}) {
+        camera->isOrthographic = isOrthographic;
+        const Picture picture = renderer.Capture();
+        EXPECT_EQ(picture.At(80, 100), Red);
+        EXPECT_EQ(picture.At(50, 170), Green);
+        EXPECT_EQ(picture.At(20, 100), Black);
+        EXPECT_LT(Vector3::Distance(camera->WorldToScreenPoint({30, 0, 70}), {80, 170, 100}), 0.01f);
+        EXPECT_LT(Vector3::Distance(camera->ScreenToWorldPoint({80, 170, 100}), {30, 0, 70}), 0.01f);
+        const auto [origin, direction] = camera->ScreenPointToRay({80, 170});
+        EXPECT_LT(Vector3::Distance(origin + direction * (origin.y / -direction.y), {30, 0, 70}), 0.01f);
+        EXPECT_LT(camera->WorldToViewportPoint({0, 150, 0}).z, 0.0f);
+    }
+}
+
+TEST_F(RendererTest, ShowsOnlyTheNearestFrontFacesOnItsLayers) {
+    struct Case {
+        const char* name;
+        std::function<void(MeshRenderer&)> change;
+        Color32 expected;
+    };
+    const std::vector<Case> cases = {
+        {"above", [](MeshRenderer&) {}, Red},
+        {"below",
+         [](MeshRenderer& tile) {
+             tile.GetTransform().SetPosition({0, -5, 0});
+         },
+         Blue},
+        {"face down",
+         [](MeshRenderer& tile) {
+             tile.GetTransform().SetEulerAngles({180, 0, 0});
+         },
+         Blue},
+        {"mirrored",
+         [](MeshRenderer& tile) {
+             tile.GetTransform().SetLocalScale({-1, 1, 1});
+         },
+         Red},
+        {"masked", [](MeshRenderer& tile) { tile.GetGameObject().SetLayer(Layer{3}); }, Blue},
+        {"disabled", [](MeshRenderer& tile) { tile.SetEnabled(false); }, Blue},
+        {"overridden", [](MeshRenderer& tile) { tile.overrides.SetColor("_Color", Color::Green); }, Green},
+        {"fading",
+         [](MeshRenderer& tile) { tile.overrides.SetColor("_Color", Color::Red.WithAlpha(0.2f)); },
+         {51, 0, 204}},
+    };
+    camera->cullingMask = {Layer::Default};
+    AddTile(Vector3::Zero, Color::Blue);
+    for (const auto& [name, change, expected] : cases) {
+        MeshRenderer& tile = AddTile({0, 5, 0}, Color::Red);
+        change(tile);
+        EXPECT_EQ(renderer.Capture().At(50, 100), expected) << name;
+        tile.GetGameObject().Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(RendererTest, AMaterialsOwnValueWinsOverTheGlobalOne) {
+    const MaterialPtr material = AddTile(Vector3::Zero, Color::White, "Solid").GetMaterial();
+    ShaderValues::Global().SetFloat("_FogMinDistance", 0.0f);
+    ShaderValues::Global().SetFloat("_FogScale", 1.0f);
+    ShaderValues::Global().SetColor("_FogColor", Color::Green);
+    EXPECT_EQ(renderer.Capture().At(50, 100), Green);
+    material->SetColor("_FogColor", Color::Red);
+    EXPECT_EQ(renderer.Capture().At(50, 100), Red);
+}
+
+TEST_F(RendererTest, ShadowsFallAwayFromTheSunEvenFromOutOfView) {
+    AddTile(Vector3::Zero, Color::Gray, "Solid").GetTransform().SetLocalScale({10, 1, 10});
+    MeshRenderer& roof = AddTile({-60, 40, 0}, Color::Gray, "Solid");
+    ObjectAt(Vector3::Zero).AddComponent<Sun>().GetTransform().SetEulerAngles({45, 90, 0});
+
+    const Picture picture = renderer.Capture();
+    const Color32 lit = Seen(picture, {20, 0, 0});
+    EXPECT_LT(Seen(picture, {-20, 0, 0}).r, lit.r - 25);
+    for (int z = 15; z < 95; ++z) {
+        ASSERT_EQ(Seen(picture, {-20, 0, static_cast<float>(z)}), lit) << "the ground shades itself at " << z;
+    }
+    roof.castsShadows = false;
+    EXPECT_EQ(Seen(renderer.Capture(), {-20, 0, 0}), lit);
+}
+
+TEST_F(RendererTest, AHundredCopiesOfAModelCostNoMoreDrawCallsThanOne) {
+    ObjectAt(Vector3::Zero).AddComponent<Sun>().GetTransform().SetEulerAngles({60, 0, 0});
+    const ModelNode& model = Model::Load(std::filesystem::path(AssetFiles::List("Models").at(0)).stem().string());
+    const auto addCopy = [&](float z) {
+        GameObject& copy = ObjectAt({0, 0, z});
+        copy.GetTransform().SetLocalScale(Vector3::One * (5.0f / model.GetBounds().Size().Magnitude()));
+        model.AddTo(copy);
+        for (const Ref<MeshRenderer> part : copy.GetComponentsInChildren<MeshRenderer>()) {
+            part->MakeMaterialUnique()->SetColor("_Color", Color::White.Shaded(1.0f - z / 200.0f));
+        }
+    };
+    addCopy(0.0f);
+    const int drawCalls = DrawCalls();
+    const int triangles = renderer.LastFrameStats().triangles;
+    ASSERT_GT(triangles, 0);
+
+    for (int copy = 1; copy < 100; ++copy) {
+        addCopy(0.5f * static_cast<float>(copy));
+    }
+    addCopy(-1000.0f); // Out of view.
+    EXPECT_EQ(DrawCalls(), drawCalls);
+    EXPECT_EQ(renderer.LastFrameStats().triangles, triangles * 100);
+}
+
+TEST_F(RendererTest, EffectsOfOneMaterialShareADrawCall) {
+    std::vector<Ref<Transform>> movers;
+    for (const float x : {-30.0f, 0.0f, 30.0f}) {
+        auto& particles = ObjectAt({x, 0, 60}).AddComponent<ParticleSystem>();
+        particles.startSize = 20.0f;
+        particles.startColor = Color::Red;
+        particles.Emit(3);
+
+        auto& trail = ObjectAt({x, 0, 0}).AddComponent<TrailRenderer>();
+        trail.width = 20.0f;
+        trail.color = Color::Green;
+        movers.push_back(trail.GetTransform());
+
+        auto& line = ObjectAt({x, 0, -60}).AddComponent<LineRenderer>();
+        line.usesWorldSpace = false;
+        line.positions = {Vector3::Zero, {0, 0, 20}};
+        line.width = 6.0f;
+        line.color = Color::Blue;
+    }
+    RunFrames();
+    for (const Ref<Transform> mover : movers) {
+        mover->SetPosition(mover->Position() + Vector3{0, 0, 30});
+    }
+    RunFrames();
+
+    const Picture picture = renderer.Capture();
+    EXPECT_EQ(renderer.LastFrameStats().drawCalls, 3);
+    for (const float x : {-30.0f, 0.0f, 30.0f}) {
+        EXPECT_GT(Seen(picture, {x, 0, 60}).r, 240);
+        EXPECT_GT(Seen(picture, {x, 0, 15}).g, 240);
+        EXPECT_EQ(Seen(picture, {x, 0, -50}), Blue);
+        EXPECT_EQ(Seen(picture, {x + 5, 0, -50}), Black);
+    }
+}
+
+TEST_F(RendererTest, TexturesStandUprightAndFollowTheirEdits) {
+    const TexturePtr texture = Texture::Create(Picture({2, 2}, Blue), {TextureFilter::Nearest});
+    auto& sprite = ObjectAt(Vector3::Zero).AddComponent<SpriteRenderer>();
+    sprite.sprite = Sprite(texture);
+    sprite.size = {40, 40};
+    for (const auto& [facing, color] :
+         {std::pair(SpriteRenderer::Facing::Flat, Red), {SpriteRenderer::Facing::Camera, Green}}) {
+        sprite.facing = facing;
+        texture->EditPixels().At(1, 1) = color;
+        const Picture picture = renderer.Capture();
+        EXPECT_EQ(Seen(picture, {10, 0, 10}), color);
+        EXPECT_EQ(Seen(picture, {-10, 0, 10}), Blue);
+        EXPECT_EQ(Seen(picture, {10, 0, -10}), Blue);
+    }
+}
+
+TEST_F(RendererTest, TheOverlayKeepsItsOrderClipsAndJoinsNeighbours) {
+    AddTile({0, 50, 0}, Color::White);
+    DrawList::OnOverlay().Add(camera.Get(), [](DrawList& list) {
+        DrawStyle style{Material::Shared("Sprite").get()};
+        list.AddQuads(style, QuadCorners({50, 100, 500}, {10, 0}, {0, 10}, Color::Red));
+        list.AddQuads(style, QuadCorners({55, 100, 900}, {5, 0}, {0, 10}, Color::Green));
+        style.clip = Rect{0, 0, 100, 95};
+        list.AddQuads(style, QuadCorners({50, 100}, {10, 0}, {0, 10}, Color::Blue));
+    });
+    const Picture picture = renderer.Capture();
+    EXPECT_EQ(picture.At(45, 95), Red);
+    EXPECT_EQ(picture.At(55, 95), Green);
+    EXPECT_EQ(picture.At(55, 94), Blue);
+    EXPECT_EQ(picture.At(65, 100), White);
+    EXPECT_EQ(renderer.LastFrameStats().drawCalls, 3);
+}
+
+TEST_F(RendererTest, ACameraDrawsIntoATextureThatIsShownAndReadBack) {
+    AddTile({0, 0, 10}, Color::Red).GetGameObject().SetLayer(Layer{1});
+    Camera& baker = AddCameraAbove();
+    baker.targetTexture = Texture::CreateTarget({32, 32}, true);
+    baker.isOrthographic = true;
+    baker.orthographicSize = 20.0f;
+    baker.cullingMask = {Layer{1}};
+    baker.backgroundColor = Color::Clear;
+    camera->cullingMask = ~baker.cullingMask;
+    camera->backgroundColor = Color::Blue;
+    auto& sprite = ObjectAt(Vector3::Zero).AddComponent<SpriteRenderer>();
+    sprite.sprite = Sprite(baker.targetTexture);
+    sprite.facing = SpriteRenderer::Facing::Flat;
+    sprite.size = {100, 100};
+
+    EXPECT_EQ(Camera::Main(), camera);
+    const Picture screen = renderer.Capture();
+    EXPECT_EQ(Seen(screen, {0, 0, 40}), Red);
+    EXPECT_EQ(Seen(screen, {0, 0, -40}), Blue);
+
+    const std::string path = testing::TempDir() + fmt::format("corvane-baked-{}.png", getpid());
+    renderer.Capture(baker).SavePng(path);
+    const Picture baked = Picture::Load(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(baked.Size(), (Vector2Int{32, 32}));
+    EXPECT_EQ(baked.At(16, 24), Red);
+    EXPECT_EQ(baked.At(16, 8).a, 0);
+}
+
+TEST_F(RendererTest, EveryShaderCompiles) {
+    ObjectAt(Vector3::Zero).AddComponent<Sun>().GetTransform().SetEulerAngles({60, 0, 0});
+    MeshRenderer& tile = AddTile(Vector3::Zero, Color::White);
+    for (const std::filesystem::path file : AssetFiles::List("Shaders")) {
+        if (file.extension() == ".glsl" && file.parent_path() == "Shaders") {
+            tile.SetMaterial(Material::Create(file.stem().string()));
+            EXPECT_GT(DrawCalls(), 0) << file;
+        }
+    }
+}
+
+} // namespace
+
+} // namespace Tests
