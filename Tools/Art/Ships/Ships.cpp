@@ -83,7 +83,7 @@ void AddFlag(Node& ship, Vector3 masthead, float scale) {
                              corner.uv = {corner.position.z, corner.position.y};
                          }).Deformed([size](Vector3 place) {
         const Quaternion twist = Quaternion::Euler(0, 0, MaxTwist * std::sqrt(place.z));
-        return twist * Vector3{0, (0.5f - place.y) * size.y, place.z * size.x} + Vector3::Up * (size.y * 0.5f);
+        return twist * Vector3{0, (place.y - 0.5f) * size.y, place.z * size.x} + Vector3::Up * (size.y * 0.5f);
     });
     ship.Add("Flag", {}, masthead + Vector3::Up * 0.15f).Add("FlagMesh", cloth.Smoothed().WithMaterial(Material::Flag));
 }
