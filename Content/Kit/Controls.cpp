@@ -28,7 +28,9 @@ Piece<RectTransform> ToggleView(Parent toggle, std::string name, bool isOn) {
 
 Piece<Engine::Button, LabelPart> Button(Parent parent, std::string name, std::string_view text, Tone tone) {
     const auto button = BlankButton(parent, std::move(name), tone);
-    return {*button, {Label(button, "Label", text).FontSize(LargeText).Fill(ButtonFace)}};
+    const auto label = Label(button, "Label", text).FontSize(LargeText).Fill(ButtonFace);
+    label->style.outlineColor = Palette::DeepOf(tone);
+    return {*button, {label}};
 }
 
 Piece<Engine::Button> BlankButton(Parent parent, std::string name, Tone tone) {
@@ -50,6 +52,7 @@ Piece<Engine::Button, IconAndLabel> PriceButton(Parent parent, std::string name,
     const auto button = BlankButton(parent, std::move(name), tone);
     const auto price = PriceTag(button, "Price", sprite, text).Fill(ButtonFace);
     price.label.FontSize(LargeText).Height(price.Rect().Size().y);
+    price.label->style.outlineColor = Palette::DeepOf(tone);
     return {*button, {price.icon.Size(96.0f), price.label}};
 }
 

@@ -64,11 +64,12 @@ Piece<Image> AddBarFill(Parent bar, std::string name, Color color) {
     return fill;
 }
 
-Piece<Image> ProgressRing(Parent parent, std::string name, Tone tone, float size) {
-    const auto ring = Icon(parent, std::move(name), "Kit/Ring", size).Tint(Palette::Of(tone));
+Piece<Image, RingParts> ProgressRing(Parent parent, std::string name, Tone tone, float size) {
+    const auto disc = Icon(parent, std::move(name), "Kit/Disc", size).Tint(Palette::Shade);
+    const auto ring = Icon(disc, "Fill", "Kit/Ring").Fill(size * 0.04f).Tint(Palette::Of(tone));
     ring->type = ImageType::Filled;
     ring->fillMethod = FillMethod::Radial360;
-    return ring;
+    return {*disc, {ring}};
 }
 
 Piece<ParticleSystem> Sparkles(Parent parent, std::string name, Color color) {

@@ -34,8 +34,13 @@ Piece<Engine::Image, BarParts> Bar(Parent parent, std::string name, Tone tone = 
 /// One more fill, over those that a bar has and under its label.
 Piece<Engine::Image> AddBarFill(Parent bar, std::string name, Engine::Color color);
 
-/// A ring that fills clockwise.
-Piece<Engine::Image> ProgressRing(Parent parent, std::string name, Tone tone = Tone::Gold, float size = TouchSize);
+struct RingParts {
+    Piece<Engine::Image> fill;
+};
+
+/// A ring that fills clockwise, on a dark disc with room for an icon.
+Piece<Engine::Image, RingParts> ProgressRing(Parent parent, std::string name, Tone tone = Tone::Gold,
+                                             float size = TouchSize);
 
 /// A burst of stars each time it is played, in unscaled time.
 Piece<Engine::ParticleSystem> Sparkles(Parent parent, std::string name, Engine::Color color = Palette::Gold);

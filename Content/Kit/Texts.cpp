@@ -25,6 +25,7 @@ Piece<Text> Write(Parent parent, std::string name, std::string_view words, const
     } else {
         text.SetColor(Palette::Cream);
         text.style.outlineWidth = 0.075f;
+        text.style.letterSpacing = 0.018f;
         text.style.shadowDrop = 0.06f;
         text.style.outlineColor = Palette::Outline;
     }
@@ -52,7 +53,9 @@ Piece<Text> Paragraph(Parent parent, std::string name, std::string_view text) {
 Piece<RectTransform, BannerParts> Banner(Parent parent, std::string name, std::string_view text) {
     const auto ribbon = AddSliced(Box(parent, std::move(name)).Size(1060.0f, 202.0f), "Kit/Ribbon", {140.0f, 0.0f});
     ribbon->borderScale = 1.15f;
-    return {ribbon.Rect(), {Title(ribbon, "Title", text).Fill({124.0f, 16.0f, 124.0f, 52.0f})}};
+    const auto title = Title(ribbon, "Title", text).Fill({124.0f, 16.0f, 124.0f, 52.0f});
+    title->style.outlineColor = Palette::DeepOf(Tone::Red);
+    return {ribbon.Rect(), {title}};
 }
 
 } // namespace Content::Kit

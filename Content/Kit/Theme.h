@@ -55,6 +55,9 @@ inline constexpr Engine::Color Wood = Engine::Color::Hex(0xC98A50);
 
 Engine::Color Of(Tone tone);
 
+/// For outlining words on that tone.
+Engine::Color DeepOf(Tone tone);
+
 } // namespace Palette
 
 /// Both cover all of the game's languages.

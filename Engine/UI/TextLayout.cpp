@@ -108,7 +108,7 @@ bool TextLayout::BreakLines(float maxWidth) {
             continue;
         }
         const float next = character == U'\t' ? (std::floor(pen / _style.tabWidth) + 1.0f) * _style.tabWidth
-                                              : pen + _style.font->Advance(character);
+                                              : pen + _style.font->Advance(character) + _style.letterSpacing;
         if (!IsBlank(character) && next > maxWidth && inkedWidth > 0.0f) {
             areWordsWhole = areWordsWhole && lastBreak.has_value();
             endLine(lastBreak.value_or(Line{index, inkedWidth}));

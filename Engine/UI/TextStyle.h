@@ -14,8 +14,9 @@ struct TextStyle {
     float minSize = 0.0f;       ///< Above 0, the text shrinks as far as this to fit its rectangle.
     Vector2 alignment = Anchor::Center;
     bool wraps = false;
-    float lineHeight = 1.2f; ///< In ems.
-    float tabWidth = 2.0f;   ///< In ems.
+    float lineHeight = 1.2f;    ///< In ems.
+    float letterSpacing = 0.0f; ///< In ems, added to every character.
+    float tabWidth = 2.0f;      ///< In ems.
 
     float outlineWidth = 0.0f; ///< In ems, up to 0.14.
     float shadowDrop = 0.0f;   ///< In ems: repeats the outline this far down.

@@ -6,7 +6,13 @@
 namespace Engine {
 
 void UiParticles::Awake() {
-    GetComponent<ParticleSystem>()->drawsInWorld = false;
+    ParticleSystem& system = *GetComponent<ParticleSystem>();
+    system.drawsInWorld = false;
+
+    // The usual material would sink into the sea's fog.
+    if (system.GetMaterial() == Material::Shared("Particle")) {
+        system.SetMaterial(Material::Shared("Sprite"));
+    }
 }
 
 void UiParticles::Paint(UiPainter& painter) {

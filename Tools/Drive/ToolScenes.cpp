@@ -1,6 +1,8 @@
 #include "Tools/Drive/ToolScenes.h"
 
 #include "Tools/Drive/Gallery/GalleryFleet.h"
+#include "Tools/Drive/Gallery/GalleryInterface.h"
+#include "Tools/Drive/Gallery/GallerySea.h"
 
 namespace Drive {
 
@@ -10,6 +12,10 @@ std::vector<ToolScene> ToolScenes() {
     scenes.push_back({"Fleet", [](Engine::Container&) { AddFleet(); }});
     scenes.push_back({"ShipStates", [](Engine::Container&) { AddShipStates(); }});
     scenes.push_back({"Arsenal", [](Engine::Container&) { AddArsenal(); }});
+    scenes.push_back({"Kit", [](Engine::Container&) {
+                          AddGallerySea("Tropical");
+                          AddGalleryInterface();
+                      }});
     return scenes;
 }
 

@@ -20,7 +20,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> Greetings
     {"Italian", "Più vento, capitano: si va all’arrembaggio!"},
     {"Portuguese", "Bons ventos, capitão, e atenção!"},
     {"Polish", "Pomyślnych wiatrów, żeglarzu, i łupów!"},
-    {"Turkish", "Rüzgârın açık olsun, İyi şanslar!"},
+    {"Turkish", "Rüzgârın açık olsun, iyi şanslar!"},
 }};
 
 void AddOffer(Kit::Parent dialog) {
@@ -29,14 +29,18 @@ void AddOffer(Kit::Parent dialog) {
         .CenterAt(Anchor::Left, 180.0f, 6.0f)
         .Tint(Kit::Palette::Gold.Shaded(0.95f));
     const auto chest = Kit::Icon(card, "Chest", "Interface/Chest", 210.0f).CenterAt(Anchor::Left, 180.0f, 6.0f);
-    Kit::Title(card, "Name", "Captain’s chest").At(Anchor::TopLeft, 340.0f, -32.0f).FontSize(76.0f).Align(Anchor::Left);
+    Kit::Title(card, "Name", "Captain’s chest")
+        .At(Anchor::TopLeft, 340.0f, -42.0f)
+        .FontSize(68.0f)
+        .Width(520.0f)
+        .Align(Anchor::Left);
     Kit::Paragraph(card, "Story", "Holds <color=#B8302A>three</color> rare blueprints")
         .At(Anchor::TopLeft, 340.0f, -140.0f)
         .Width(480.0f)
         .Align(Anchor::Left);
 
     const auto buy =
-        Kit::PriceButton(card, "Buy", "Currency/Gems", "250").Width(370.0f).At(Anchor::BottomRight, -40.0f, 40.0f);
+        Kit::PriceButton(card, "Buy", "Currency/Gems", "250").Width(340.0f).At(Anchor::Right, -48.0f, 4.0f);
     const Ref<ParticleSystem> sparkles = Kit::Sparkles(chest, "Sparkles");
     buy->OnClick.Add(sparkles, &ParticleSystem::Play);
 }
@@ -52,10 +56,10 @@ void AddSettings(Kit::Parent dialog) {
     const auto bar = Kit::Bar(naming, "Progress", Kit::Tone::Green, 84.0f).Width(400.0f);
     bar.fill->SetFillAmount(0.7f);
     bar.label->SetText("7 / 10");
-    const auto ring = Kit::ProgressRing(naming, "Ring", Kit::Tone::Gold, 130.0f);
+    const auto ring = Kit::ProgressRing(naming, "Ring", Kit::Tone::Gold, 150.0f);
     Kit::Icon(ring, "Clock", "Interface/Clock", 80.0f);
-    volume->OnValueChanged.Add(&*ring, &Image::SetFillAmount);
-    ring->SetFillAmount(volume->Value());
+    volume->OnValueChanged.Add(&*ring.fill, &Image::SetFillAmount);
+    ring.fill->SetFillAmount(volume->Value());
 }
 
 void AddLanguages(Kit::Parent dialog) {
@@ -63,7 +67,7 @@ void AddLanguages(Kit::Parent dialog) {
     for (const auto& [language, greeting] : Greetings) {
         const auto row =
             Kit::ListRow(list.content, std::string(language), fmt::format("Languages/{}", language), greeting)
-                .Height(112.0f);
+                .Height(122.0f);
         row.icon.Size(76.0f);
         row.label.FontSize(48.0f).Height(100.0f);
     }
@@ -77,8 +81,8 @@ void AddChoices(Kit::Parent dialog) {
 }
 
 Ref<GameObject> AddDialog(Kit::Parent canvas) {
-    const auto dialog = Kit::Dialog(Kit::Box(canvas, "Dialog").Object(), "Harbour Master");
-    dialog.body.Fill({52.0f, 150.0f, 52.0f, 60.0f}).Object().GetComponent<ContentFitter>()->fitsHeight = false;
+    const auto dialog = Kit::Dialog(Kit::Box(canvas, "Dialog").Object(), "Harbour Master", Kit::MaxDialogHeight);
+    dialog.body.Fill({52.0f, 150.0f, 52.0f, 60.0f});
     AddOffer(dialog.body);
     AddSettings(dialog.body);
     AddLanguages(dialog.body);
