@@ -17,8 +17,11 @@ void main() {
     vec3 position = ObjectToWorld(aPosition);
     vec3 normal = ObjectToWorldNormal(aNormal);
     vec3 albedo = aColor.rgb * _Color.rgb;
-    vAmbient = vec4(albedo * mix(vec3(1.1), AmbientLight(normal), aColor.a), FogAmount(position));
-    vSunlit = albedo * SunLight(normal) * aColor.a;
+
+    // Some sun is thrown back by canvas and water, which keeps a deck warm in the shadow of its sails.
+    vec3 ambient = AmbientLight(normal) + SunLight(_SunDirection) * 0.27;
+    vAmbient = vec4(albedo * mix(vec3(1.1), ambient, aColor.a), FogAmount(position));
+    vSunlit = albedo * SunLight(normal) * 0.73 * aColor.a;
     vShadowCoord = ShadowCoord(position, normal);
     vPlank = aUv;
     PassWear(aPosition);

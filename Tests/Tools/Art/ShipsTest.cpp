@@ -2,6 +2,8 @@
 
 #include "Engine/Core/DataError.h"
 #include "Engine/Core/JsonReader.h"
+#include "Engine/Render/Model.h"
+#include "Tests/Support/EngineTest.h"
 #include "Tools/Art/Ships/Cannons.h"
 #include "Tools/Art/Ships/ShipDesign.h"
 
@@ -63,6 +65,35 @@ TEST(ShipModels, EveryKindHasUsableMountsAndFitsTheBattleBudget) {
         SCOPED_TRACE(ship.name);
         ExpectUsableMounts(ship);
         EXPECT_LE(Child(ship, "Hull").mesh.triangles.size() + Child(ship, "Sails").mesh.triangles.size(), 4500u);
+    }
+}
+
+void ExpectSame(const Node& built, const Engine::ModelNode& loaded) {
+    SCOPED_TRACE(built.name);
+    EXPECT_EQ(loaded.position, built.position);
+    EXPECT_LT(Quaternion::Angle(loaded.rotation, built.rotation), 0.1f);
+    for (const Node& child : built.children) {
+        ExpectSame(child, loaded.Require(child.name));
+    }
+    if (built.mesh.IsEmpty()) {
+        return;
+    }
+    ASSERT_EQ(loaded.mesh->Indices().size(), built.mesh.triangles.size() * 3);
+    for (size_t index = 0; index < loaded.mesh->Indices().size(); ++index) {
+        const Vertex& expected = built.mesh.triangles[index / 3].corners[index % 3];
+        const Engine::MeshVertex& actual = loaded.mesh->Vertices()[loaded.mesh->Indices()[index]];
+        ASSERT_EQ(actual.position, expected.position);
+        ASSERT_EQ(actual.uv, expected.uv);
+        ASSERT_EQ(actual.color, Engine::Color32::From(expected.color));
+        ASSERT_LT(Vector3::Angle(actual.normal, expected.normal), 1.0f);
+    }
+}
+
+using ModelFiles = Tests::EngineTest;
+
+TEST_F(ModelFiles, TheGameLoadsWhatTheToolBuiltUnmirroredAndRightSideOut) {
+    for (const Node& model : {BuildShips().front(), BuildCannons().back()}) {
+        ExpectSame(model, Engine::Model::Load(model.name));
     }
 }
 

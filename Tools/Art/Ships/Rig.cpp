@@ -69,8 +69,9 @@ void Rig::AddMast(const Mast& mast) {
 void Rig::AddShrouds(const Mast& mast) {
     constexpr int Ratlines = 5;
     const Vector3 head = OnMast(mast, ShroudHead);
-    const Vector3 fore = _form.Rail(mast.z - 0.6f);
-    const Vector3 aft = _form.Rail(mast.z - 1.25f);
+    const float lead = mast.aftSail == AftSail::None ? 0.6f : -0.2f; // An aft sail needs the room behind its mast.
+    const Vector3 fore = _form.Rail(mast.z - lead);
+    const Vector3 aft = _form.Rail(mast.z - lead - 0.65f);
     Mesh side = Rope(fore, head, RopeRadius, Palette::Tar) + Rope(aft, head, RopeRadius, Palette::Tar);
     for (int rung = 1; rung <= Ratlines; ++rung) {
         const float climb = rung / (Ratlines + 2.0f);

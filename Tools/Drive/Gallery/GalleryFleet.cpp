@@ -92,22 +92,22 @@ void BreakUp(Transform& ship) {
 } // namespace
 
 void AddFleet() {
-    constexpr float RowPitch = 25.0f;
-    AddStage({80, 0, -64}, 59.0f, 245.0f);
-    for (float z = 0.0f; const Squadron& squadron : Squadrons) {
-        for (float x = 0.0f, gap = 14.0f; const char* hullClass : Classes) {
+    constexpr float ColumnPitch = 23.0f;
+    AddStage({58, 0, 66}, 50.0f, 320.0f);
+    for (float x = 0.0f; const Squadron& squadron : Squadrons) {
+        for (float z = 0.0f, gap = 14.0f; const char* hullClass : Classes) {
             if (std::string model = fmt::format("Ship_{}_{}", squadron.family, hullClass); Model::Exists(model)) {
-                Launch(squadron, std::move(model), {x, 0, z}, 132.0f);
+                Launch(squadron, std::move(model), {x, 0, z - 15.0f}, 136.0f);
             }
-            x += gap;
-            gap += 2.4f;
+            z += gap;
+            gap += 3.6f;
         }
-        z -= RowPitch;
+        x += ColumnPitch;
     }
 }
 
 void AddShipStates() {
-    AddStage({0, 4, -1}, 32.0f, 88.0f);
+    AddStage({0, 3, -5}, 34.0f, 100.0f);
     const auto launch = [](Vector3 position, std::initializer_list<std::pair<ShaderProperty, float>> values) {
         Transform& ship = Launch(Squadrons.front(), "Ship_Player_Brigantine", position, 128.0f);
         for (const auto& [property, value] : values) {
@@ -116,24 +116,24 @@ void AddShipStates() {
         }
         return &ship;
     };
-    launch({-21, 0, -16}, {});
-    launch({0, 0, -16}, {{"_Damage", 0.8f}, {"_WindDisp", 0.0f}});
-    BreakUp(*launch({19, 0, -16}, {}));
-    launch({-27, 0, 17}, {{"_UpSail", 1.0f}});
-    launch({-1, 0, 17}, {{"_ForSale", 1.0f}, {"_BuyShip", 0.45f}});
-    launch({25, 0, 17}, {{"_Damage", 0.4f}, {"_Burn", 0.7f}});
+    launch({-10, 0, -29}, {});
+    launch({8, 0, -29}, {{"_Damage", 0.8f}, {"_WindDisp", 0.0f}});
+    BreakUp(*launch({15, 0, 35}, {}));
+    launch({-12, 0, -3}, {{"_UpSail", 1.0f}});
+    launch({-15, 0, 35}, {{"_ForSale", 1.0f}, {"_BuyShip", 0.45f}});
+    launch({11, 0, -3}, {{"_Damage", 0.4f}, {"_Burn", 0.7f}});
 }
 
 void AddArsenal() {
     constexpr int Tiers = 6;
-    AddStage({13, 0, -11}, 45.0f, 42.0f);
+    AddStage({7, 0, -4}, 45.0f, 46.0f);
     for (float z = 0.0f; const char* family : {"Mid", "Long", "Fire", "Thick", "Grapeshot", "Multi"}) {
         for (int tier = 0; tier < Tiers; ++tier) {
             if (std::string model = fmt::format("Cannon_{}_{}", family, tier); Model::Exists(model)) {
                 Place(std::move(model), {2.8f * tier, 0.3f, z}, 125.0f);
             }
         }
-        z -= 3.8f;
+        z -= 3.0f;
     }
     const std::array afloat{"Buoy",
                             "Pickup_Barrel",
@@ -145,13 +145,13 @@ void AddArsenal() {
                             "Pickup_ChestGold",
                             "Pickup_CrateGold"};
     for (int index = 0; const char* model : afloat) {
-        Place(model, {18.5f + 3.6f * (index % 3), 0, -4.8f * (index / 3)}, 0.0f);
+        Place(model, {-0.5f + 3.8f * (index % 5), 0, 12.0f - 7.0f * (index / 5)}, 0.0f);
         ++index;
     }
-    for (float x = 17.5f;
+    for (float x = 13.5f;
          const char* model : {"Projectile_Default", "Projectile_Fire", "Projectile_Mortar", "Anchor"}) {
-        Place(model, {x, 2.5f, -17.0f}, 0.0f);
-        x += 2.0f;
+        Place(model, {x, 2.5f, 3.0f}, 0.0f);
+        x += 1.4f;
     }
 }
 

@@ -2,9 +2,9 @@
 
 namespace Drive {
 
-// Line-ups for judging the models. They are laid out for a wide picture: `corvane-drive --size 1600x1200`.
+// Line-ups for judging the models. They are laid out for a 3:4 picture: `corvane-drive --size 1200x1600`.
 
-/// Every kind of ship, fully armed, from the game's own angle: a column for each class and a row for each family.
+/// Every kind of ship, fully armed: a row for each class and a column for each family.
 void AddFleet();
 
 /// One ship close up in each of its states: under sail, furled, for sale, shot through, burning and wrecked.
