@@ -148,7 +148,7 @@ void AddArsenal() {
         Place(model, {-0.5f + 3.8f * (index % 5), 0, 12.0f - 7.0f * (index / 5)}, 0.0f);
         ++index;
     }
-    for (float x = 13.5f;
+    for (float x = 12.6f;
          const char* model : {"Projectile_Default", "Projectile_Fire", "Projectile_Mortar", "Anchor"}) {
         Place(model, {x, 2.5f, 3.0f}, 0.0f);
         x += 1.4f;
