@@ -106,11 +106,20 @@ void AddCounters(Kit::Parent canvas) {
     }
 }
 
+void AddQuestPanel(Kit::Parent canvas) {
+    const auto quest = Kit::ListRow(canvas, "Quest", "Quests/KillEnemies", "Sink three raiders", Kit::Skin::Navy);
+    quest.Width(900.0f).At(Anchor::BottomLeft, Kit::Margin, Kit::Margin);
+    const auto reward = Kit::PriceTag(canvas, "Reward", "Currency/Coins", "500").Size(400.0f, 184.0f);
+    Kit::AddSkin(reward, Kit::Skin::Wood).At(Anchor::BottomRight, -Kit::Margin, Kit::Margin);
+    Kit::Panel(reward, "Ready", Kit::Skin::Highlight).Loose().Fill({-14.0f, -14.0f, -14.0f, -8.0f});
+}
+
 } // namespace
 
 void AddGalleryInterface() {
     const auto canvas = Kit::Canvas(GameObject::Create("Canvas"));
     AddCounters(canvas);
+    AddQuestPanel(canvas);
     const auto open =
         Kit::IconButton(canvas, "OpenDialog", "Interface/Settings").At(Anchor::TopRight, -Kit::Margin, -Kit::Margin);
     const Ref<GameObject> dialog = AddDialog(canvas);
