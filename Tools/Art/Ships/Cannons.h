@@ -8,7 +8,8 @@ namespace Art {
 inline constexpr float BarrelHeight = 0.75f;
 
 /// Every weapon, as "Cannon_{Mid|Long|Fire|Thick|Grapeshot|Multi}_{tier}", standing on y = 0 and firing along +z.
-/// The shape and the carriage's paint tell the family, the metal tells the tier. Nodes:
+/// The shape and the carriage's paint tell the family, the metal tells the tier. A full battery has nearly as
+/// many triangles as its ship, and its shadows hardly show: switch them off. Nodes:
 ///
 ///     Carriage                                  hide it on a lower deck
 ///     Pivot / Cradle / Barrel / Muzzle_{n}      Pivot is level and turns to aim; Cradle gives a mortar its elevation;

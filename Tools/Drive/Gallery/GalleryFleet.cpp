@@ -73,6 +73,9 @@ Transform& Launch(const Squadron& squadron, std::string model, Vector3 position,
         for (Transform* spot : ship.Require(deck).Children()) {
             cannon.AddTo(spot->GetGameObject());
             Show(*spot, "Carriage", deck == "UpperDeck");
+            for (const Ref<MeshRenderer>& part : spot->GetComponentsInChildren<MeshRenderer>()) {
+                part->castsShadows = false;
+            }
         }
     }
     return ship;
