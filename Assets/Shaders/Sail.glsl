@@ -32,9 +32,9 @@ void main() {
     normal *= dot(normal, _CameraPosition - position) < 0.0 ? -1.0 : 1.0;
     vec3 albedo = aColor.rgb * _Color.rgb;
     vec3 sunlight = SunLight(normal) + SunLight(-normal) * 0.7;
-    vec3 scattered = SunLight(_SunDirection) * 0.27;
+    vec3 scattered = SunLight(_SunDirection) * 0.38;
     vAmbient = vec4(albedo * (AmbientLight(vec3(0.0, 0.6, 0.0)) + scattered), FogAmount(position));
-    vSunlit = albedo * sunlight * 0.52;
+    vSunlit = albedo * sunlight * 0.42;
     vShadowCoord = ShadowCoord(position, normal);
     PassWear(aPosition);
     gl_Position = WorldToClip(position);

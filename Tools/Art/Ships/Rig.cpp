@@ -12,6 +12,7 @@ using namespace Shapes;
 // No sail is square to the keel or in line with it, so that some canvas shows from above on every heading.
 constexpr float BraceAngle = 17.0f;
 constexpr float BoomAngle = 34.0f;
+constexpr float LateenAngle = 48.0f;
 
 constexpr float MastRake = 0.015f;
 constexpr float YardTruss = 0.12f; // How far a yard stands off its mast.
@@ -133,8 +134,8 @@ void Rig::AddGaffSail(const Mast& mast) {
 }
 
 void Rig::AddLateenSail(const Mast& mast) {
-    const Vector3 aft = Vector3::FromYaw(180.0f - BoomAngle);
-    const Vector3 leeward = Vector3::FromYaw(90.0f - BoomAngle);
+    const Vector3 aft = Vector3::FromYaw(180.0f - LateenAngle);
+    const Vector3 leeward = Vector3::FromYaw(90.0f - LateenAngle);
     const Vector3 sling = OnMast(mast, 0.68f) + leeward * (MastRadius() * 1.4f);
     const Vector3 slope = (aft + Vector3::Up * 0.72f) * mast.boom;
     const Vector3 tack = sling - slope * 0.72f;
