@@ -1,3 +1,4 @@
+#include "Content/Kit/Controls.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -66,6 +67,19 @@ TEST_F(DriverTest, HoldsTheStickWhileAnotherFingerTaps) {
     EXPECT_EQ(bought.size(), 1u);
 }
 
+TEST_F(DriverTest, TypesIntoATappedFieldAndADragOffAButtonIsNoClick) {
+    const auto buildForm = [](GameObject& form) -> RectTransform& {
+        Content::Kit::InputField(RectTransform::Of(form), "Word");
+        return RectTransform::Of(form);
+    };
+    Instantiate("Form", buildForm, canvas).SetAnchoredPosition({0.0f, 600.0f});
+    Play("wait 0.1 \n tap Word \n type Fair winds, капітане \n drag 129 480 129 700");
+    EXPECT_EQ(FindInScene<InputField>()->GetText(), "Fair winds, капітане");
+    EXPECT_TRUE(bought.empty());
+    Play("drag 129 480 130 481");
+    EXPECT_THAT(bought, testing::ElementsAre("Ships"));
+}
+
 TEST_F(DriverTest, SaysWhatIsWrongWithALine) {
     const std::pair<const char*, const char*> cases[] = {
         {"# A remark\n\nsail north", "line 3: sail north: unknown command"},
@@ -93,14 +107,17 @@ TEST_F(DriverTest, InTheBackgroundTheCalendarGoesOnAndTheGameDoesNot) {
     EXPECT_EQ(bought.size(), 1u);
 }
 
-TEST_F(DriverTest, ARestartKeepsTheDataAndTheServicesConditions) {
+TEST_F(DriverTest, ARestartKeepsTheDataTheConditionsAndTheErrorCount) {
     Resolve<Platform::IPreferenceStore>().Set("coins", 12);
     Play("service cloud offline");
+    Log::Error("A leak");
     Restart();
     EXPECT_FALSE(canvas);
     EXPECT_EQ(Resolve<Platform::IPreferenceStore>().GetOr("coins", 0), 12);
     EXPECT_EQ(Game().Services().Conditions().Of(Platform::Service::Cloud), Platform::Condition::Offline);
     Play("until scene Bootstrap");
+    EXPECT_EQ(State().Get<int>("errors"), 1);
+    log.TakeErrors("A leak");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # The driver answers without a display, draws at the size asked for, and names a line that fails.
 source "$(dirname "$0")/Common.sh"
 
-printf 'wait 1\nshot pictures/first.png\nstate\n' >script
+printf 'wait 1\nshot pictures/first.png\nstate\nrestart\nwait 1\nshot pictures/second.png\n' >script
 "$bin/corvane-drive" --size 900x400 script >answers
 grep -q '"time":1.0,"errors":0' answers || fail "answered: $(cat answers)"
 read -r width height < <(od -An -tu4 --endian=big -j16 -N8 pictures/first.png)

@@ -1,4 +1,4 @@
-#include "Engine/Tween/Tweens.h"
+#include "Engine/Tween/MaterialTweens.h"
 #include "Tests/Support/AllocationCounter.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -127,6 +127,17 @@ TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsSceneGoes) {
     EXPECT_FALSE(moving.IsActive());
     RunSeconds(1.0);
     EXPECT_THAT(notes, ElementsAre("survivor"));
+}
+
+TEST_F(TweenTest, EndsWithItsMaterial) {
+    MaterialPtr sail = Material::Create("Sail");
+    sail->SetFloat("_UpSail", 1.0f);
+    const Tween unfurling = Tweens::MaterialFloat(*sail, "_UpSail", 0.0f, 1.0f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(sail->GetFloat("_UpSail"), 0.25f, 1e-3f);
+    sail.reset();
+    RunFrames();
+    EXPECT_FALSE(unfurling.IsActive());
 }
 
 TEST_F(TweenTest, CallbacksMayKillStartAndThrow) {
