@@ -5,13 +5,13 @@
 using namespace Engine;
 
 void CollisionRelay::OnCollisionEnter(const Collision& collision) {
-    OnEnter.Raise(*collision.collider);
+    OnEnter.Raise(collision.collider);
 }
 
 void CollisionRelay::OnCollisionStay(const Collision& collision) {
-    OnStay.Raise(*collision.collider);
+    OnStay.Raise(collision.collider);
 }
 
 void CollisionRelay::OnCollisionExit(const Collision& collision) {
-    OnExit.Raise(*collision.collider);
+    OnExit.Raise(collision.collider);
 }

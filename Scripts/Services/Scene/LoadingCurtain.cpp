@@ -23,7 +23,7 @@ void LoadingCurtain::Awake() {
 }
 
 void LoadingCurtain::Start() {
-    versionText->SetText("v" + _device->ApplicationVersion());
+    versionText->SetText("v" + _device->AppVersion());
 }
 
 void LoadingCurtain::Show() {

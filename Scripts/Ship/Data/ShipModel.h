@@ -3,6 +3,7 @@
 #include "Engine/Core/DataAsset.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Vector3.h"
+#include "Engine/Render/Sprite.h"
 #include "Scripts/Economy/Core/CurrencyType.h"
 #include "Scripts/Ship/Data/AttackSector.h"
 #include "Scripts/Ship/Data/ShipType.h"
@@ -10,10 +11,6 @@
 #include "Scripts/Utils/SheetParser.h"
 
 #include <vector>
-
-namespace Engine {
-class Sprite;
-}
 
 namespace PoolingSystem {
 class ShipsPool;
@@ -28,7 +25,7 @@ namespace Corvane::Ship::Data {
 /// A kind of ship: what it costs, how it sails and fights, and how the camera frames it.
 class ShipModel : public Engine::DataAsset, public SheetParser::ISheetSerializable {
 public:
-    const Engine::Sprite* icon = nullptr;
+    Engine::Sprite icon;
     std::string title; ///< A text key.
     std::string id;    ///< Saves store it.
     Economy::CurrencyType currency = Economy::CurrencyType::Gems;

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "Engine/Core/DataAsset.h"
+#include "Engine/Render/Sprite.h"
 #include "Scripts/StatsSystem/Data/IUpgradeConfig.h"
 #include "Scripts/StatsSystem/Data/UpgradeEffect.h"
 #include "Scripts/UI/Shop/Items/IShopItemData.h"
 #include "Scripts/Utils/SheetParser.h"
 
 #include <vector>
-
-namespace Engine {
-class Sprite;
-}
 
 namespace StatsSystem::Data {
 
@@ -20,7 +17,7 @@ class StatUpgradeConfig final : public Engine::DataAsset,
                                 public IUpgradeConfig,
                                 public SheetParser::ISheetSerializable {
 public:
-    const Engine::Sprite* icon = nullptr;
+    Engine::Sprite icon;
     std::string title;
     std::string description;
     Corvane::Economy::CurrencyType currency = Corvane::Economy::CurrencyType::Coins;

@@ -15,7 +15,7 @@ void SimpleDialogWithTransition::Awake() {
     dialogRectTransform->GetGameObject().SetActive(true);
     background->GetGameObject().SetActive(true);
 
-    if (background->GetSprite() != nullptr) {
+    if (background->GetSprite()) {
         background->SetAlpha(0.0f);
         background->GetGameObject().SetActive(false);
     }

@@ -9,7 +9,7 @@ using namespace Engine;
 
 Routine InstantHideDialogTransition::Hide(Callback<> onEnd) {
     Tweens::Kill(_background);
-    if (_background->GetSprite() != nullptr) {
+    if (_background->GetSprite()) {
         _background->SetAlpha(0.0f);
     }
     _background->GetGameObject().SetActive(false);

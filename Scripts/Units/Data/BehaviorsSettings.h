@@ -1,20 +1,17 @@
 #pragma once
 
 #include "Engine/Core/Color.h"
+#include "Engine/Render/Sprite.h"
 #include "Scripts/Units/Data/BehaviorModel.h"
 
 #include <vector>
-
-namespace Engine {
-class Sprite;
-}
 
 namespace Corvane::Units::Data {
 
 /// The badge behind an enemy's level, which tells its temperament.
 struct BehaviorEntry {
     BehaviorType type = BehaviorType::Aggressive;
-    const Engine::Sprite* back = nullptr;
+    Engine::Sprite back;
     Engine::Color color = Engine::Color::White;
 };
 

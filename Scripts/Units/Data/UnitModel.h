@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Engine/Core/DataAsset.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/Strategies/Input/InputType.h"
-
-namespace Engine {
-class Sprite;
-}
 
 namespace Corvane::UI::Health {
 class AttachedHealthBar;
@@ -24,7 +21,7 @@ public:
 /// What every unit has, ship or building.
 class UnitModel : public Engine::DataAsset {
 public:
-    const Engine::Sprite* icon = nullptr;
+    Engine::Sprite icon;
     Strategies::Input::InputType inputType = Strategies::Input::InputType::Joystick;
     float detectionRadius = 0.0f;
     float firePrediction = 0.0f; ///< How well its cannons lead a moving target, 0..1.

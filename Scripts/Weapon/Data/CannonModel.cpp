@@ -19,11 +19,11 @@ Color CannonModel::GetWeaponTierColor() const {
     return weaponUiVisSettings->weaponTierColor.at(tier);
 }
 
-const Sprite* CannonModel::GetWeaponTierFrame() const {
+Sprite CannonModel::GetWeaponTierFrame() const {
     return weaponUiVisSettings->weaponTierFrame.at(tier);
 }
 
-const Sprite* CannonModel::GetTypeIcon() const {
+Sprite CannonModel::GetTypeIcon() const {
     return weaponUiVisSettings->weaponTypeIcon.At(Type());
 }
 

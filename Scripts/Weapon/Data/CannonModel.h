@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Color.h"
 #include "Engine/Core/DataAsset.h"
+#include "Engine/Render/Sprite.h"
 #include "Scripts/Helpers/BallisticMode.h"
 #include "Scripts/StatsSystem/Data/WeaponUpgradeConfig.h"
 #include "Scripts/UI/Shop/Items/IShopItemData.h"
@@ -9,10 +10,6 @@
 #include "Scripts/Weapon/Data/CannonType.h"
 #include "Scripts/Weapon/Data/ProjectileType.h"
 #include "Scripts/Weapon/Data/WeaponEvolutionBranch.h"
-
-namespace Engine {
-class Sprite;
-}
 
 namespace Corvane::Weapon::Data {
 
@@ -43,7 +40,7 @@ public:
     const WeaponUIVisualSettings* weaponUiVisSettings = nullptr;
     std::string id; ///< Saves store it.
     bool presentInShop = true;
-    const Engine::Sprite* icon = nullptr;
+    Engine::Sprite icon;
     int tier = 0;
     Economy::CurrencyType currency = Economy::CurrencyType::Coins;
     int price = 100;
@@ -84,8 +81,8 @@ public:
     const WeaponEvolutionBranch* GetBranchByModel(const CannonModel* model) const;
 
     Engine::Color GetWeaponTierColor() const;
-    const Engine::Sprite* GetWeaponTierFrame() const;
-    const Engine::Sprite* GetTypeIcon() const;
+    Engine::Sprite GetWeaponTierFrame() const;
+    Engine::Sprite GetTypeIcon() const;
 
     /// Reads the damage and the levels from the row whose "weapon" names it.
     void ParseData(const Engine::CsvRow& row) override;
