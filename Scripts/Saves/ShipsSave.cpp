@@ -3,6 +3,7 @@
 #include "Engine/Scene/Random.h"
 #include "Scripts/Saves/Core/RecordFields.h"
 #include "Scripts/Saves/Core/SerializationExtensions.h"
+#include "Scripts/Ship/Data/ShipModel.h"
 
 namespace Corvane::Saves {
 
@@ -27,9 +28,9 @@ std::shared_ptr<ShipSaveData> ShipsSave::TryGetShipByID(std::string_view modelId
     return FindEntry(_ownedShips, &ShipSaveData::id, modelId);
 }
 
-std::shared_ptr<ShipSaveData> ShipsSave::CreateNewShip(std::string modelId) {
+std::shared_ptr<ShipSaveData> ShipsSave::CreateNewShip(const Ship::Data::ShipModel& shipModel) {
     auto ship = std::make_shared<ShipSaveData>();
-    ship->id = std::move(modelId);
+    ship->id = shipModel.id;
     ship->guid = Random::NewGuid();
     for (const auto type : EnumValues<StatsSystem::Data::StatType>) {
         ship->SetStatLevel(type, 0);

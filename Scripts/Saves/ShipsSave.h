@@ -30,7 +30,7 @@ public:
     std::shared_ptr<ShipSaveData> TryGetShipByID(std::string_view modelId) const;
 
     /// An unarmed ship with every stat at level 0, which is not yet owned.
-    static std::shared_ptr<ShipSaveData> CreateNewShip(std::string modelId);
+    static std::shared_ptr<ShipSaveData> CreateNewShip(const Ship::Data::ShipModel& shipModel);
 
     /// Updates the owned ship of the same GUID; any other becomes owned, and selected.
     void Add(const std::shared_ptr<ShipSaveData>& ship);
