@@ -16,13 +16,17 @@ void main() {
     vec3 position = UnlitVertex();
     position.y = Lift;
     vColor.rgb = ApplyFog(vColor.rgb * WaterLight(1.0), position);
-    vLace = position.xz / 13.0;
+    vLace = position.xz / 10.0;
     gl_Position = WorldToClip(position);
 }
 #else
+const vec3 Churned = vec3(0.5, 0.88, 0.95); // Water full of bubbles, between the foam.
+
 void main() {
     vec4 pattern = texture(_Waves, vLace);
-    float froth = texture(_MainTex, vUv).a * vColor.a * (0.75 + pattern.a);
-    fragColor = vec4(vColor.rgb, FoamCover(froth, pattern.b));
+    float density = texture(_MainTex, vUv).a * vColor.a;
+    float foam = FoamCover(density * (0.45 + pattern.a * 1.4), pattern.b * 0.85);
+    float churn = density * 0.26 * (1.0 - foam);
+    fragColor = vec4(vColor.rgb * mix(Churned, vec3(1.0), foam / (foam + churn + 0.001)), foam + churn);
 }
 #endif

@@ -24,7 +24,7 @@ void AddFlame(GameObject& object) {
     flame.startLifetime = {0.14f, 0.22f};
     flame.startSpeed = {8.0f, 40.0f};
     flame.drag = 9.0f;
-    flame.startSize = {2.2f, 3.4f};
+    flame.startSize = {2.8f, 4.2f};
     flame.startRotation = {0.0f, 360.0f};
     flame.sizeOverLifetime = Curve::Linear({{0.0f, 0.6f}, {0.25f, 1.0f}, {1.0f, 0.3f}});
 }
@@ -55,9 +55,9 @@ void AddSparks(GameObject& object) {
 ParticleSystem& BuildCannonShot(GameObject& object) {
     ParticleSystem& smoke = AddBlast(object, 7, 16.0f);
     smoke.sprite = Sprite("Effects/Puff");
-    smoke.otherStartColor = Color::Hex(0xDEDEE2);
+    smoke.otherStartColor = Color::Hex(0xEEEEF2);
     smoke.startLifetime = {1.1f, 2.1f};
-    smoke.startSpeed = {5.0f, 36.0f};
+    smoke.startSpeed = {10.0f, 44.0f};
     smoke.drag = 5.0f;
     smoke.gravity = -3.0f;
     smoke.startSize = {2.0f, 3.6f};
@@ -65,7 +65,7 @@ ParticleSystem& BuildCannonShot(GameObject& object) {
     smoke.spin = {-18.0f, 18.0f};
     smoke.sizeOverLifetime = Curve::Linear({{0.0f, 0.3f}, {0.1f, 0.85f}, {0.4f, 1.1f}, {1.0f, 1.3f}});
     smoke.colorOverLifetime = {{0.0f, Color::Hex(0xFFD9A0)},
-                               {0.12f, Color::White},
+                               {0.08f, Color::White},
                                {0.4f, Color::White.WithAlpha(0.8f)},
                                {1.0f, Color::White.WithAlpha(0.0f)}};
 

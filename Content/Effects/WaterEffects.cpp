@@ -15,7 +15,7 @@ constexpr Color Spray = Color::Hex(0xD8F4FF);
 
 Gradient Dissolving(float density) {
     return {{0.0f, Color::White.WithAlpha(density)},
-            {0.3f, Color::White.WithAlpha(density * 0.72f)},
+            {0.6f, Color::White.WithAlpha(density * 0.52f)},
             {1.0f, Color::White.WithAlpha(0.0f)}};
 }
 
@@ -36,14 +36,14 @@ GameObject& ChildAt(GameObject& parent, std::string name, float z) {
 void AddBowWave(GameObject& bow, float side, float halfBeam) {
     ParticleSystem& wave = AddFoam(bow);
     wave.loops = true;
-    wave.rateOverDistance = 3.6f / halfBeam;
+    wave.rateOverDistance = 5.0f / halfBeam;
     wave.shapeRotation = Quaternion::Euler(90, 90 * side, 0);
     wave.coneAngle = 0.0f;
-    wave.startLifetime = {1.5f, 1.9f};
-    wave.startSpeed = FloatRange(3.1f, 3.6f) * halfBeam;
-    wave.drag = 1.3f;
-    wave.startSize = FloatRange(0.95f, 1.25f) * halfBeam;
-    wave.sizeOverLifetime = Curve::Linear({{0.0f, 0.8f}, {0.2f, 1.1f}, {1.0f, 1.5f}});
+    wave.startLifetime = {1.9f, 2.3f};
+    wave.startSpeed = FloatRange(3.2f, 3.4f) * halfBeam;
+    wave.drag = 1.0f;
+    wave.startSize = FloatRange(0.8f, 1.0f) * halfBeam;
+    wave.sizeOverLifetime = Curve::Linear({{0.0f, 0.8f}, {0.2f, 1.1f}, {1.0f, 1.2f}});
     wave.colorOverLifetime = Dissolving(1.0f);
 }
 
@@ -53,19 +53,24 @@ void AddSternWake(GameObject& stern, float halfBeam) {
     wake.rateOverDistance = 1.8f / halfBeam;
     wake.radius = halfBeam * 0.25f;
     wake.startLifetime = {2.4f, 3.0f};
-    wake.startSize = FloatRange(2.1f, 2.6f) * halfBeam;
+    wake.startSize = FloatRange(1.9f, 2.3f) * halfBeam;
     wake.sizeOverLifetime = Curve::Linear({{0.0f, 1.0f}, {1.0f, 1.7f}});
     wake.colorOverLifetime = Dissolving(0.85f);
 }
 
 void AddColumn(GameObject& object, float size) {
     auto& column = object.AddComponent<ParticleSystem>();
-    column.bursts = {{0.0f, 1}};
+    column.bursts = {{0.0f, 2}};
     column.sprite = Sprite("Effects/Plume");
-    column.facing = ParticleSystem::Facing::Upright;
-    column.aspect = 2.0f;
+    column.aspect = 1.9f; // It faces the camera: from so high above, an upright one would shrink to a line.
+    column.shapeRotation = Quaternion::Euler(45, 0, 0);
+    column.coneAngle = 8.0f;
+    column.startSpeed = 26.0f * size;
+    column.drag = 6.0f;
+    column.gravity = 12.0f * size;
+    column.startRotation = {-9.0f, 9.0f};
     column.startLifetime = 0.8f;
-    column.startSize = FloatRange(4.2f, 5.0f) * size;
+    column.startSize = FloatRange(3.6f, 4.6f) * size;
     column.sizeOverLifetime = Curve::Linear({{0.0f, 0.25f}, {0.15f, 0.85f}, {0.4f, 1.0f}, {1.0f, 0.6f}});
     column.colorOverLifetime = {{0.5f, Color::White}, {1.0f, Spray.WithAlpha(0.0f)}};
 }
@@ -89,7 +94,7 @@ void AddRings(GameObject& object, float size) {
     rings.bursts = {{0.0f, 1}, {0.3f, 1}};
     rings.sprite = Sprite("Effects/Ring");
     rings.startLifetime = 1.4f;
-    rings.startSize = 11.0f * size;
+    rings.startSize = 9.0f * size;
     rings.sizeOverLifetime = Curve::Linear({{0.0f, 0.2f}, {0.2f, 0.55f}, {0.5f, 0.8f}, {1.0f, 1.0f}});
     rings.colorOverLifetime = Dissolving(1.0f);
 }
@@ -103,10 +108,10 @@ ParticleSystem& BuildWake(GameObject& object, float hullLength, float halfBeam) 
     lapping.shape = ParticleSystem::Shape::Box;
     lapping.boxSize = {0, 0, hullLength - 2.0f * halfBeam};
     lapping.startLifetime = 1.6f;
-    lapping.startSize = halfBeam * 3.4f;
+    lapping.startSize = halfBeam * 3.1f;
     lapping.sizeOverLifetime = Curve::Linear({{0.0f, 0.7f}, {1.0f, 1.2f}});
     lapping.colorOverLifetime = {{0.0f, Color::White.WithAlpha(0.0f)},
-                                 {0.3f, Color::White.WithAlpha(0.7f)},
+                                 {0.3f, Color::White.WithAlpha(0.55f)},
                                  {1.0f, Color::White.WithAlpha(0.0f)}};
 
     AddBowWave(ChildAt(object, "LeftBowWave", hullLength * 0.47f), -1.0f, halfBeam);
@@ -123,7 +128,7 @@ ParticleSystem& BuildSplash(GameObject& object, float size) {
     ParticleSystem& froth = AddFoam(object.CreateChild("Froth"));
     froth.bursts = {{0.0f, 1}};
     froth.startLifetime = 1.8f;
-    froth.startSize = 6.5f * size;
+    froth.startSize = 5.0f * size;
     froth.sizeOverLifetime = Curve::Linear({{0.0f, 0.5f}, {0.2f, 0.9f}, {1.0f, 1.1f}});
     froth.colorOverLifetime = Dissolving(1.0f);
     return *object.GetComponent<ParticleSystem>();

@@ -16,6 +16,9 @@ std::vector<ToolScene> ToolScenes() {
                           AddGallerySea("Tropical");
                           AddGalleryInterface();
                       }});
+    for (const std::string biome : {"Tropical", "Misty", "Volcanic"}) {
+        scenes.push_back({biome + "Sea", [biome](Engine::Container&) { AddGallerySea(biome); }});
+    }
     return scenes;
 }
 

@@ -12,8 +12,8 @@ using namespace Engine;
 namespace {
 
 constexpr ShaderProperty WindId = "_Wind";
-constexpr float ReloadSeconds = 1.6f;
-constexpr float RippleSeconds = 0.3f; // Between one gun and the next.
+constexpr float ReloadSeconds = 1.4f;
+constexpr float RippleSeconds = 0.4f; // Between one gun and the next.
 constexpr float FlightSeconds = 0.5f;
 
 } // namespace
@@ -43,7 +43,7 @@ Routine GalleryCruise::FireBroadsides() {
 
 Routine GalleryCruise::Fire(Gun gun) {
     const Transform& muzzle = gun.shot->GetTransform();
-    const Vector3 fall = (muzzle.Position() + muzzle.Forward() * Random::Range(17.0f, 25.0f)).Horizontal();
+    const Vector3 fall = (muzzle.Position() + muzzle.Forward() * Random::Range(16.0f, 24.0f)).Horizontal();
     gun.shot->Play();
     gun.ball->SetPosition(muzzle.Position());
     gun.ball->GetGameObject().SetActive(true);

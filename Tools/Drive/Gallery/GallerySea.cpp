@@ -21,7 +21,7 @@ using namespace Content;
 
 namespace {
 
-constexpr Vector3 Breeze{8.0f, 0.0f, 6.0f};
+constexpr Vector3 Breeze{5.0f, 0.0f, 8.5f};
 constexpr float SloopLength = 13.0f;
 constexpr float SloopHalfBeam = 2.2f;
 constexpr int BroadsideGuns = 3;
@@ -52,7 +52,7 @@ GalleryCruise::Gun Arm(Transform& muzzle) {
 
 Transform& AddSloop() {
     auto& cruise = GameObject::Create("Sloop").AddComponent<GalleryCruise>();
-    cruise.bearing = 178.0f;
+    cruise.bearing = 187.0f;
     cruise.wind = Breeze;
     BuildWake(cruise.GetGameObject().CreateChild("Wake"), SloopLength, SloopHalfBeam);
 
@@ -62,6 +62,7 @@ Transform& AddSloop() {
     cruise.hull->Require("FlagMesh")
         .GetComponent<MeshRenderer>()
         ->overrides.SetTexture(Material::MainTextureId, Sprite("Factions/Player").GetTexture());
+    cruise.hull->Require("Flag").SetLocalEulerAngles({0, -50, 0});
     for (int index = 0; index < BroadsideGuns; ++index) {
         MountCannon(hull, "Left", index);
         cruise.guns.push_back(Arm(MountCannon(hull, "Right", index)));
@@ -75,7 +76,7 @@ void AddCamera(Transform& ship, const SeaLook& look) {
     camera.GetTransform().SetLocalEulerAngles({59, 0, 0});
     auto& follow = camera.GetGameObject().AddComponent<CameraFollow>();
     follow.target = &ship;
-    follow.followOffset = {-2, 60, -30};
+    follow.followOffset = {0, 60, -35};
 }
 
 } // namespace
@@ -86,8 +87,8 @@ void AddGallerySea(std::string_view biome) {
     AddSunlight(look);
 
     GameObject& land = GameObject::Create("Land");
-    PlaceOnSite(PlaceLand(land, look.name + "Outpost", {8, 4}), 0, "Tavern");
-    PlaceLand(land, look.name + "Rock", {-6, -72}, 40);
+    PlaceOnSite(PlaceLand(land, look.name + "Outpost", {9, 3}), 0, "Tavern");
+    PlaceLand(land, look.name + "Rock", {-1, -79}, 40);
     PlaceLand(land, look.name + "Cay", {92, 10});
     PlaceLand(land, look.name + "Peak", {-20, 115});
     PlaceLand(land, look.name + "Reef", {-80, -10}, 80);
