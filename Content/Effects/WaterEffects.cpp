@@ -39,10 +39,10 @@ void AddBowWave(GameObject& bow, float side, float halfBeam) {
     wave.rateOverDistance = 5.0f / halfBeam;
     wave.shapeRotation = Quaternion::Euler(90, 90 * side, 0);
     wave.coneAngle = 0.0f;
-    wave.startLifetime = {1.9f, 2.3f};
+    wave.startLifetime = {2.1f, 2.5f};
     wave.startSpeed = FloatRange(3.2f, 3.4f) * halfBeam;
     wave.drag = 1.0f;
-    wave.startSize = FloatRange(0.8f, 1.0f) * halfBeam;
+    wave.startSize = FloatRange(0.95f, 1.15f) * halfBeam;
     wave.sizeOverLifetime = Curve::Linear({{0.0f, 0.8f}, {0.2f, 1.1f}, {1.0f, 1.2f}});
     wave.colorOverLifetime = Dissolving(1.0f);
 }

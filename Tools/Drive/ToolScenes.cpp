@@ -12,7 +12,7 @@ std::vector<ToolScene> ToolScenes() {
     scenes.push_back({"Fleet", [](Engine::Container&) { AddFleet(); }});
     scenes.push_back({"ShipStates", [](Engine::Container&) { AddShipStates(); }});
     scenes.push_back({"Arsenal", [](Engine::Container&) { AddArsenal(); }});
-    scenes.push_back({"Kit", [](Engine::Container&) {
+    scenes.push_back({"Gallery", [](Engine::Container&) {
                           AddGallerySea("Tropical");
                           AddGalleryInterface();
                       }});

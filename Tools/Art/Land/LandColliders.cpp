@@ -13,7 +13,7 @@ namespace {
 
 constexpr float ColliderDepth = 4.0f;
 constexpr float BeachColliderHeight = 4.0f; // Enough to stop any hull; shot may fly over.
-constexpr float WaterTolerance = 2.2f;      // How far from the shore a collider may reach.
+constexpr float WaterTolerance = 3.0f;      // How far from the shore a collider may reach.
 constexpr float SmallestPiece = 8.0f;
 constexpr float SampleSpacing = 1.5f;
 constexpr std::string_view ColliderPrefix = "Collider_";
@@ -58,10 +58,17 @@ std::vector<Vector2> SampleLand(const Field& land, Rect area) {
     return samples;
 }
 
+bool IsNearLand(const Field& land, Vector2 point) {
+    static const Shapes::Points around = Shapes::Circle(WaterTolerance, 8);
+    return land(point) > 0.0f ||
+           std::ranges::any_of(around, [&](Vector3 step) { return land(point + step.XZ()) > 0.0f; });
+}
+
 bool BridgesWater(const Field& land, const std::vector<Vector2>& outline) {
     for (size_t corner = 0; corner < outline.size(); ++corner) {
-        for (const float along : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) {
-            if (land(Vector2::Lerp(outline[corner], outline[(corner + 1) % outline.size()], along)) < -WaterTolerance) {
+        const Vector2 next = outline[(corner + 1) % outline.size()];
+        for (Vector2 point = outline[corner]; point != next; point = Vector2::MoveTowards(point, next, SampleSpacing)) {
+            if (!IsNearLand(land, point)) {
                 return true;
             }
         }
@@ -108,12 +115,10 @@ void AddRoundCollider(Node& model, Vector2 center, float radius, float height) {
 
 void AddColliders(Node& model, const IslandShape& shape) {
     Cover(
-        model, [&](Vector2 point) { return shape.Inland(point) + SampleSpacing * 0.5f; }, shape.Extent(),
-        BeachColliderHeight);
+        model, [&](Vector2 point) { return shape.Inland(point); }, shape.Extent(), BeachColliderHeight);
     for (int level = IslandShape::FirstTerrace; level <= shape.TopLevel(); ++level) {
         Cover(
-            model, [&](Vector2 point) { return shape.Within(level, point) * 0.5f; }, shape.Extent(),
-            shape.Height(level, {}));
+            model, [&](Vector2 point) { return shape.Within(level, point); }, shape.Extent(), shape.Height(level, {}));
     }
 }
 

@@ -103,11 +103,19 @@ private:
     void AddLava(const ChartTriangle& triangle) {
         const int summit = _shape.TopLevel();
         const auto withinPool = [&](Vector2 point) { return _shape.Within(summit, point) - LavaRim; };
+        const auto withinCrust = [&](Vector2 point) {
+            return std::min(_shape.Noise(Mottle, point, 6.0f) * 6.0f - 0.7f, withinPool(point) - 1.2f);
+        };
+        const auto above = [&](Vector2 point, float lift) {
+            return Vector3::FromXZ(point, _shape.Height(summit, point) + lift);
+        };
         AddFan(Clip(triangle, withinPool), Material::Glow, [&](Vector2 point) {
-            const float heat = 1.0f - 5.5f * std::abs(_shape.Noise(Mottle, point, 9.0f)); // Veins in a crust.
-            const Color extreme = heat > 0.0f ? _biome.blossom : _biome.lava->Shaded(0.3f);
-            return Vertex{.position = Vector3::FromXZ(point, _shape.Height(summit, point) + 0.15f),
-                          .color = Color::Lerp(*_biome.lava, extreme, std::abs(heat))};
+            const float heat = std::min(-withinCrust(point), withinPool(point)) * 0.4f;
+            return Vertex{.position = above(point, 0.15f), .color = Color::Lerp(*_biome.lava, _biome.blossom, heat)};
+        });
+        AddFan(Clip(triangle, withinCrust), Material::Solid, [&](Vector2 point) {
+            return Vertex{.position = above(point, 0.3f + 0.3f * withinCrust(point)),
+                          .color = Color::Lerp(_biome.lava->Shaded(0.5f), _biome.darkRock, withinCrust(point) * 2.0f)};
         });
     }
 

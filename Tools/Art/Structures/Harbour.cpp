@@ -131,7 +131,7 @@ Node BuildPort(const Biome& biome, const Node& island, const Node& islet, const 
     Node port{biome.name + "Port", harbour.Placed({0, 0, BerthDistance + 9}, 180)};
     port.mesh += islet.mesh.Placed({-115, 0, 95}, 20) + islet.mesh.Placed({120, 0, 130}, 140);
     port.mesh += rocks.mesh.Placed({88, 0, 38}, 0) + rocks.mesh.Placed({-92, 0, 42}, 110);
-    port.mesh += Buoy(Crimson).Moved(-14, 0, -13) + Buoy(Navy).Moved(19, 0, 10);
+    port.mesh += Buoy(Crimson).Moved(-15, 0, 11) + Buoy(Navy).Moved(17, 0, 10);
     return port;
 }
 
