@@ -102,7 +102,10 @@ void main() {
     color = mix(color, _ShallowColor.rgb, ridge * back * 0.3);
     float grazing = 1.0 - toEye.y / range;
     float sheen = ridge * ridge * ridge * back * 0.26 + Ramp(0.3, 0.33, facing) * 0.06 * openness;
-    sheen += grazing * grazing * grazing * 0.55 + RainRings(place * 0.3 + broad.xy) * _Raindrops * detail * 0.6;
+    sheen += grazing * grazing * grazing * 0.55;
+    if (_Raindrops > 0.0) {
+        sheen += RainRings(place * 0.3 + broad.xy) * _Raindrops * detail * 0.6;
+    }
     color = mix(color, _SheenColor.rgb, sheen);
 
     float whitecap = Ramp(0.0, 0.16, height - 0.64 + _Roughness * 0.1) * Ramp(0.2, 0.0, brow) * back * (1.0 - shallow);
