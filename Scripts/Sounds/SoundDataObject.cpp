@@ -5,7 +5,7 @@
 namespace Sounds {
 
 using namespace Engine;
-using Corvane::Saves::Core::SaveService;
+using Corvane::Saves::SaveService;
 
 bool SoundDataObject::IsSoundDisabled() const {
     return SaveService::LoadInt(saveKey, 1) == 0;

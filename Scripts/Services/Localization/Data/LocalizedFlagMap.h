@@ -4,21 +4,18 @@
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/OrderedMap.h"
+#include "Engine/Render/Sprite.h"
 #include "Scripts/Services/Localization/Data/Language.h"
-
-namespace Engine {
-class Sprite;
-}
 
 namespace Corvane::Services::Localization::Data {
 
 /// The flag by which the player picks each language.
 class LocalizedFlagMap final : public Engine::DataAsset {
 public:
-    Engine::OrderedMap<Language, const Engine::Sprite*> flags;
+    Engine::OrderedMap<Language, Engine::Sprite> flags;
 
-    /// Null when there is none.
-    const Engine::Sprite* GetFlag(Language language) const {
+    /// Empty when there is none.
+    Engine::Sprite GetFlag(Language language) const {
         if (!flags.Contains(language)) {
             Engine::Log::Warning(fmt::format("[Flag] No mapping for {}", language));
         }
