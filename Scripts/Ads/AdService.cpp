@@ -54,7 +54,7 @@ void AdService::OnAdSdkInitialized() {
     InitializeRewardedAds();
 }
 
-void AdService::ApplyRemoteConfig(RemoteConfigService& service) {
+void AdService::ApplyRemoteConfig(const RemoteConfigService& service) {
     _enableInterstitials =
         service.TryGetBool(RemoteConfigKeys::EnableInterstitials).value_or(_config->enableInterstitials);
     _interstitialDelay = service.TryGetFloat(RemoteConfigKeys::InterstitialDelay).value_or(_config->interstitialDelay);

@@ -47,7 +47,7 @@ public:
     /// Until start-up calls this, no ad is ever ready.
     void OnAdSdkInitialized();
     /// Until this has run, interstitials are off.
-    void ApplyRemoteConfig(Services::Cloud::RemoteConfigService& service) override;
+    void ApplyRemoteConfig(const Services::Cloud::RemoteConfigService& service) override;
 
     /// Shows an interstitial if the rules allow one. One that then fails to display sends the player to port.
     bool TryShowFS();

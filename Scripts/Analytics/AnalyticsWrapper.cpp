@@ -8,7 +8,7 @@
 #include "Scripts/Saves/AnalyticsSave.h"
 #include "Scripts/Saves/LocationSave.h"
 #include "Scripts/Saves/TimeSave.h"
-#include "Scripts/Saves/TutorialSave.h"
+#include "Scripts/Saves/TutorialType.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/StatsSystem/Data/StatUpgradeConfig.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
@@ -256,8 +256,8 @@ void AnalyticsWrapper::AccountDeleted() {
 }
 
 void AnalyticsWrapper::TrackPlaytimeStats() {
-    const int64_t total = _timeSave->totalPlaytimeSeconds + _lifecycleHandler->GetCurrentSessionSeconds();
-    const std::vector<int> buckets = NewBuckets(playtimeProgression, _analyticsSave->lastPlaytimeBucket, total);
+    const int64_t total = _timeSave->TotalPlaytimeSeconds() + _lifecycleHandler->GetCurrentSessionSeconds();
+    const std::vector<int> buckets = NewBuckets(playtimeProgression, _analyticsSave->LastPlaytimeBucket(), total);
     for (const int bucket : buckets) {
         Complete({"PlaytimeProgression", to_string(bucket)});
         _attribution->LogEvent("PlaytimeProgression", {{"PlaytimeBucket", to_string(bucket)}});
@@ -270,7 +270,7 @@ void AnalyticsWrapper::TrackPlaytimeStats() {
 
 void AnalyticsWrapper::TrackCurrencyStats() {
     const std::vector<int> buckets =
-        NewBuckets(coinsProgression, _analyticsSave->lastCoinsBucket, _currencyModel->GetTotalCoins());
+        NewBuckets(coinsProgression, _analyticsSave->LastCoinsBucket(), _currencyModel->GetTotalCoins());
     for (const int bucket : buckets) {
         Complete({"CoinsProgression", to_string(bucket), LocationString()});
         _attribution->LogEvent("CoinsProgression", {{"CoinsBucket", to_string(bucket)}});
@@ -282,7 +282,7 @@ void AnalyticsWrapper::TrackCurrencyStats() {
 }
 
 int AnalyticsWrapper::LocationId() const {
-    return _locationSave->currentLocationId;
+    return _locationSave->CurrentLocationId();
 }
 
 std::string AnalyticsWrapper::LocationString() const {

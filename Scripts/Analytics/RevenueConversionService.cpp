@@ -86,7 +86,7 @@ int RevenueConversionService::MapRevenueToConversionValue(double revenueUSD) {
     return RevenueCvStart + std::max(0, static_cast<int>(reached) - 1);
 }
 
-void RevenueConversionService::ApplyRemoteConfig(RemoteConfigService& service) {
+void RevenueConversionService::ApplyRemoteConfig(const RemoteConfigService& service) {
     try {
         _exchangeRates =
             ParseRates(service.TryGetString(RemoteConfigKeys::CurrencyExchangeRates).value_or(ExchangeRatesJsonStatic));

@@ -29,7 +29,7 @@ public:
     /// 0 for no revenue, otherwise 4 to 63.
     static int MapRevenueToConversionValue(double revenueUSD);
 
-    void ApplyRemoteConfig(Corvane::Services::Cloud::RemoteConfigService& service) override;
+    void ApplyRemoteConfig(const Corvane::Services::Cloud::RemoteConfigService& service) override;
     Corvane::Services::Cloud::RemoteConfigDefaults GetRemoteConfigDefaults() const override;
 
 private:

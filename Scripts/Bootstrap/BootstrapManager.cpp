@@ -81,7 +81,7 @@ Routine BootstrapManager::Load() {
     co_await LoadCloudSequentially();
     co_await RealSeconds(SettleSeconds);
 
-    const bool isTutorial = !skipTutorial && !_tutorialSave->IsTutorialCompleted({TutorialType::Base});
+    const bool isTutorial = !skipTutorial && !_tutorialSave->IsTutorialCompleted(TutorialType::Base);
     FinalizeInitialization(isTutorial);
     _locationService->InitializeDefaultIfNeeded(); // The cloud may have replaced the record.
     _sceneLoader->Load(isTutorial ? "Tutorial" : "Port", nullptr, true, CloudProgressWeight,

@@ -33,12 +33,12 @@ AppRaterService::AppRaterService(UISystem::Dialogs::DialogsManager& dialogsManag
 
 void AppRaterService::CheckAndShowRateUs() {
     const std::optional<ShipType> biggest = SessionContext::HighestShipTypeKilled();
-    if (_rateUsSave->completed || !biggest || SessionContext::IsTutorial() || SessionContext::WasDefeated()) {
+    if (_rateUsSave->IsCompleted() || !biggest || SessionContext::IsTutorial() || SessionContext::WasDefeated()) {
         return;
     }
     const auto count =
         static_cast<int>(std::ranges::count_if(TriggerShipTypes, [&](ShipType type) { return type <= *biggest; }));
-    if (_rateUsSave->shownCount < count) {
+    if (_rateUsSave->ShownCount() < count) {
         _rateUsSave->SetShownCount(count);
         _dialogsManager->OpenDialog<UI::Dialogs::RateUsPopup>();
     }

@@ -56,8 +56,8 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
-    SetMusicVolume(_save->musicVolume);
-    SetEffectsVolume(_save->effectsVolume);
+    SetMusicVolume(_save->MusicVolume());
+    SetEffectsVolume(_save->EffectsVolume());
     PlayMusic();
 }
 

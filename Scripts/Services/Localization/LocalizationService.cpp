@@ -23,7 +23,7 @@ constexpr std::pair<std::string_view, Language> DeviceLanguages[] = {
 LocalizationService::LocalizationService(Saves::SettingsSave& settings, const Data::LocalizedFontMap& fontMap,
                                          Platform::TermStore& store, const Platform::IDeviceInfo& device)
     : _settings(&settings), _fontMap(&fontMap), _store(&store), _device(&device) {
-    const std::optional<Language> saved = settings.language ? GetLanguageEnum(*settings.language) : std::nullopt;
+    const std::optional<Language> saved = ParseEnum<Language>(settings.Language());
     if (saved && IsLanguageSupported(*saved)) {
         SetLanguage(*saved);
     } else {
@@ -95,7 +95,7 @@ void LocalizationService::SetLanguage(Language language) {
     if (CurrentLanguage() != name) {
         _store->SetCurrentLanguage(name);
     }
-    if (_settings->language != name) {
+    if (_settings->Language() != name) {
         _settings->SetLanguage(name);
     }
 }

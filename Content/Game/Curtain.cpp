@@ -1,0 +1,51 @@
+#include "Content/Game/Curtain.h"
+
+#include "Content/Game/SortingOrders.h"
+#include "Content/Localization/Localize.h"
+#include "Scripts/Services/Scene/LoadingCurtain.h"
+
+namespace Content {
+
+using namespace Engine;
+using Corvane::Services::Scene::LoadingCurtain;
+
+Kit::Piece<RectTransform> AddPoster(Kit::Parent parent) {
+    constexpr float SeascapeHeight = 1536.0f;
+    const auto poster = Kit::Box(parent, "Poster").Fill();
+    Kit::Backdrop(poster, "Night", Color::Hex(0x12306A));
+    Kit::Icon(poster, "Seascape", "Brand/Seascape", SeascapeHeight).Across(Anchor::Bottom)->preserveAspect = false;
+
+    const auto brand = Kit::Box(Kit::Box(poster, "Sky").Fill({0.0f, 0.0f, 0.0f, 1150.0f}), "Brand");
+    Kit::Icon(brand, "Glow", "Kit/Glow", 1500.0f).Tint(Color::Hex(0x5FA8E8, 0.45f));
+    Kit::Icon(brand, "Emblem", "Brand/Emblem", 480.0f).At(Anchor::Center, 0.0f, 130.0f);
+    Kit::Title(brand, "Name", "Corvane")
+        .FontSize(270.0f)
+        .Size(1400.0f, 340.0f)
+        .At(Anchor::Center, 0.0f, -210.0f)
+        .Tint(Kit::Palette::Gold)
+        ->style.outlineWidth = 0.04f;
+    return poster;
+}
+
+LoadingCurtain& BuildLoadingCurtain(GameObject& object) {
+    const auto canvas = Kit::Canvas(object, SortingOrders::Curtain);
+    AddPoster(canvas);
+    auto& curtain = canvas.Add<LoadingCurtain>();
+    curtain.canvasGroup = canvas.Add<CanvasGroup>();
+    curtain.versionText = Kit::Label(canvas, "Version")
+                              .FontSize(Kit::SmallestText)
+                              .Tint(Kit::Palette::Muted)
+                              .At(Anchor::Bottom, 0.0f, Kit::Margin);
+
+    const auto bar =
+        Kit::Bar(canvas, "Progress", Kit::Tone::Gold, 84.0f).Width(1160.0f).At(Anchor::Bottom, 0.0f, 180.0f);
+    Localize(Kit::Label(bar, "Loading"), "loading").At(Anchor::Top, 0.0f, 96.0f);
+    curtain.progressBar = bar.Add<Slider>();
+    curtain.progressBar->greysWhenLocked = false;
+    curtain.progressBar->SetInteractable(false);
+    curtain.progressBar->OnValueChanged.Add(&*bar.fill, &Image::SetFillAmount);
+    bar.fill->SetFillAmount(0.0f);
+    return curtain;
+}
+
+} // namespace Content
