@@ -5,6 +5,7 @@
 #include "Scripts/UI/Dialogs/LanguageSelectionPopup.h"
 #include "Scripts/UI/Dialogs/LanguageSwitcher.h"
 #include "Scripts/UI/Dialogs/SettingsDialog.h"
+#include "Scripts/UISystem/Dialogs/DialogsManager.h"
 
 namespace Content {
 
@@ -114,6 +115,12 @@ DeleteProgressPopup& BuildDeleteProgressPopup(GameObject& object) {
 }
 
 } // namespace
+
+Kit::Piece<Button> AddSettingsButton(Kit::Parent parent) {
+    Button& button = *Kit::IconButton(parent, "Settings", "Interface/Settings");
+    button.OnClick.Add(&button, [] { PerRun<UISystem::Dialogs::DialogsManager>().OpenDialog<SettingsDialog>(); });
+    return button;
+}
 
 void AddSettingsDialogs(Kit::Parent canvas) {
     Instantiate("SettingsDialog", BuildSettingsDialog, *canvas);

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "Content/Kit/Piece.h"
+#include "Content/Kit/Controls.h"
 
 namespace Content {
 
 /// Adds the settings to a canvas, with the choice of language and the deletion of the account that they lead to.
 void AddSettingsDialogs(Kit::Parent canvas);
+
+/// A button that opens them.
+Kit::Piece<Engine::Button> AddSettingsButton(Kit::Parent parent);
 
 } // namespace Content

@@ -1,9 +1,88 @@
 #include "Content/Game/ProjectInstaller.h"
 
+#include "Content/Ads/AdsCatalogue.h"
+#include "Content/Ads/HouseAd.h"
+#include "Content/Audio/SoundCatalogue.h"
+#include "Content/Economy/WalletCatalogue.h"
+#include "Content/Game/Curtain.h"
+#include "Content/Game/GameCatalogue.h"
+#include "Content/Localization/LanguageCatalogue.h"
+#include "Scripts/Ads/HouseAdView.h"
+#include "Scripts/Game/AppLifecycleHandler.h"
+#include "Scripts/Game/CoroutineRunner.h"
+#include "Scripts/Game/VibrationController.h"
+#include "Scripts/Installers/Project/AdsInstaller.h"
+#include "Scripts/Installers/Project/AnalyticsInstaller.h"
+#include "Scripts/Installers/Project/CloudInstaller.h"
+#include "Scripts/Installers/Project/EconomyInstaller.h"
+#include "Scripts/Installers/Project/LocalizationInstaller.h"
+#include "Scripts/Installers/Project/ProjectInstaller.h"
+#include "Scripts/Installers/Project/QuestlinesInstaller.h"
+#include "Scripts/Installers/Project/SavesInstaller.h"
+#include "Scripts/Services/Scene/LoadingCurtain.h"
+#include "Scripts/UISystem/Dialogs/DialogsManager.h"
+#include "Scripts/UISystem/Screens/ScreenManager.h"
+
 namespace Content {
 
 using namespace Engine;
+using namespace Corvane;
 
-void InstallProject([[maybe_unused]] Container& project) {}
+namespace {
+
+/// An object with nothing on it but a T.
+template <class T>
+Template<T> Lone() {
+    return {std::string(TypeKeyOf<T>->ShortName()), [](GameObject& object) -> T& { return object.AddComponent<T>(); }};
+}
+
+void InstallFrame(Container& project) {
+    ProjectInstaller installer;
+    installer.gameSettings = &PerRun<GameCatalogue>().settings;
+    installer.dialogsManager = &PerRun<UISystem::Dialogs::DialogsManager>();
+    installer.screenManager = &PerRun<UISystem::Screens::ScreenManager>();
+    installer.locationsRegistry = &PerRun<GameCatalogue>().locations;
+    installer.vibrationController = &PerRun<Corvane::Game::VibrationController>();
+    installer.audioManager = PerRun<SoundCatalogue>().audioManager;
+    installer.appLifecycleHandler = Lone<Corvane::Game::AppLifecycleHandler>();
+    installer.coroutineRunner = Lone<Corvane::Game::CoroutineRunner>();
+    installer.loadingCurtain = {"LoadingCurtain", BuildLoadingCurtain};
+    installer.InstallBindings(project);
+}
+
+void InstallEconomy(Container& project) {
+    EconomyInstaller installer;
+    installer.currencyModel = &PerRun<WalletCatalogue>().currencies;
+    installer.weaponBlueprintsModel = &PerRun<WalletCatalogue>().blueprints;
+    installer.InstallBindings(project);
+}
+
+void InstallAdsAndAnalytics(Container& project) {
+    auto& ads = PerRun<AdsCatalogue>();
+    AdsInstaller{&ads.adsConfig, {"HouseAd", BuildHouseAd}}.InstallBindings(project);
+    AnalyticsInstaller{&ads.analyticsWrapper}.InstallBindings(project);
+}
+
+void InstallLocalization(Container& project) {
+    auto& languages = PerRun<LanguageCatalogue>();
+    LocalizationInstaller{&languages.terms, &languages.fontMap, &languages.flagMap}.InstallBindings(project);
+}
+
+void InstallQuestlines(Container& project) {
+    QuestlinesInstaller installer;
+    installer.InstallBindings(project);
+}
+
+} // namespace
+
+void InstallProject(Container& project) {
+    InstallFrame(project);
+    SavesInstaller().InstallBindings(project);
+    InstallEconomy(project);
+    CloudInstaller().InstallBindings(project);
+    InstallAdsAndAnalytics(project);
+    InstallLocalization(project);
+    InstallQuestlines(project);
+}
 
 } // namespace Content

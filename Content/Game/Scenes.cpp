@@ -1,6 +1,8 @@
 #include "Content/Game/Scenes.h"
 
-#include "Content/Game/BootstrapScene.h"
+#include "Content/Scenes/BootstrapScene.h"
+#include "Content/Scenes/PortScene.h"
+#include "Content/Scenes/TutorialScene.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Content {
@@ -9,6 +11,8 @@ using namespace Engine;
 
 void RegisterScenes() {
     SceneManager::Register(FirstSceneName, BuildBootstrapScene);
+    SceneManager::Register("Tutorial", BuildTutorialScene);
+    SceneManager::Register("Port", BuildPortScene);
 }
 
 } // namespace Content

@@ -17,6 +17,7 @@ struct Runtime::State {
     double frameDue = Time::RealTime();
     int targetFrameRate = 60;
     bool isPaused = false;
+    bool isTimeHeld = false;
     bool isQuitRequested = false;
 };
 
@@ -98,6 +99,12 @@ void Runtime::SetPaused(bool isPaused) {
 
 bool Runtime::IsPaused() {
     return PerRun<State>().isPaused;
+}
+void Runtime::SetTimeHeld(bool isHeld) {
+    PerRun<State>().isTimeHeld = isHeld;
+}
+bool Runtime::IsTimeHeld() {
+    return PerRun<State>().isTimeHeld;
 }
 void Runtime::RequestQuit() {
     PerRun<State>().isQuitRequested = true;

@@ -49,6 +49,10 @@ public:
     static void SetPaused(bool isPaused);
     static bool IsPaused();
 
+    /// Stops scaled time without touching the time scale, for a cover that the game knows nothing about.
+    static void SetTimeHeld(bool isHeld);
+    static bool IsTimeHeld();
+
     static void RequestQuit();
     static bool IsQuitRequested();
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Clock.h"
+#include "Engine/Scene/Runtime.h"
 
 namespace Engine {
 namespace {
@@ -31,11 +32,12 @@ void Time::BeginFrame() {
     State& state = Get();
     const double now = state.clock->Elapsed();
     const double length = std::min(now - state.real, LongestFrame);
+    const double scaledLength = Runtime::IsTimeHeld() ? 0.0 : length * state.scale;
     state.real = now;
     state.unscaled += length;
-    state.scaled += length * state.scale;
+    state.scaled += scaledLength;
     state.unscaledDelta = static_cast<float>(length);
-    state.delta = static_cast<float>(length * state.scale);
+    state.delta = static_cast<float>(scaledLength);
     ++state.frameCount;
 }
 

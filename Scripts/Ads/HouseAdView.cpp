@@ -1,5 +1,6 @@
 #include "Scripts/Ads/HouseAdView.h"
 
+#include "Engine/Scene/Runtime.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -22,14 +23,14 @@ void HouseAdView::Open(Platform::AdType type) {
     _isRewarded = type == Platform::AdType::RewardedVideo;
     _countdownSeconds = _sdk->SecondsLeft();
     card->SetActive(true);
-    Time::SetHeld(true);
+    Runtime::SetTimeHeld(true);
     SetEnabled(true);
     Update();
 }
 
 void HouseAdView::Close() {
     card->SetActive(false);
-    Time::SetHeld(false);
+    Runtime::SetTimeHeld(false);
     SetEnabled(false);
 }
 

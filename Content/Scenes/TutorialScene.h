@@ -6,7 +6,7 @@ class Container;
 
 namespace Content {
 
-/// The scene that the game opens with.
-void BuildBootstrapScene(Engine::Container& scene);
+/// The first voyage.
+void BuildTutorialScene(Engine::Container& scene);
 
 } // namespace Content

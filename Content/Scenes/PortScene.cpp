@@ -1,0 +1,23 @@
+#include "Content/Scenes/PortScene.h"
+
+#include "Content/Dialogs/SettingsDialogs.h"
+#include "Content/Dialogs/StorePopups.h"
+#include "Content/Kit/Containers.h"
+#include "Engine/Render/Camera.h"
+#include "Scripts/Bootstrap/SceneBootstrapGuard.h"
+
+namespace Content {
+
+using namespace Engine;
+
+void BuildPortScene(Container&) {
+    GameObject::Create("BootstrapGuard").AddComponent<Corvane::Bootstrap::SceneBootstrapGuard>();
+    GameObject::Create("Camera").AddComponent<Camera>().backgroundColor = Kit::Palette::Blue;
+
+    const auto canvas = Kit::Canvas(GameObject::Create("Canvas"));
+    AddSettingsButton(canvas).At(Anchor::TopRight, -Kit::Margin, -Kit::Margin);
+    AddSettingsDialogs(canvas);
+    AddRateUsPopup(canvas);
+}
+
+} // namespace Content

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Engine {
+class Container;
+}
+
+namespace Corvane::Economy {
+class CurrencyModel;
+class WeaponBlueprintsModel;
+} // namespace Corvane::Economy
+
+/// Binds the wallets, which it loads at once so that they are ready before any service is made.
+class EconomyInstaller {
+public:
+    Corvane::Economy::CurrencyModel* currencyModel = nullptr;
+    Corvane::Economy::WeaponBlueprintsModel* weaponBlueprintsModel = nullptr;
+
+    void InstallBindings(Engine::Container& container);
+
+private:
+    void BindResourcesModels(Engine::Container& container);
+};
