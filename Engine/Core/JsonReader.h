@@ -3,6 +3,7 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Vector3.h"
 
 #include <memory>
@@ -39,7 +40,8 @@ public:
     std::vector<std::string> Keys() const;
 
     /// T is bool, int, int64_t, float, double, std::string, Vector2 or Vector3 (arrays of numbers), Color
-    /// ("#RRGGBB" or "#RRGGBBAA"), an enum (its name), or a std::vector of one of these.
+    /// ("#RRGGBB" or "#RRGGBBAA"), an enum (its name), a std::vector of one of these, or an OrderedMap from an enum to
+    /// one (an object).
     template <class T>
     T As() const {
         T value{};
@@ -104,6 +106,17 @@ private:
     void ReadInto(std::vector<T>& values) const {
         for (const JsonReader& item : Items()) {
             values.push_back(item.As<T>());
+        }
+    }
+
+    template <ScopedEnum E, class T>
+    void ReadInto(OrderedMap<E, T>& values) const {
+        for (const std::string& name : Keys()) {
+            const std::optional<E> key = ParseEnum<E>(name);
+            if (!key) {
+                (*this)[name].Fail("expected this name to be one of " + EnumNameList<E>());
+            }
+            values[*key] = Get<T>(name);
         }
     }
 

@@ -42,7 +42,7 @@ protected:
     }
 
     static bool IsShown(const std::string& name) { return Drive::Widgets::IsVisible(name); }
-    static UiEntry Widget(const std::string& name) { return Drive::Widgets::Find(name).at(0); }
+    static UiEntry Widget(const std::string& name) { return Drive::Widgets::Named(name).at(0); }
     const std::string& LastLink() { return Game().Services().Device().LastOpenedLink(); }
     int Coins() { return Resolve<CurrencyModel>().TryGetValue(CurrencyType::Coins).value_or(0); }
 

@@ -61,7 +61,7 @@ TEST_F(StartupTest, ANewPlayerSetsSailInTheTutorialAndLaterStartsInPort) {
 
 TEST_F(StartupTest, ASceneOpenedDirectlyGoesThroughStartUp) {
     options.skipTutorial = true;
-    SceneManager::Load((Game(), "Tutorial"));
+    Play("load Tutorial");
     EXPECT_LT(SecondsToReach("Port"), UndelayedStartSeconds);
     EXPECT_TRUE(Resolve<Saves::TutorialSave>().IsTutorialCompleted(Saves::TutorialType::Boarding));
 }

@@ -13,10 +13,8 @@ namespace Corvane::UI::Dialogs {
 using namespace Engine;
 using Saves::SaveService;
 
-void DeleteProgressPopup::Construct(UISystem::Dialogs::DialogsManager& dialogs,
-                                    Services::Cloud::AuthService& authService,
+void DeleteProgressPopup::Construct(Services::Cloud::AuthService& authService,
                                     Analytics::AnalyticsWrapper& analyticsWrapper) {
-    SimpleDialogWithTransition::Construct(dialogs);
     _authService = &authService;
     _analyticsWrapper = &analyticsWrapper;
 }
@@ -27,10 +25,10 @@ void DeleteProgressPopup::Init() {
     confirmationInputField->OnValueChanged.Add(this, &DeleteProgressPopup::UpdateResetButtonState);
 }
 
-void DeleteProgressPopup::ShowDialog(Callback<> onEnd) {
+void DeleteProgressPopup::ShowDialog(const Callback<>& onEnd) {
     confirmationInputField->SetText("");
     UpdateResetButtonState();
-    SimpleDialogWithTransition::ShowDialog(std::move(onEnd));
+    SimpleDialogWithTransition::ShowDialog(onEnd);
 }
 
 void DeleteProgressPopup::HandleBackgroundTapped() {

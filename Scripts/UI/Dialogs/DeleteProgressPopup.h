@@ -27,10 +27,9 @@ public:
     Engine::Ref<Engine::Button> resetButton;
     Engine::Ref<Engine::InputField> confirmationInputField;
 
-    void Construct(UISystem::Dialogs::DialogsManager& dialogs, Services::Cloud::AuthService& authService,
-                   Analytics::AnalyticsWrapper& analyticsWrapper);
+    void Construct(Services::Cloud::AuthService& authService, Analytics::AnalyticsWrapper& analyticsWrapper);
 
-    void ShowDialog(Engine::Callback<> onEnd = nullptr) override;
+    void ShowDialog(const Engine::Callback<>& onEnd = {}) override;
 
 private:
     void Init() override;

@@ -8,8 +8,7 @@ namespace Corvane::UI::Dialogs {
 using namespace Engine;
 using Services::AppRaterService;
 
-void RateUsPopup::Construct(UISystem::Dialogs::DialogsManager& dialogs, AppRaterService& appRaterService) {
-    SimpleDialogWithTransition::Construct(dialogs);
+void RateUsPopup::Construct(AppRaterService& appRaterService) {
     _appRaterService = &appRaterService;
 }
 

@@ -19,7 +19,7 @@ public:
     Engine::Ref<Engine::Button> dislikeButton;
     Engine::Ref<Engine::Button> laterButton;
 
-    void Construct(UISystem::Dialogs::DialogsManager& dialogs, Services::AppRaterService& appRaterService);
+    void Construct(Services::AppRaterService& appRaterService);
 
 private:
     void Init() override;

@@ -23,12 +23,11 @@ namespace Corvane::UI::Dialogs {
 using namespace Engine;
 using namespace Services::Localization;
 
-void SettingsDialog::Construct(UISystem::Dialogs::DialogsManager& dialogs, Services::Cloud::AuthService& authService,
-                               Saves::SettingsSave& save, Sounds::AudioManager& audioManager,
-                               LocalizationService& localizationService, Game::VibrationController& vibrationController,
-                               Platform::IClipboard& clipboard, Platform::ILinkOpener& links,
-                               const Platform::IDeviceInfo& device, const Platform::PlatformSettings& settings) {
-    FadeDialog::Construct(dialogs);
+void SettingsDialog::Construct(Services::Cloud::AuthService& authService, Saves::SettingsSave& save,
+                               Sounds::AudioManager& audioManager, LocalizationService& localizationService,
+                               Game::VibrationController& vibrationController, Platform::IClipboard& clipboard,
+                               Platform::ILinkOpener& links, const Platform::IDeviceInfo& device,
+                               const Platform::PlatformSettings& settings) {
     _authService = &authService;
     _save = &save;
     _audioManager = audioManager;
@@ -57,16 +56,16 @@ void SettingsDialog::Awake() {
 }
 
 void SettingsDialog::Start() {
-    deleteAccountButton->OnClick.Add(this, [this] { dialogsManager->OpenDialog<DeleteProgressPopup>(); });
+    deleteAccountButton->OnClick.Add(this, [this] { GetDialogsManager().OpenDialog<DeleteProgressPopup>(); });
     copyIDButton->OnClick.Add(this, &SettingsDialog::CopyId);
     contactUsButton->OnClick.Add(this, &SettingsDialog::ContactUs);
     communityButton->OnClick.Add(this, [this] { _links->OpenLink(_settings->communityLink); });
     versionText->SetText("v" + _device->AppVersion());
 }
 
-void SettingsDialog::ShowDialog(Callback<> onEnd) {
+void SettingsDialog::ShowDialog(const Callback<>& onEnd) {
     copyIDText->SetText(_authService->UserId());
-    FadeDialog::ShowDialog(std::move(onEnd));
+    FadeDialog::ShowDialog(onEnd);
 }
 
 void SettingsDialog::CopyId() {

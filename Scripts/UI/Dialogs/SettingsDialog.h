@@ -54,14 +54,13 @@ public:
     Engine::Ref<Engine::Button> deleteAccountButton;
     Engine::Ref<Engine::Text> versionText;
 
-    void Construct(UISystem::Dialogs::DialogsManager& dialogs, Services::Cloud::AuthService& authService,
-                   Saves::SettingsSave& save, Sounds::AudioManager& audioManager,
-                   Services::Localization::LocalizationService& localizationService,
+    void Construct(Services::Cloud::AuthService& authService, Saves::SettingsSave& save,
+                   Sounds::AudioManager& audioManager, Services::Localization::LocalizationService& localizationService,
                    Game::VibrationController& vibrationController, Platform::IClipboard& clipboard,
                    Platform::ILinkOpener& links, const Platform::IDeviceInfo& device,
                    const Platform::PlatformSettings& settings);
 
-    void ShowDialog(Engine::Callback<> onEnd = nullptr) override;
+    void ShowDialog(const Engine::Callback<>& onEnd = {}) override;
 
 private:
     void Awake() override;

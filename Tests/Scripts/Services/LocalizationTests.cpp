@@ -38,7 +38,8 @@ TEST_F(LocalizationTest, EveryTextIsWrittenOnceInEveryLanguageAndCanBeDrawn) {
             SCOPED_TRACE(term + " in " + language);
             EXPECT_NE(text, "");
             EXPECT_EQ(PlaceholdersOf(text), placeholders);
-            for (const char32_t letter : Utf8::Decode(text)) {
+            for (std::string_view rest = text; !rest.empty();) {
+                const char32_t letter = Utf8::PopFront(rest);
                 EXPECT_TRUE(letter < U' ' ||
                             (Content::Kit::BodyFont().Has(letter) && Content::Kit::TitleFont().Has(letter)));
             }

@@ -1,0 +1,74 @@
+#include "Content/Game/GameCatalogue.h"
+
+#include "Engine/Core/JsonReader.h"
+
+namespace Content {
+
+using namespace Engine;
+using Corvane::Game::GameSettings;
+using Corvane::Game::RemoteTunables;
+using Corvane::Saves::LocationConfig;
+
+namespace {
+
+void ReadTunables(RemoteTunables& tunables, const JsonReader& file) {
+    file.Read("boardingLootTables", tunables.boardingLootTables);
+    file.Read("boardingCrewChance", tunables.boardingCrewChance);
+    file.Read("boardingType", tunables.boardingType);
+    file.Read("mortarsType", tunables.mortarsType);
+    file.Read("globalHealthMultiplier", tunables.globalHealthMultiplier);
+    file.Read("enemyDamageMultiplier", tunables.enemyDamageMultiplier);
+    file.Read("playerHullRegenMultiplier", tunables.playerHullRegenMultiplier);
+    file.Read("coinDropMultiplier", tunables.coinDropMultiplier);
+    file.Read("crewPowerRand", tunables.crewPowerRand);
+    file.Read("grapeshotCrewDamageMultiplier", tunables.grapeshotCrewDamageMultiplier);
+    file.Read("isAlternativeControlEnabled", tunables.isAlternativeControlEnabled);
+    file.Read("isEnterPortOldMethod", tunables.isEnterPortOldMethod);
+}
+
+void ReadSettings(GameSettings& settings, const JsonReader& file) {
+    file.Read("maxDistanceToPlayerForBattle", settings.maxDistanceToPlayerForBattle);
+    file.Read("minWindStrength", settings.minWindStrength);
+    file.Read("maxWindStrength", settings.maxWindStrength);
+    file.Read("reloadColor", settings.reloadColor);
+    file.Read("readyColor", settings.readyColor);
+    file.Read("enableBoarding", settings.enableBoarding);
+    file.Read("boardingCondition", settings.boardingCondition);
+    file.Read("boardingCooldownDuration", settings.boardingCooldownDuration);
+    file.Read("boardingScanRadius", settings.boardingScanRadius);
+    file.Read("enableCrewSkirmish", settings.enableCrewSkirmish);
+    file.Read("skirmishDamagePercent", settings.skirmishDamagePercent);
+    file.Read("ramCrewDamagePercent", settings.ramCrewDamagePercent);
+    file.Read("minRamRelativeSpeed", settings.minRamRelativeSpeed);
+    file.Read("ramDamageReduce", settings.ramDamageReduce);
+    file.Read("maxSkirmishRelativeVelocity", settings.maxSkirmishRelativeVelocity);
+    file.Read("friendlyFireDamageMultiplier", settings.friendlyFireDamageMultiplier);
+    file.Read("disableTavernForCrewlessShips", settings.disableTavernForCrewlessShips);
+    ReadTunables(settings.defaults, file["remoteDefaults"]);
+    settings.ResetToDefaults();
+}
+
+void ReadLocation(LocationConfig& location, const JsonReader& entry) {
+    location.id = entry.Get<int>("id");
+    if (location.id < 0) {
+        entry["id"].Fail("expected 0 or more");
+    }
+    location.sceneName = entry.Get<std::string>("sceneName");
+    location.name = location.sceneName;
+    entry.Read("maxWorldRadius", location.maxWorldRadius);
+    entry.Read("disabledCamps", location.disabledCamps);
+    entry.Read("weights", location.weights);
+    location.NormalizeWeights();
+}
+
+} // namespace
+
+GameCatalogue::GameCatalogue() {
+    ReadSettings(settings, JsonReader::Load("Data/GameSettings.json"));
+    for (const JsonReader& entry : JsonReader::Load("Data/Locations.json")["locations"].Items()) {
+        ReadLocation(_locationConfigs.emplace_back(), entry);
+        locations.locations.push_back(&_locationConfigs.back());
+    }
+}
+
+} // namespace Content

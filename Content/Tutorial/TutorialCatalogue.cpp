@@ -1,0 +1,23 @@
+#include "Content/Tutorial/TutorialCatalogue.h"
+
+#include "Engine/Core/JsonReader.h"
+
+namespace Content {
+
+using namespace Engine;
+using Corvane::Ship::ShipSideType;
+
+TutorialCatalogue::TutorialCatalogue() : ship(&_ship) {
+    const JsonReader file = JsonReader::Load("Data/FirstShip.json");
+    _ship.id = file.Get<std::string>("ship");
+    _cannon.id = file.Get<std::string>("cannon");
+    for (const auto& [side, count] : file.Get<OrderedMap<ShipSideType, int>>("cannonsBySide")) {
+        auto& mounted = saveConfig.tutorialWeapons.emplace_back();
+        mounted.side = side;
+        for (int spot = 0; spot < count; ++spot) {
+            mounted.weapons[fmt::format("{}_spot_{}", side, spot)] = &_cannon;
+        }
+    }
+}
+
+} // namespace Content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Scripts/Ship/Data/PlayerShipModel.h"
+#include "Scripts/Tutorial/TutorialSaveConfig.h"
+#include "Scripts/Weapon/Data/CannonModel.h"
+
+namespace Content {
+
+/// What a new player sets out with, from Data/FirstShip.json.
+struct TutorialCatalogue {
+    const Corvane::Ship::Data::ShipModel* ship = nullptr;
+    Corvane::Tutorial::TutorialSaveConfig saveConfig;
+
+    TutorialCatalogue();
+
+private:
+    // The records hold only the ids of models.
+    Corvane::Ship::Data::PlayerShipModel _ship;
+    Corvane::Weapon::Data::MediumCannonModel _cannon;
+};
+
+} // namespace Content
