@@ -4,6 +4,7 @@
 #include "Content/Kit/Pictures.h"
 #include "Content/Kit/Texts.h"
 #include "Engine/UI/RectClip.h"
+#include "Scripts/UI/Buttons/UIButtonSound.h"
 
 namespace Content::Kit {
 
@@ -14,6 +15,10 @@ namespace {
 /// The flat top of a button, above its lip.
 constexpr Insets ButtonFace{32.0f, 12.0f, 32.0f, 32.0f};
 constexpr float KnobSize = 116.0f;
+
+void AddClickSound(Parent control) {
+    control->Add<Corvane::UI::Buttons::UIButtonSound>().soundType = Sounds::SoundFxType::ButtonDefault;
+}
 
 Piece<RectTransform> ToggleView(Parent toggle, std::string name, bool isOn) {
     const auto view = Box(toggle, std::move(name)).Fill();
@@ -62,6 +67,7 @@ Piece<Engine::Button> AddButton(Parent target) {
     } else {
         target->Add<TouchArea>();
     }
+    AddClickSound(target);
     return target->Add<Engine::Button>();
 }
 
@@ -84,6 +90,7 @@ Piece<LinearLayout, IconAndLabel> ListRow(Parent parent, std::string name, std::
 Piece<Engine::Toggle> Toggle(Parent parent, std::string name, bool isOn) {
     const auto box = Box(parent, std::move(name)).Size(230.0f, TouchSize);
     box.Add<TouchArea>();
+    AddClickSound(box);
     auto& toggle = box.Add<Engine::Toggle>();
     toggle.offView = ToggleView(box, "Off", false);
     toggle.onView = ToggleView(box, "On", true);

@@ -99,6 +99,7 @@ TEST_F(SettingsTest, DeletionNeedsThePhraseSurvivesAFailureAndThenLeavesNothing)
     EXPECT_TRUE(Saves::SaveService::IsSavingSuspended());
 
     Play("service Cloud Offline\nwait 1");
+    EXPECT_EQ(log.TakeErrors("[Auth]"), 1);
     EXPECT_FALSE(Saves::SaveService::IsSavingSuspended());
     EXPECT_FALSE(Runtime::IsQuitRequested());
 

@@ -61,7 +61,7 @@ TEST_F(StartupTest, ANewPlayerSetsSailInTheTutorialAndLaterStartsInPort) {
 
 TEST_F(StartupTest, ASceneOpenedDirectlyGoesThroughStartUp) {
     options.skipTutorial = true;
-    Play("load Tutorial");
+    Play("load Empty\nload Tutorial");
     EXPECT_LT(SecondsToReach("Port"), UndelayedStartSeconds);
     EXPECT_TRUE(Resolve<Saves::TutorialSave>().IsTutorialCompleted(Saves::TutorialType::Boarding));
 }
@@ -81,6 +81,7 @@ TEST_F(StartupTest, NoOutsideServiceKeepsThePlayerFromTheirLocalSaves) {
             const double seconds = SecondsToReach("Port");
             EXPECT_TRUE(condition == Condition::Stalled || seconds < UndelayedStartSeconds) << seconds;
             EXPECT_EQ(Coins(), coins);
+            log.TakeErrors("[Auth]");
             Game().SetCondition(service, Condition::Normal);
         }
     }

@@ -7,6 +7,8 @@ namespace Questlines::Corvane {
 /// The hub through which combat, the port and the structures tell quests what the player has done.
 class GameEventsService final : public IGameEvents {
 public:
+    GameEventsService() = default;
+
     void RaiseShipDestroyed(const AIUnitModel* model, bool killedByPlayer) {
         OnShipDestroyed.Raise(model, killedByPlayer);
         RaiseBossDefeated(model, killedByPlayer);
