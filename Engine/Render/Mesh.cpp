@@ -52,4 +52,42 @@ std::vector<Vector3> Mesh::Points() const {
     return points;
 }
 
+const Mesh& Mesh::Coarse(float detailSize) const {
+    const int exponent = Math::Clamp(std::ilogb(detailSize), -8, 8);
+    MeshPtr& coarse = _coarseByExponent[exponent];
+    if (!coarse) {
+        coarse = Clustered(std::ldexp(1.0f, exponent));
+    }
+    return *coarse;
+}
+
+MeshPtr Mesh::Clustered(float cellSize) const {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Part> parts;
+    for (const Part& part : _parts) {
+        std::map<std::array<int, 3>, uint32_t> vertexInCell;
+        const auto standIn = [&](uint32_t corner) {
+            const MeshVertex& vertex = _vertices[_indices[corner]];
+            const Vector3 cell = vertex.position / cellSize;
+            const auto [entry, isNew] = vertexInCell.try_emplace(
+                {Math::FloorToInt(cell.x), Math::FloorToInt(cell.y), Math::FloorToInt(cell.z)}, vertices.size());
+            if (isNew) {
+                vertices.push_back(vertex);
+            }
+            return entry->second;
+        };
+
+        const auto first = static_cast<uint32_t>(indices.size());
+        for (uint32_t corner = part.firstIndex; corner + 2 < part.firstIndex + part.indexCount; corner += 3) {
+            const auto [a, b, c] = std::array{standIn(corner), standIn(corner + 1), standIn(corner + 2)};
+            if (a != b && b != c && c != a) {
+                indices.insert(indices.end(), {a, b, c});
+            }
+        }
+        parts.push_back({first, static_cast<uint32_t>(indices.size()) - first});
+    }
+    return Create(std::move(vertices), std::move(indices), std::move(parts));
+}
+
 } // namespace Engine

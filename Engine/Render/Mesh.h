@@ -4,6 +4,7 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Object.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,13 +43,21 @@ public:
     /// Each distinct position once, as a convex collider wants them.
     std::vector<Vector3> Points() const;
 
+    /// The same parts without the detail that is much finer than this size: all that a shadow needs. Made once for
+    /// each power of two.
+    const Mesh& Coarse(float detailSize) const;
+
 private:
+    /// Joins the vertices in each cell of a grid into one, and drops the triangles that this leaves without area.
+    MeshPtr Clustered(float cellSize) const;
+
     Mesh() = default;
 
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Part> _parts;
     Bounds _bounds;
+    mutable std::map<int, MeshPtr> _coarseByExponent;
 };
 
 } // namespace Engine

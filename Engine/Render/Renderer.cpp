@@ -1,5 +1,6 @@
 #include "Engine/Render/Renderer.h"
 
+#include "Engine/Render/Backend/FrameBudget.h"
 #include "Engine/Render/Backend/Painter.h"
 #include "Engine/Render/Backend/ShadowView.h"
 #include "Engine/Render/Camera.h"
@@ -89,13 +90,16 @@ public:
         return target;
     }
 
+    FrameBudget& Budget() { return _budget; }
     RenderStats Stats() const { return _painter.Stats(); }
 
 private:
     const RenderTarget& ScreenTarget() {
         const Vector2Int size{std::max(Screen::Width(), 1), std::max(Screen::Height(), 1)};
-        if (!_screen || _screen->Size() != size) {
-            _screen.emplace(size, _samples);
+        const int samples = _budget.AffordsAntiAliasing() ? _samples : 1;
+        if (!_screen || _screen->Size() != size || _screenSamples != samples) {
+            _screenSamples = samples;
+            _screen.emplace(size, samples);
         }
         return *_screen;
     }
@@ -120,6 +124,7 @@ private:
     void DrawShadows(const Camera& camera, const Sun& sun, ViewUniforms& view) {
         const ShadowView shadow = ShadowView::Fit(camera, sun, _shadowMap.Size());
         view.viewProjection = shadow.viewProjection;
+        _queue.SetShadowTexelSize(shadow.texelSize);
         Gather(DrawQueue::Purpose::Shadow, camera, ViewpointOf(sun.GetTransform()), shadow.viewProjection);
         _shadowMap.Bind();
         Painter::Clear(std::nullopt);
@@ -161,7 +166,9 @@ private:
     int _samples;
     Painter _painter;
     ShadowMap _shadowMap;
+    FrameBudget _budget;
     std::optional<RenderTarget> _screen;
+    int _screenSamples = 0;
     DrawQueue _queue;
     std::vector<const Camera*> _cameras;
 };
@@ -171,6 +178,7 @@ Renderer::Renderer(Quality quality) : _pipeline(std::make_unique<Pipeline>(quali
 Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow(Vector2Int windowSize) {
+    _pipeline->Budget().NoteFrame(Time::UnscaledDeltaTime());
     const Vector2Int size = _pipeline->DrawFrame().Size();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (size != windowSize) {

@@ -28,7 +28,8 @@ public:
     explicit Renderer(Quality quality);
     ~Renderer();
 
-    /// Into the context's own framebuffer, centred, with dark bars where the window is larger than Screen.
+    /// Into the context's own framebuffer, centred, with dark bars where the window is larger than Screen. While
+    /// frames come slower than thirty a second, it leaves out the anti-aliasing.
     void DrawToWindow(Vector2Int windowSize);
 
     /// The same frame as an opaque picture.

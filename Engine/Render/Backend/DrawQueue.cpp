@@ -16,6 +16,9 @@ constexpr int FadingQueue = RenderQueue::Transparent - 1;
 /// A mesh that has faded further than this casts no shadow.
 constexpr float LeastShadowAlpha = 0.5f;
 
+/// In texels: finer detail than this is lost in a soft shadow, so it is not drawn.
+constexpr float ShadowDetail = 3.0f;
+
 /// Meshes are taken to be this much larger than they are, for what their shaders do to them.
 constexpr Vector3 VertexSway{1.5f, 1.5f, 1.5f};
 
@@ -47,6 +50,11 @@ DrawQueue::Argument Resolve(const DrawStyle& style, ShaderProperty property) {
 float OpacityOf(const DrawStyle& style) {
     const bool canFade = style.material->state.blend == Blend::Opaque && style.material->HasProperty(Material::ColorId);
     return canFade ? Resolve(style, Material::ColorId).value.w : 1.0f;
+}
+
+float LargestScale(const Matrix4& matrix) {
+    return std::max({matrix.MultiplyVector(Vector3::Right).Magnitude(), matrix.MultiplyVector(Vector3::Up).Magnitude(),
+                     matrix.MultiplyVector(Vector3::Forward).Magnitude(), Math::MinLength});
 }
 
 bool Mirrors(const Matrix4& matrix) {
@@ -136,7 +144,9 @@ void DrawQueue::AddMesh(const DrawStyle& style, const Mesh& mesh, size_t part, c
         return;
     }
 
-    Item item = MakeItem(style, &mesh, bounds.Center());
+    const Mesh& drawn =
+        _purpose == Purpose::Shadow ? mesh.Coarse(_shadowTexelSize * ShadowDetail / LargestScale(localToWorld)) : mesh;
+    Item item = MakeItem(style, &drawn, bounds.Center());
     RenderState& state = item.batch.state;
     if (opacity < 1.0f && _purpose != Purpose::Shadow) {
         state.blend = Blend::Alpha;
@@ -148,9 +158,9 @@ void DrawQueue::AddMesh(const DrawStyle& style, const Mesh& mesh, size_t part, c
 
     const auto& [a, b, c, d] = localToWorld.columns;
     item.instance.objectRows = {{{a.x, b.x, c.x, d.x}, {a.y, b.y, c.y, d.y}, {a.z, b.z, c.z, d.z}}};
-    item.batch.firstIndex = mesh.Parts().at(part).firstIndex;
-    item.batch.indexCount = mesh.Parts()[part].indexCount;
-    Mix(item.kind, mesh.Identity().Bits());
+    item.batch.firstIndex = drawn.Parts().at(part).firstIndex;
+    item.batch.indexCount = drawn.Parts()[part].indexCount;
+    Mix(item.kind, drawn.Identity().Bits());
     Mix(item.kind, part);
     Enqueue(item);
 }
@@ -209,8 +219,8 @@ void DrawQueue::Sort() {
     // Within a queue, things of one look stay together; blended ones go from back to front, and the rest the other way.
     std::ranges::sort(_sorted, {}, [](const Item* item) {
         const RenderState& state = item->batch.state;
-        return std::tuple(state.queue, item->sortingOrder, item->kind, item->look,
-                          state.blend == Blend::Opaque ? item->depth : -item->depth, item);
+        return std::tuple(state.queue, item->sortingOrder, item->batch.shader->Identity().Bits(), item->kind,
+                          item->look, state.blend == Blend::Opaque ? item->depth : -item->depth, item);
     });
 }
 

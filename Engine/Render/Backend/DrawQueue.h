@@ -39,6 +39,9 @@ public:
 
     void Begin(Purpose purpose, const Viewpoint& view, const Matrix4& viewProjection);
 
+    /// The world size of a texel, for the passes whose purpose is shadow.
+    void SetShadowTexelSize(float size) { _shadowTexelSize = size; }
+
     /// For all that is added from here on.
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
@@ -83,6 +86,7 @@ private:
     Purpose _purpose = Purpose::World;
     Viewpoint _view;
     Frustum _frustum;
+    float _shadowTexelSize = 0.0f;
     int _sortingOrder = 0;
 
     std::vector<Item> _items;

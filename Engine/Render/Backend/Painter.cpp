@@ -102,7 +102,9 @@ void Painter::PaintBatch(const DrawQueue& queue, const DrawQueue::Batch& batch) 
                             reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)),
                             static_cast<GLsizei>(batch.instanceCount));
     ++_stats.drawCalls;
-    _stats.triangles += static_cast<int>(batch.indexCount / 3 * batch.instanceCount);
+    const auto triangles = static_cast<int>(batch.indexCount / 3 * batch.instanceCount);
+    _stats.triangles += triangles;
+    _softwareDriver.NoteDrawn(triangles);
 }
 
 void Painter::SetArguments(const GpuProgram& program, const Shader& shader,

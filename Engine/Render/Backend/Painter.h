@@ -4,6 +4,7 @@
 #include "Engine/Render/Backend/GpuGeometry.h"
 #include "Engine/Render/Backend/GpuProgram.h"
 #include "Engine/Render/Backend/RenderTarget.h"
+#include "Engine/Render/Backend/SoftwareDriver.h"
 #include "Engine/Render/Renderer.h"
 
 namespace Engine {
@@ -48,6 +49,7 @@ private:
     void BindTexture(const Texture& texture);
 
     int _samples;
+    SoftwareDriver _softwareDriver;
     TexturePtr _white = Texture::Create(Picture({1, 1}, Color32::From(Color::White)));
     GpuCache<GpuProgram> _colorPrograms;
     GpuCache<GpuProgram> _shadowPrograms;

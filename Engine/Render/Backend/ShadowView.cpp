@@ -42,7 +42,9 @@ float RoundUpToStep(float size) {
 } // namespace
 
 ShadowView ShadowView::Fit(const Camera& camera, const Sun& sun, int mapSize) {
-    const Quaternion rotation = sun.GetTransform().Rotation();
+    // The map is turned to lie along the view, which wastes the least of it.
+    const Vector3 ahead = (camera.GetTransform().Forward() + camera.GetTransform().Up()).Horizontal();
+    const Quaternion rotation = Quaternion::LookRotation(sun.GetTransform().Forward(), ahead);
     const Bounds receivers = ReceiverBounds(camera, std::min(sun.shadowDistance, camera.farClip), rotation.Inverse());
     const Vector2 size{RoundUpToStep(receivers.Size().x), RoundUpToStep(receivers.Size().y)};
     const Vector2 texel = size / static_cast<float>(mapSize);

@@ -272,6 +272,21 @@ TEST_F(RendererTest, ACameraDrawsIntoATextureThatIsShownAndReadBack) {
     EXPECT_EQ(baked.At(16, 8).a, 0);
 }
 
+TEST_F(RendererTest, EdgesAreSmoothUnlessTheWindowsFramesComeTooSlowly) {
+    AddTile({0.5f, 0, 0}, Color::White);
+    const auto edgeAfter = [&](int framesPerSecond, int seconds) {
+        Runtime::SetTargetFrameRate(framesPerSecond);
+        for (int frame = 0; frame < framesPerSecond * seconds; ++frame) {
+            RunFrames();
+            renderer.DrawToWindow(Screen::Size());
+        }
+        return renderer.Capture().At(60, 100).r;
+    };
+    EXPECT_NEAR(edgeAfter(30, 2), 128, 2);
+    EXPECT_THAT(edgeAfter(20, 2), testing::AnyOf(0, 255));
+    EXPECT_NEAR(edgeAfter(60, 6), 128, 2);
+}
+
 TEST_F(RendererTest, EveryShaderCompiles) {
     ObjectAt(Vector3::Zero).AddComponent<Sun>().GetTransform().SetEulerAngles({60, 0, 0});
     MeshRenderer& tile = AddTile(Vector3::Zero, Color::White);
