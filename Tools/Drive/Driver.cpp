@@ -1,7 +1,9 @@
 #include "Tools/Drive/Driver.h"
 
+#include "Content/Game/Scenes.h"
 #include "Engine/Input/Window.h"
 #include "Engine/Scene/Screen.h"
+#include "Scripts/Services/Scene/LoadingCurtain.h"
 #include "Tools/Drive/ToolScenes.h"
 
 namespace Drive {
@@ -75,6 +77,13 @@ void Driver::Load(const std::string& scene) {
         throw std::runtime_error(fmt::format("there is no scene named \"{}\"", scene));
     }
     _hasBegun |= std::ranges::any_of(ToolScenes(), [&](const ToolScene& tool) { return tool.name == scene; });
+    if (!_hasBegun && scene != Content::FirstSceneName) {
+        Step();
+        const GameObject& curtain = Resolve<Corvane::Services::Scene::LoadingCurtain>().GetGameObject();
+        if (!RunUntil([&] { return !curtain.IsActiveSelf(); }, LongestLoad)) {
+            throw std::runtime_error("the game did not get through its start-up");
+        }
+    }
     BeginOnce();
     const std::shared_ptr<SceneLoad> load = SceneManager::Load(scene);
     if (!RunUntil([&] { return load->IsDone(); }, LongestLoad)) {

@@ -38,7 +38,7 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);
 
     /// Returns once the scene has been built. A tool's scene that is loaded before the first frame takes the place of
-    /// the game's start-up.
+    /// the game's start-up; one of the game's own waits for that to finish.
     void Load(const std::string& scene);
 
     /// Makes an outside service slow, offline or failing, for this run and the later ones.

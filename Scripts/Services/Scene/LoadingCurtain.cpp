@@ -39,6 +39,7 @@ void LoadingCurtain::ShowProgress(float progress) {
     if (!GetGameObject().IsActiveSelf()) {
         GetGameObject().SetActive(true);
         canvasGroup->SetAlpha(1.0f);
+        canvasGroup->SetBlocksRaycasts(true);
     }
     if (!progressBar) {
         return;
@@ -52,6 +53,7 @@ void LoadingCurtain::ShowProgress(float progress) {
 
 void LoadingCurtain::StartFade(float target, const Callback<>& onComplete) {
     _fadeCoroutine.Stop();
+    canvasGroup->SetBlocksRaycasts(target > 0.0f);
     if (GetGameObject().IsActiveInHierarchy()) {
         _fadeCoroutine = StartRoutine(FadeTo(target, onComplete));
     } else {
