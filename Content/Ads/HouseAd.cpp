@@ -16,7 +16,7 @@ constexpr float TopBar = -150.0f; // Clear of any notch.
 
 Ref<GameObject> AddNote(Kit::Parent card, std::string name, std::string_view key, Color color) {
     const auto note =
-        Kit::Panel(card, std::move(name), Kit::Skin::Pill).Size(1400.0f, 150.0f).At(Anchor::Bottom, 0.0f, 160.0f);
+        Kit::Panel(card, std::move(name), Kit::Skin::Pill).Size(1400.0f, 150.0f).At(Anchor::Bottom, 0.0f, 90.0f);
     Localize(Kit::Label(note, "Text"), key).Fill({Kit::Margin, 8.0f}).Tint(color);
     return note;
 }
@@ -33,7 +33,7 @@ HouseAdView& BuildHouseAd(GameObject& object) {
     Localize(Kit::Label(card, "Slogan"), "house_ad_slogan")
         .FontSize(Kit::LargeText)
         .Size(1400.0f, 200.0f)
-        .At(Anchor::Bottom, 0.0f, 350.0f);
+        .At(Anchor::Bottom, 0.0f, 260.0f);
 
     const auto tag =
         Kit::Panel(card, "Tag", Kit::Skin::Pill).Size(440.0f, 100.0f).At(Anchor::TopLeft, Kit::Margin, TopBar);

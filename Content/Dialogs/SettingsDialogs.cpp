@@ -1,6 +1,7 @@
 #include "Content/Dialogs/SettingsDialogs.h"
 
 #include "Content/Dialogs/DialogBuilder.h"
+#include "Content/Dialogs/SignInPrompt.h"
 #include "Scripts/UI/Dialogs/DeleteProgressPopup.h"
 #include "Scripts/UI/Dialogs/LanguageSelectionPopup.h"
 #include "Scripts/UI/Dialogs/LanguageSwitcher.h"
@@ -89,7 +90,8 @@ SettingsDialog& BuildSettingsDialog(GameObject& object) {
     dialog->communityButton = LinkButton(links, "Community", "Interface/Community", "settings_community");
 
     const auto footer = Kit::Row(list, "Footer");
-    const auto deleteAccount = Localize(Kit::Button(footer, "DeleteAccount", {}, Tone::Red), "delete_progress").Grow();
+    const auto deleteAccount =
+        Localize(Kit::Button(footer, "DeleteAccount", {}, Tone::Red), "delete_progress").Grow(2.0f);
     deleteAccount.label.FontSize(Kit::BodyText);
     dialog->deleteAccountButton = deleteAccount;
     dialog->versionText = Kit::Label(footer, "Version").FontSize(Kit::SmallestText).Tint(Kit::Palette::Muted).Grow();
@@ -125,6 +127,7 @@ Kit::Piece<Button> AddSettingsButton(Kit::Parent parent) {
 void AddSettingsDialogs(Kit::Parent canvas) {
     Instantiate("SettingsDialog", BuildSettingsDialog, *canvas);
     Instantiate("DeleteProgressPopup", BuildDeleteProgressPopup, *canvas);
+    AddSignInPrompt(canvas);
 }
 
 } // namespace Content

@@ -4,7 +4,7 @@
 
 namespace Content {
 
-/// Adds the settings to a canvas, with the choice of language and the deletion of the account that they lead to.
+/// Adds the settings to a canvas, with the choice of language and the dialogs about the account.
 void AddSettingsDialogs(Kit::Parent canvas);
 
 /// A button that opens them.

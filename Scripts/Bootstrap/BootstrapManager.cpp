@@ -141,7 +141,9 @@ Routine BootstrapManager::LoadCloudSequentially() {
     }
 
     Log(fmt::format("Cloud run ended: {}", run.Status()));
-    cloudStartupRunner->OnProgressChanged.Remove(listener);
+    if (cloudStartupRunner) {
+        cloudStartupRunner->OnProgressChanged.Remove(listener);
+    }
     if (!run.IsSucceeded()) {
         LogError("The cloud run failed: " + (run.IsFaulted() ? MessageOf(run.Fault()) : "it was cancelled"));
     }

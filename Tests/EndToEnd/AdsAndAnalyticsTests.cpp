@@ -6,6 +6,9 @@
 #include "Scripts/Analytics/RevenueConversionService.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Saves/TimeSave.h"
+#include "Scripts/Services/Localization/LocalizationService.h"
+#include "Scripts/Ship/Data/PlayerShipModel.h"
+#include "Scripts/StatsSystem/Data/StatUpgradeConfig.h"
 #include "Tests/EndToEnd/PortTest.h"
 #include "Tools/Drive/Widgets.h"
 
@@ -142,6 +145,22 @@ TEST_F(AdsTest, EachThresholdIsReportedOnceAndAFailureOnlyPutsItOff) {
                 ElementsAre(R"({"coins_bucket":500,"location":0})", R"({"coins_bucket":1000,"location":0})"));
     EXPECT_THAT(Reported("playtime_progression"),
                 ElementsAre(R"({"playtime_bucket":60})", R"({"playtime_bucket":300})", R"({"playtime_bucket":900})"));
+}
+
+TEST_F(AdsTest, PurchasesAreReportedInEnglishAndOnlyOnceAnalyticsHasStarted) {
+    Ship::Data::PlayerShipModel ship;
+    ship.type = Ship::Data::PlayerShipType::Brig;
+    StatsSystem::Data::StatUpgradeConfig upgrade;
+    upgrade.title = "w_range";
+    Resolve<Services::Localization::LocalizationService>().SetLanguageByCode("Polish");
+    Resolve<AnalyticsWrapper>().ShipUpgradeBought(ship, upgrade, 3);
+
+    Play("service Ads Stalled");
+    RestartInPort();
+    Resolve<AnalyticsWrapper>().ShipUpgradeBought(ship, upgrade, 4);
+    Resolve<AnalyticsWrapper>().AccountDeleted();
+    EXPECT_THAT(Reported("ship_upgraded"), ElementsAre(R"({"ship_type":"Brig","upgrade":"Range_3"})"));
+    EXPECT_EQ(Reported("account_deleted").size(), 1);
 }
 
 TEST(RevenueConversionTest, MapsTotalsToTheirBands) {

@@ -2,6 +2,7 @@
 #include "Engine/Scene/Runtime.h"
 #include "Engine/UI/UiListing.h"
 #include "Platform/Device/LocalDevice.h"
+#include "Scripts/Ads/AdService.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Game/SessionContext.h"
 #include "Scripts/Saves/Core/SaveService.h"
@@ -10,10 +11,10 @@
 #include "Scripts/Services/AppRaterService.h"
 #include "Scripts/Services/Cloud/AuthService.h"
 #include "Scripts/Services/Localization/LocalizationService.h"
+#include "Scripts/UI/Dialogs/AuthPromptDialog.h"
 #include "Scripts/UI/Dialogs/DeleteProgressPopup.h"
 #include "Scripts/UI/Dialogs/RateUsPopup.h"
 #include "Scripts/UI/Dialogs/SettingsDialog.h"
-#include "Scripts/UI/Dialogs/VersionUpdatePopup.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Tests/EndToEnd/PortTest.h"
 #include "Tools/Drive/Widgets.h"
@@ -137,6 +138,9 @@ TEST_F(SettingsTest, EveryTextFitsInEveryLanguage) {
     Open<SettingsDialog>();
     Open<DeleteProgressPopup>();
     Open<RateUsPopup>();
+    Open<AuthPromptDialog>();
+    Resolve<Ads::AdService>().TryShowRV(Ads::RewardType::Gems, nullptr);
+    Play("until visible HouseAd");
     for (const Language language : EnumValues<Language>) {
         Resolve<LocalizationService>().SetLanguage(language);
         Game().Step();

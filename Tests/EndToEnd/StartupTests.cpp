@@ -9,6 +9,7 @@
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TutorialSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
+#include "Scripts/Services/Cloud/CloudStartupRunner.h"
 #include "Tests/EndToEnd/GameTest.h"
 #include "Tools/Drive/TemporaryFolder.h"
 
@@ -93,6 +94,13 @@ TEST_F(StartupTest, FailingAnalyticsAreLoggedAndStartUpGoesOn) {
     EXPECT_EQ(log.TakeErrors("[BM] Attribution fail: "), 1);
     EXPECT_EQ(log.TakeErrors("[BM] Analytics fail: "), 1);
     EXPECT_TRUE(Resolve<Ads::AdService>().IsRVReady());
+}
+
+TEST_F(StartupTest, ACancelledCloudRunIsLoggedAndStartUpGoesOn) {
+    Play("service Cloud Stalled\nwait 1");
+    FindInScene<Services::Cloud::CloudStartupRunner>()->DestroyComponent();
+    EXPECT_LT(SecondsToReach("Tutorial"), UndelayedStartSeconds);
+    EXPECT_EQ(log.TakeErrors("cancelled"), 1);
 }
 
 TEST_F(StartupTest, ProgressFollowsTheAccountFromOneDeviceToAnotherAndBack) {

@@ -14,22 +14,28 @@ open_game() {
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Corvane$') || fail "no window: $(cat log)"
 }
 
-is_running() { kill -0 $game 2>/dev/null; }
-
 expect_clean_exit() {
     wait $game || fail "exit status $?: $(cat log)"
     ! grep '^Error' log || fail 'errors were logged'
 }
 
+# The update popup's button is clicked, and a stand-in for the desktop's link opener tells that it was.
+mkdir cloud opener
+echo '{"min_version": "99.0.0"}' >cloud/remote_config.json
+printf '#!/bin/sh\necho "$1" >"%s/link"\n' "$PWD" >opener/xdg-open
+chmod +x opener/xdg-open
+PATH=$PWD/opener:$PATH
+
 # Resized to have side bars, so that the click lands only if the window's change and the bars are accounted for.
-open_game
+open_game --cloud-dir cloud
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 600
 for _ in {1..120}; do
-    is_running || break
-    xdotool mousemove --window "$window" 500 450 click 1 2>/dev/null || true
+    [[ ! -s link ]] || break
+    xdotool mousemove --window "$window" 500 430 click 1
     sleep 0.25
 done
-! is_running || fail 'the quit button did not react'
+grep -q '^https://' link || fail 'the update button did not open the store'
+kill -TERM $game
 expect_clean_exit
 
 open_game --size 360x640

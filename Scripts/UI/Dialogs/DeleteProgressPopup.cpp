@@ -60,7 +60,7 @@ Task<> DeleteProgressPopup::DeleteAccountAsync(Ref<DeleteProgressPopup> popup) {
         SaveService::DeleteAll();
         Runtime::RequestQuit();
     } else {
-        SaveService::SetSavingSuspended(wasSuspended && popup);
+        SaveService::SetSavingSuspended(wasSuspended && popup); // That tutorial ends with the popup's scene.
         if (popup) {
             popup->SetDeleting(false);
         }

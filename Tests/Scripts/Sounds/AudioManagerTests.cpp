@@ -1,3 +1,4 @@
+#include "Content/Audio/SoundCatalogue.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Scripts/Sounds/AudioManager.h"
@@ -91,6 +92,21 @@ TEST_F(AudioManagerTest, LoopsFadeEvenWhileTheGameIsPaused) {
     Play("wait 0.6");
     EXPECT_FALSE(audio->gameAmbientSource->IsPlaying() || audio->skirmishSource->IsPlaying());
     EXPECT_TRUE(audio->musicSource->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, SoundsThatAreMissingOrHaveNoClipAreSkipped) {
+    auto& catalogue = PerRun<Content::SoundCatalogue>();
+    catalogue.sounds.sounds[static_cast<size_t>(SoundFxType::PortWater)].soundType = SoundFxType::Hit;
+    catalogue.sounds.sounds[static_cast<size_t>(SoundFxType::GameWater)].clips.clear();
+    catalogue.sounds.sounds[static_cast<size_t>(SoundFxType::Ram)].clips.clear();
+    AudioManager& sparse = catalogue.audioManager.Instantiate();
+    Game().Step();
+    EXPECT_THAT(Hear([&] {
+                    sparse.PlayAmbient();
+                    sparse.SetShipSpeed(6.0f, 5.0f);
+                    sparse.PlayFxSound(SoundFxType::Ram);
+                }),
+                testing::IsEmpty());
 }
 
 TEST_F(AudioManagerTest, TheSwitchSilencesAllButTheWater) {
