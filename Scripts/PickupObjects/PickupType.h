@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Corvane::PickupObjects {
+namespace Corvane::Pickups {
 
 enum class PickupType { Barrel, Chest, Gem, Crate, BarrelGold, ChestGold, CrateGold, CrateOre };
 
-} // namespace Corvane::PickupObjects
+} // namespace Corvane::Pickups

@@ -6,6 +6,6 @@
 namespace PoolingSystem {
 
 /// Floating loot.
-class PickupsPool final : public MappedPoolController<Corvane::PickupObjects::PickupType> {};
+class PickupsPool final : public MappedPoolController<Corvane::Pickups::PickupType> {};
 
 } // namespace PoolingSystem

@@ -9,7 +9,7 @@ namespace Tests {
 using namespace Engine;
 using namespace PoolingSystem;
 using namespace Corvane::Ship::Data;
-using Corvane::PickupObjects::PickupType;
+using Corvane::Pickups::PickupType;
 
 namespace {
 
