@@ -7,6 +7,7 @@
 #include "Content/Game/Curtain.h"
 #include "Content/Game/GameCatalogue.h"
 #include "Content/Localization/LanguageCatalogue.h"
+#include "Content/Quests/QuestCatalogue.h"
 #include "Scripts/Ads/HouseAdView.h"
 #include "Scripts/Game/AppLifecycleHandler.h"
 #include "Scripts/Game/CoroutineRunner.h"
@@ -70,6 +71,7 @@ void InstallLocalization(Container& project) {
 
 void InstallQuestlines(Container& project) {
     QuestlinesInstaller installer;
+    installer.coordinator = PerRun<QuestCatalogue>().coordinator;
     installer.InstallBindings(project);
 }
 

@@ -1,10 +1,15 @@
 #include "Scripts/Installers/Project/QuestlinesInstaller.h"
 
-#include "Engine/Scene/Container.h"
+#include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Scripts/Questlines/Corvane/CorvaneQuestContext.h"
 #include "Scripts/Questlines/Corvane/GameEventsService.h"
+#include "Scripts/Questlines/Corvane/MapTransition/QuestlineLocationReconciler.h"
 
 using namespace Engine;
 
 void QuestlinesInstaller::InstallBindings(Container& container) {
     container.Bind<Questlines::Corvane::GameEventsService>().As<Questlines::Corvane::IGameEvents>();
+    container.Bind<Questlines::Corvane::CorvaneQuestContext>().As<Questlines::Core::QuestContext>();
+    container.Bind<Questlines::Corvane::MapTransition::QuestlineLocationReconciler>();
+    container.BindTemplate(coordinator).NonLazy();
 }

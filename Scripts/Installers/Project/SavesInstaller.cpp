@@ -1,6 +1,7 @@
 #include "Scripts/Installers/Project/SavesInstaller.h"
 
 #include "Engine/Scene/Container.h"
+#include "Scripts/Questlines/Corvane/Save/QuestlinesSave.h"
 #include "Scripts/Saves/AnalyticsSave.h"
 #include "Scripts/Saves/BossesSave.h"
 #include "Scripts/Saves/BuildingsSave.h"
@@ -29,9 +30,9 @@ using Corvane::Services::Cloud::RemoteConfigSave;
 namespace {
 
 template <class Record>
-void BindSave(Container& container) {
+BindingOptions<Record> BindSave(Container& container) {
     const auto load = [](Container&) { return SerializationExtensions::Load<Record>(); };
-    container.BindFactory<Record>(load).template As<ISavable>().NonLazy();
+    return container.BindFactory<Record>(load).template As<ISavable>().NonLazy();
 }
 
 } // namespace
@@ -44,6 +45,7 @@ void SavesInstaller::InstallBindings(Container& container) {
     BindSave<WeaponsSave>(container);
     BindSave<TutorialSave>(container);
     BindSave<SettingsSave>(container);
+    BindSave<Questlines::Corvane::Save::QuestlinesSave>(container).As<Questlines::Core::IQuestlinesSaveProvider>();
     BindSave<RewardCooldownsSave>(container);
     BindSave<BuildingsSave>(container);
     BindSave<RewardCampsSave>(container);
