@@ -4,6 +4,7 @@
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Vector3.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Scene/Template.h"
 #include "Scripts/Economy/Core/CurrencyType.h"
 #include "Scripts/Ship/Data/AttackSector.h"
 #include "Scripts/Ship/Data/ShipType.h"
@@ -12,9 +13,13 @@
 
 #include <vector>
 
-namespace PoolingSystem {
-class ShipsPool;
+namespace Corvane::Ship::Components {
+class ShipSelector;
 }
+namespace PoolingSystem {
+class PoolableObject;
+class ShipsPool;
+} // namespace PoolingSystem
 
 namespace StatsSystem::Data {
 class StatUpgradeConfig;
@@ -54,6 +59,11 @@ public:
     ShipType ShipClass() const { return Engine::ParseEnum<ShipType>(GetShipType().Name()).value_or(ShipType::Sloop); }
 
     bool IsCrewless() const { return baseStats.GetOr(StatsSystem::Data::StatType::CrewPower) <= 0.0f; }
+
+    /// Its template in the pool, and a ship from and back to that pool. Without a pool there are none.
+    Engine::Template<PoolingSystem::PoolableObject> GetPrefab() const;
+    Engine::Ref<Components::ShipSelector> GetShip() const;
+    void ReturnShip(Components::ShipSelector& ship) const;
 
     /// Reads the base stats.
     void ParseData(const Engine::CsvRow& row) override;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Core/Color.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Tween/Tween.h"
+
+#include <memory>
+
+namespace Engine {
+class Material;
+class MeshRenderer;
+} // namespace Engine
+
+namespace Corvane::Ship::Components {
+
+/// Dyes a ship's sails, sets them while it is steered, and fills them as the wind comes astern.
+class SailsVisualizer final : public Engine::Component {
+public:
+    std::vector<Engine::Ref<Engine::MeshRenderer>> sails;
+
+    /// Also readies the ShipDamageVisualizer on its object.
+    void InitSetSailColor(Engine::Color color);
+    /// inwindDot is the dot product of the heading and the wind.
+    void ApplyMovement(bool hasInput, float inwindDot);
+    /// How full the sails are, 0 to 1.
+    float GetWindStrengthPropValue() const { return Engine::Math::Clamp01(_windDot + 0.5f); }
+
+private:
+    std::shared_ptr<Engine::Material> _sailMaterial; ///< Null until the sails have a colour.
+    Engine::Tween _upSailsTween;
+    float _windDot = 0.0f;
+    bool _moving = false;
+};
+
+} // namespace Corvane::Ship::Components

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Scripts/Strategies/Input/IDesiredDirectionInputStrategy.h"
+
+namespace Corvane::Game {
+class Wind;
+}
+
+namespace Corvane::Ship::Data {
+class ShipModel;
+}
+
+namespace Corvane::Strategies::Input {
+
+/// Steers the course it is given, or the nearer tack when that course lies too close to the wind.
+class AISailingInputStrategy final : public IDesiredDirectionInputStrategy {
+public:
+    AISailingInputStrategy(const Game::Wind& wind, const Ship::Data::ShipModel& model) : _wind(&wind), _model(&model) {}
+
+    Engine::Vector3 InputDirection() const override { return _inputDirection; }
+    bool HasInput() const override { return _hasInput; }
+    void OnDirectionUpdated(Engine::Vector3 forward, float toWind) override;
+    void ToggleInput(bool hasInput) override { _hasInput = hasInput; }
+
+    /// With zero it steers on as before.
+    void SetDesiredDirection(Engine::Vector3 desired) override { _desiredDirection = desired.Normalized(); }
+    bool IgnoreWindLimit() const override { return _ignoreWindLimit; }
+    void SetIgnoreWindLimit(bool ignores) override { _ignoreWindLimit = ignores; }
+
+private:
+    Engine::Vector3 SailableCourse() const;
+
+    const Game::Wind* _wind;
+    const Ship::Data::ShipModel* _model;
+    Engine::Vector3 _inputDirection;
+    Engine::Vector3 _desiredDirection;
+    bool _hasInput = true;
+    bool _ignoreWindLimit = false;
+};
+
+} // namespace Corvane::Strategies::Input
