@@ -1,6 +1,7 @@
 #include "Tools/Drive/Driver.h"
 
 #include "Content/Game/Scenes.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Input/Window.h"
 #include "Engine/Scene/Screen.h"
 #include "Scripts/Services/Scene/LoadingCurtain.h"
@@ -94,6 +95,15 @@ void Driver::Load(const std::string& scene) {
 void Driver::SetCondition(Platform::Service service, Platform::Condition condition) {
     _conditions[service] = condition;
     Services().Conditions().Set(service, condition);
+}
+
+void Driver::SetInBackground(bool isInBackground) {
+    if (isInBackground) {
+        Input::PushCancel();
+        _fingers.Forget();
+    }
+    Runtime::SetPaused(isInBackground);
+    Step();
 }
 
 Picture Driver::Capture() {

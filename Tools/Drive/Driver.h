@@ -44,6 +44,9 @@ public:
     /// Makes an outside service slow, offline or failing, for this run and the later ones.
     void SetCondition(Platform::Service service, Platform::Condition condition);
 
+    /// Minimises the game, which ends every touch, or brings it back.
+    void SetInBackground(bool isInBackground);
+
     Fingers& Touch() { return _fingers; }
     Engine::Picture Capture();
 
@@ -61,6 +64,9 @@ public:
 
     /// Of all runs so far.
     int ErrorCount() const { return _errorCount; }
+
+    /// For an error that was provoked on purpose.
+    void ExcuseError() { --_errorCount; }
 
 private:
     Content::Game& RunningGame();

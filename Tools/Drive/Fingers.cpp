@@ -29,18 +29,30 @@ std::string WhyUntappable(std::string_view name) {
                : fmt::format("\"{}\" takes no touches", name);
 }
 
-Vector2 JoystickCenter() {
+Ref<RectTransform> FindJoystick() {
     for (const Ref<RectTransform>& rect : FindAllInScene<RectTransform>()) {
-        if (!rect->GetGameObject().Name().ends_with("Joystick")) {
-            continue;
+        if (rect->GetGameObject().Name().ends_with("Joystick")) {
+            return rect;
         }
-        const Vector2 center = rect->ScreenRect().Center();
-        if (const Ref<GameObject> top = UiHitTest::Top(center); top && !top->GetTransform().IsChildOf(*rect)) {
-            throw std::runtime_error(fmt::format("the joystick is covered by \"{}\"", top->Path()));
-        }
-        return center;
     }
-    throw std::runtime_error("there is no joystick on the screen");
+    return nullptr;
+}
+
+/// Whatever else would take a touch in its middle.
+Ref<GameObject> CoverOf(const RectTransform& joystick) {
+    const Ref<GameObject> top = UiHitTest::Top(joystick.ScreenRect().Center());
+    return top && !top->GetTransform().IsChildOf(joystick) ? top : nullptr;
+}
+
+Vector2 JoystickCenter() {
+    const Ref<RectTransform> joystick = FindJoystick();
+    if (!joystick) {
+        throw std::runtime_error("there is no joystick on the screen");
+    }
+    if (const Ref<GameObject> cover = CoverOf(*joystick)) {
+        throw std::runtime_error(fmt::format("the joystick is covered by \"{}\"", cover->Path()));
+    }
+    return joystick->ScreenRect().Center();
 }
 
 } // namespace
@@ -69,6 +81,11 @@ void Fingers::Drag(Vector2 from, Vector2 to, double seconds) {
     }
     Input::PushTouchUp(TapFinger, to);
     _driver->Step();
+}
+
+bool Fingers::CanSteer() const {
+    const Ref<RectTransform> joystick = FindJoystick();
+    return _stickOrigin || (joystick && !CoverOf(*joystick));
 }
 
 void Fingers::Stick(Vector2 deflection) {

@@ -27,6 +27,9 @@ public:
     void Stick(Engine::Vector2 deflection);
     void Release();
 
+    /// Whether Stick would work.
+    bool CanSteer() const;
+
     /// Into the field that is being edited.
     void Type(std::string text);
 

@@ -1,4 +1,3 @@
-#include "Engine/Input/Input.h"
 #include "Tools/Drive/Command.h"
 #include "Tools/Drive/Driver.h"
 
@@ -9,15 +8,11 @@ using namespace Engine;
 namespace {
 
 void Background(Driver& driver, Arguments&, std::string&) {
-    Input::PushCancel();
-    driver.Touch().Forget();
-    Runtime::SetPaused(true);
-    driver.Step();
+    driver.SetInBackground(true);
 }
 
 void Foreground(Driver& driver, Arguments&, std::string&) {
-    Runtime::SetPaused(false);
-    driver.Step();
+    driver.SetInBackground(false);
 }
 
 void SkipHours(Driver& driver, Arguments& arguments, std::string&) {

@@ -1,5 +1,6 @@
 #include "Tools/Drive/Command.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/Monkey.h"
 
 namespace Drive {
 
@@ -36,6 +37,12 @@ void Type(Driver& driver, Arguments& arguments, std::string&) {
     driver.Touch().Type(arguments.Rest());
 }
 
+void PlayAtRandom(Driver& driver, Arguments& arguments, std::string& answer) {
+    Monkey monkey(driver);
+    monkey.Play(arguments.Seconds());
+    answer = fmt::format("{} actions", monkey.ActionCount());
+}
+
 } // namespace
 
 std::vector<Command> TouchCommands() {
@@ -45,6 +52,7 @@ std::vector<Command> TouchCommands() {
         {"stick", "X Y", "Hold the joystick: x right, y up, -1..1", Stick},
         {"release", "", "Let go of the joystick", Release},
         {"type", "TEXT", "Write into the field being edited", Type},
+        {"monkey", "SECONDS", "Play at random, and fail on an error or a soft-lock", PlayAtRandom},
     };
 }
 

@@ -1,0 +1,171 @@
+#include "Tools/Drive/Monkey.h"
+
+#include "Engine/Scene/Screen.h"
+#include "Engine/UI/UiListing.h"
+#include "Tools/Drive/Driver.h"
+
+namespace Drive {
+
+using namespace Engine;
+using Platform::Condition;
+using Platform::Service;
+
+namespace {
+
+constexpr double SoftLockSeconds = 60.0;
+
+/// A ship that has moved this far has answered.
+constexpr float ShipCellSize = 20.0f;
+
+/// The store is left alone: a game that cannot save is a test of its own.
+constexpr std::array OutsideServices{Service::Cloud, Service::RemoteConfig, Service::Games,
+                                     Service::Ads,   Service::Analytics,    Service::Review};
+
+/// How the faults of a service in a bad way show in the log.
+constexpr std::array ServiceFaults{"UNAVAILABLE", "DEADLINE_EXCEEDED", "INTERNAL"};
+
+std::vector<UiEntry> LiveControls() {
+    std::vector<UiEntry> controls = ListVisibleUi();
+    std::erase_if(controls, [](const UiEntry& entry) {
+        return !entry.isInteractable || entry.kind == UiKind::Text || entry.kind == UiKind::Image;
+    });
+    return controls;
+}
+
+/// Changes when the game answers: the scene, the controls on offer, and roughly where the ship is.
+std::string DescribeSight() {
+    std::string sight = SceneManager::ActiveSceneName();
+    for (const UiEntry& control : LiveControls()) {
+        sight += " " + control.name;
+    }
+    if (const Ref<GameObject> player = GameObject::FindWithTag("Player")) {
+        const Vector3 cell = player->GetTransform().Position() / ShipCellSize;
+        sight += fmt::format(" at {} {}", Math::RoundToInt(cell.x), Math::RoundToInt(cell.z));
+    }
+    return sight;
+}
+
+} // namespace
+
+Monkey::Monkey(Driver& driver)
+    : _driver(&driver),
+      _random(driver.Options().seed ^ static_cast<uint64_t>(Time::FrameCount())),
+      _lastAnswerTime(driver.GetClock().Elapsed()) {
+    Log::OnLine().Add(this, &Monkey::HandleLogLine);
+}
+
+void Monkey::Play(double seconds) {
+    for (const double end = _driver->GetClock().Elapsed() + seconds; _driver->GetClock().Elapsed() < end;) {
+        Act();
+        _driver->Wait(_random.Range(0.0f, 0.6f));
+        CheckHealth();
+        CheckForAnswer();
+    }
+    _driver->Touch().Release();
+    MendServices();
+}
+
+void Monkey::Act() {
+    static constexpr std::pair<int, void (Monkey::*)()> actionsByPercent[] = {
+        {40, &Monkey::TapControl},    {40, &Monkey::Steer},       {9, &Monkey::TapAnywhere},  {7, &Monkey::Swipe},
+        {1, &Monkey::LeaveAndReturn}, {1, &Monkey::UpsetService}, {2, &Monkey::MendServices},
+    };
+    ++_actionCount;
+    int roll = _random.Range(0, 100);
+    for (const auto& [percent, action] : actionsByPercent) {
+        if ((roll -= percent) < 0) {
+            (this->*action)();
+            return;
+        }
+    }
+}
+
+void Monkey::TapControl() {
+    const std::vector<UiEntry> controls = LiveControls();
+    if (controls.empty()) {
+        return;
+    }
+    // Of two draws the later one, since what is drawn later is more often on top.
+    const auto count = static_cast<int>(controls.size());
+    const int first = _random.Range(0, count);
+    const Vector2 point = controls[std::max(first, _random.Range(0, count))].rect.Center();
+    const int taps = _random.Value() < 0.25f ? 2 : 1;
+    for (int tap = 0; tap < taps; ++tap) {
+        _driver->Touch().Tap(point);
+    }
+}
+
+void Monkey::TapAnywhere() {
+    _driver->Touch().Tap(RandomPoint());
+}
+
+void Monkey::Swipe() {
+    const Vector2 from = RandomPoint();
+    _driver->Touch().Drag(from, RandomPoint());
+}
+
+void Monkey::Steer() {
+    if (!_driver->Touch().CanSteer()) {
+        return;
+    }
+    _driver->Touch().Stick(Vector3::FromYaw(_random.Range(0.0f, 360.0f)).XZ());
+    _driver->Wait(_random.Range(0.2f, 6.0f));
+    _driver->Touch().Release();
+}
+
+void Monkey::LeaveAndReturn() {
+    _driver->SetInBackground(true);
+    _driver->Wait(_random.Range(0.0f, 5.0f));
+    _driver->SetInBackground(false);
+}
+
+void Monkey::UpsetService() {
+    const Service service = OutsideServices[_random.Range(0, int{OutsideServices.size()})];
+    _driver->SetCondition(service, EnumValues<Condition>[_random.Range(0, int{EnumCount<Condition>})]);
+}
+
+void Monkey::MendServices() {
+    for (const Service service : OutsideServices) {
+        _driver->SetCondition(service, Condition::Normal);
+    }
+}
+
+void Monkey::HandleLogLine(Severity severity, std::string_view line) {
+    if (severity != Severity::Error) {
+        return;
+    }
+    if (std::ranges::any_of(ServiceFaults,
+                            [line](const char* fault) { return line.find(fault) != std::string_view::npos; })) {
+        _driver->ExcuseError();
+    } else if (_firstError.empty()) {
+        _firstError = line;
+    }
+}
+
+void Monkey::CheckHealth() {
+    if (!_firstError.empty()) {
+        throw std::runtime_error("the game logged an error: " + _firstError);
+    }
+    for (const Ref<Transform>& transform : FindAllInScene<Transform>()) {
+        if (!transform->Position().IsFinite()) {
+            throw std::runtime_error(
+                fmt::format("the position of '{}' is not finite", transform->GetGameObject().Path()));
+        }
+    }
+}
+
+void Monkey::CheckForAnswer() {
+    const double now = _driver->GetClock().Elapsed();
+    if (const std::string sight = DescribeSight(); std::exchange(_lastSight, sight) != sight) {
+        _lastAnswerTime = now;
+    } else if (now - _lastAnswerTime > SoftLockSeconds) {
+        throw std::runtime_error("nothing has answered for a minute in: " + sight);
+    }
+}
+
+Vector2 Monkey::RandomPoint() {
+    return {_random.Range(0.0f, static_cast<float>(Screen::Width() - 1)),
+            _random.Range(0.0f, static_cast<float>(Screen::Height() - 1))};
+}
+
+} // namespace Drive
