@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Vector2.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -35,6 +36,7 @@ public:
     /// This frame's touches, oldest first, with those that have just ended.
     static std::span<const Touch> Touches();
 
+    static bool IsAnyTouchDown() { return std::ranges::any_of(Touches(), &Touch::IsDown); }
     /// Where a finger or the mouse was last seen.
     static Vector2 PointerPosition();
     static std::span<const Keystroke> Keystrokes();

@@ -1,0 +1,21 @@
+#include "Scripts/UI/WindView.h"
+
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/Game/Wind.h"
+#include "Scripts/Utils/ScreenTools.h"
+
+namespace Corvane::UI {
+
+using namespace Engine;
+
+void WindView::Construct(Game::Wind* wind) {
+    _wind = wind;
+}
+
+void WindView::LateUpdate() {
+    if (_wind) {
+        arrowRect->SetLocalRotation(Utils::ScreenTools::WorldXZToUIRotation(_wind->Direction()));
+    }
+}
+
+} // namespace Corvane::UI
