@@ -11,7 +11,13 @@ open_game() {
     "$bin/corvane" --data-dir data "$@" 2>log &
     game=$!
     started+=($game)
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Corvane$') || fail "no window: $(cat log)"
+
+    # A search fails when it meets one of the short-lived windows with which SDL probes the display.
+    for _ in {1..300}; do
+        window=$(xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null) && return
+        sleep 0.2
+    done
+    fail "no window: $(cat log)"
 }
 
 expect_clean_exit() {
