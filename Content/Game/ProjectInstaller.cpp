@@ -4,6 +4,7 @@
 #include "Content/Ads/HouseAd.h"
 #include "Content/Audio/SoundCatalogue.h"
 #include "Content/Economy/WalletCatalogue.h"
+#include "Content/Enemies/NavigationCatalogue.h"
 #include "Content/Game/Curtain.h"
 #include "Content/Game/GameCatalogue.h"
 #include "Content/Localization/LanguageCatalogue.h"
@@ -17,6 +18,7 @@
 #include "Scripts/Installers/Project/CloudInstaller.h"
 #include "Scripts/Installers/Project/EconomyInstaller.h"
 #include "Scripts/Installers/Project/LocalizationInstaller.h"
+#include "Scripts/Installers/Project/NavigationInstaller.h"
 #include "Scripts/Installers/Project/ProjectInstaller.h"
 #include "Scripts/Installers/Project/QuestlinesInstaller.h"
 #include "Scripts/Installers/Project/SavesInstaller.h"
@@ -75,6 +77,11 @@ void InstallQuestlines(Container& project) {
     installer.InstallBindings(project);
 }
 
+void InstallNavigation(Container& project) {
+    auto& navigation = PerRun<NavigationCatalogue>();
+    NavigationInstaller{&navigation.config, navigation.grid}.InstallBindings(project);
+}
+
 } // namespace
 
 void InstallProject(Container& project) {
@@ -85,6 +92,7 @@ void InstallProject(Container& project) {
     InstallAdsAndAnalytics(project);
     InstallLocalization(project);
     InstallQuestlines(project);
+    InstallNavigation(project);
 }
 
 } // namespace Content

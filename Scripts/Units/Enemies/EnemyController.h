@@ -71,7 +71,7 @@ public:
     ~EnemyController() override;
 
     void Construct(Strategies::Input::IInputStrategyFactory& factory,
-                   std::unique_ptr<Navigation::NavigationAgent> agent, PickupObjects::PickupSpawner& pickupSpawner,
+                   std::unique_ptr<Navigation::NavigationAgent> agent, Pickups::PickupSpawner& pickupSpawner,
                    Sounds::AudioManager& audioManager, const Game::GameSettings& gameSettings,
                    Questlines::Corvane::GameEventsService& gameEvents, Player::PlayerController& playerController,
                    Saves::BossesSave& bossesSave, Services::Location::ILocationService& locationService,

@@ -3,7 +3,7 @@
 #include "Engine/Core/Ref.h"
 #include "Scripts/Units/Enemies/Loot.h"
 
-namespace Corvane::PickupObjects {
+namespace Corvane::Pickups {
 class PickupSpawner;
 }
 
@@ -28,7 +28,7 @@ namespace Corvane::Units::Enemies {
 /// What a sunk enemy leaves behind: loot on the water, and a mark in the quests and the saves.
 class EnemyDeathEffects {
 public:
-    EnemyDeathEffects(PickupObjects::PickupSpawner& pickupSpawner, Questlines::Corvane::GameEventsService& gameEvents,
+    EnemyDeathEffects(Pickups::PickupSpawner& pickupSpawner, Questlines::Corvane::GameEventsService& gameEvents,
                       Saves::BossesSave& bossesSave);
 
     /// A boarded ship has been emptied already.
@@ -36,7 +36,7 @@ public:
     void RegisterKillStats(const ShipUnitEntity& unit, const Data::AIUnitModel& model) const;
 
 private:
-    PickupObjects::PickupSpawner* _pickupSpawner;
+    Pickups::PickupSpawner* _pickupSpawner;
     Questlines::Corvane::GameEventsService* _gameEvents;
     Saves::BossesSave* _bossesSave;
 };

@@ -1,0 +1,39 @@
+#include "Scripts/Units/Enemies/FSM/States/BaseEnemyState.h"
+
+#include "Scripts/Units/Enemies/Components/EnemyFireComponent.h"
+
+#include <algorithm>
+
+namespace Corvane::Units::Enemies::FSM::States {
+
+using namespace Engine;
+
+BaseEnemyState::BaseEnemyState(Game::Blackboard& blackboard)
+    : _blackboard(&blackboard),
+      _behaviorModel(blackboard.GetValue<const Data::BehaviorModel*>(EnemyKeys::BEHAVIOR_MODEL)),
+      _self(blackboard.GetValue<Ref<EnemyController>>(EnemyKeys::SELF)),
+      _input(blackboard.GetValue<Strategies::Input::IDesiredDirectionInputStrategy*>(EnemyKeys::INPUT)),
+      _agent(blackboard.GetValue<Navigation::NavigationAgent*>(EnemyKeys::AGENT)) {}
+
+void BaseEnemyState::OnLogic() {
+    if (!_behaviorModel->fireOnOccasion || _self->GetHealthComponent()->IsDead()) {
+        return;
+    }
+    if (const Ref<Transform> target = Target(); target && _self->HasAudience()) {
+        _self->fireComponent->TryShootAt(*target);
+    }
+}
+
+Ref<Transform> BaseEnemyState::Target() const {
+    const Ref<UnitEntity> unit = TargetUnit();
+    return unit ? &unit->GetTransform() : nullptr;
+}
+
+size_t BaseEnemyState::NearestOf(const Waypoints& waypoints) const {
+    const auto sqrDistance = [this](const Ref<Transform>& point) {
+        return (point->Position() - Position()).SqrMagnitude();
+    };
+    return static_cast<size_t>(std::ranges::min_element(waypoints, {}, sqrDistance) - waypoints.begin());
+}
+
+} // namespace Corvane::Units::Enemies::FSM::States
