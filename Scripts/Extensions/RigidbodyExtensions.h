@@ -5,7 +5,7 @@
 namespace RigidbodyExtensions {
 
 inline void ResetVelocity(Engine::Rigidbody& body) {
-    body.SetVelocity(Engine::Vector3::Zero);
+    body.SetLinearVelocity(Engine::Vector3::Zero);
     body.SetAngularVelocity(Engine::Vector3::Zero);
 }
 
