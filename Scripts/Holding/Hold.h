@@ -28,10 +28,6 @@ namespace Corvane::UI {
 class HoldProgress;
 }
 
-namespace Platform {
-class IPreferenceStore;
-}
-
 namespace UISystem::Screens {
 class ScreenManager;
 }
@@ -52,8 +48,7 @@ public:
     const Data::HoldResourceConfig* resourceConfig = nullptr;
 
     void Construct(Pickups::PickupSpawner& spawner, Economy::CurrencyModel& currencyModel,
-                   Game::VibrationController& vibrationController, UISystem::Screens::ScreenManager& screenManager,
-                   Platform::IPreferenceStore& store);
+                   Game::VibrationController& vibrationController, UISystem::Screens::ScreenManager& screenManager);
 
     /// Loads the cargo, of which whatever needs no selling goes to the wallet, and sets up the cargo bar.
     void Init(int capacity);
@@ -98,7 +93,6 @@ private:
     Economy::CurrencyModel* _currencyModel = nullptr;
     Game::VibrationController* _vibrationController = nullptr;
     UISystem::Screens::ScreenManager* _screenManager = nullptr;
-    Platform::IPreferenceStore* _store = nullptr;
 
     float _usedVolume = 0.0f;
     int _capacity = 0;

@@ -12,17 +12,12 @@ namespace Corvane::Economy {
 class CurrencyModel;
 }
 
-namespace Platform {
-class IPreferenceStore;
-}
-
 namespace Corvane::Holding::HoldWalletSync {
 
 /// The preference entry in which this cargo outlives the scene.
 std::string AmountKey(HoldResourceType type);
 
 /// Moves the stored cargo that needs no selling into the wallet.
-void FlushAutoDeposit(const Data::HoldResourceConfig& resourceConfig, Economy::CurrencyModel& currencyModel,
-                      Platform::IPreferenceStore& store);
+void FlushAutoDeposit(const Data::HoldResourceConfig& resourceConfig, Economy::CurrencyModel& currencyModel);
 
 } // namespace Corvane::Holding::HoldWalletSync

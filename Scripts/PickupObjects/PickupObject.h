@@ -3,10 +3,7 @@
 #include "Engine/Scene/Routine.h"
 #include "Scripts/Economy/Core/CurrencyType.h"
 #include "Scripts/PickupObjects/PickupType.h"
-#include "Scripts/PickupObjects/Strategies/IPickupStrategy.h"
 #include "Scripts/PoolingSystem/PoolableObject.h"
-
-#include <memory>
 
 namespace Corvane::Economy {
 class CurrencyModel;
@@ -57,7 +54,6 @@ private:
     bool _canConsume = false;
     int _amount = 0;
     Economy::CurrencyType _currency = Economy::CurrencyType::Coins;
-    std::unique_ptr<Strategies::IPickupStrategy> _strategy;
     Engine::RoutineHandle _despawnRoutine;
 };
 

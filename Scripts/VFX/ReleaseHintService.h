@@ -38,7 +38,6 @@ public:
     void Dispose() override { ForceHide(); }
 
 private:
-    Engine::Ref<ReleaseHintView> View();
     Engine::Routine PulseHaptics();
 
     UISystem::Screens::ScreenManager* _screenManager;

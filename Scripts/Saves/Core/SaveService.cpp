@@ -162,6 +162,10 @@ void SaveService::SaveInt(std::string_view key, int value) {
     TryWrite(key, {{key, value}});
 }
 
+void SaveService::DeleteEntry(std::string_view key) {
+    TryWrite(key, {{key, IPreferenceStore::Absent()}});
+}
+
 std::string SaveService::LoadString(std::string_view key, std::string defaultValue) {
     return Read(key, std::move(defaultValue), "string");
 }

@@ -36,6 +36,7 @@ public:
 
     static void SaveString(std::string_view key, std::string value);
     static void SaveInt(std::string_view key, int value);
+    static void DeleteEntry(std::string_view key);
     static std::string LoadString(std::string_view key, std::string defaultValue = {});
     static int LoadInt(std::string_view key, int defaultValue = 0);
 

@@ -1,0 +1,57 @@
+#include "Scripts/VFX/BoardingVisualsHandler.h"
+
+#include "Engine/Scene/Transform.h"
+#include "Scripts/PoolingSystem/MappedPools/VFXPool.h"
+#include "Scripts/Units/ShipUnitEntity.h"
+#include "Scripts/VFX/ArrowPointer.h"
+#include "Scripts/VFX/PoolableBoardingText.h"
+#include "Scripts/VFX/PoolableVFX.h"
+
+#include <utility>
+
+namespace Corvane::VFX {
+
+using namespace Engine;
+
+void BoardingVisualsHandler::Start() {
+    if (!unit) {
+        unit = GetComponent<Units::ShipUnitEntity>();
+    }
+    unit->OnBecomeBoardable.Add(this, &BoardingVisualsHandler::HandleBecameBoardable);
+    unit->OnBoardableReset.Add(this, &BoardingVisualsHandler::ClearMarkers);
+    unit->OnDeath.Add(this, &BoardingVisualsHandler::ClearMarkers);
+    unit->OnBoardingStarted.Add(this, &BoardingVisualsHandler::ClearPointers);
+}
+
+void BoardingVisualsHandler::HandleBecameBoardable() {
+    ClearMarkers();
+    if (!unit->IsBoarded()) {
+        if ((_arrow = vfxPool->GetFromPool<ArrowPointer>(VFXType::ArrowPointerBoarding))) {
+            _arrow->SetTarget(GetTransform());
+        }
+        if ((_text = vfxPool->GetFromPool<PoolableBoardingText>(VFXType::BoardingText))) {
+            _text->SetTarget(GetTransform());
+        }
+    }
+    if ((_smoke = vfxPool->GetFromPool<PoolableVFX>(VFXType::BoardingSmoke))) {
+        _smoke->PlayLocal(GetTransform());
+    }
+}
+
+void BoardingVisualsHandler::ClearPointers() {
+    if (const auto arrow = std::exchange(_arrow, nullptr)) {
+        arrow->ReturnToPool();
+    }
+    if (const auto text = std::exchange(_text, nullptr)) {
+        text->ReturnToPool();
+    }
+}
+
+void BoardingVisualsHandler::ClearMarkers() {
+    ClearPointers();
+    if (const auto smoke = std::exchange(_smoke, nullptr)) {
+        smoke->SoftStop();
+    }
+}
+
+} // namespace Corvane::VFX
