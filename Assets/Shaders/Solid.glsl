@@ -5,6 +5,10 @@
 
 instanced vec4 _Color = 1 1 1 1;
 
+#ifndef PAINT
+#define PAINT(albedo) (albedo)
+#endif
+
 varying vec4 vAmbient; // With the alpha.
 varying vec3 vSunlit;
 varying vec3 vShadowCoord;
@@ -13,7 +17,7 @@ varying vec3 vShadowCoord;
 void main() {
     vec3 position = ObjectToWorld(aPosition);
     vec3 normal = ObjectToWorldNormal(aNormal);
-    vec4 albedo = aColor * _Color;
+    vec4 albedo = PAINT(aColor * _Color);
     float fog = FogAmount(position);
     vAmbient = vec4(ApplyFog(albedo.rgb * AmbientLight(normal), fog), albedo.a);
     vSunlit = albedo.rgb * SunLight(normal) * (1.0 - fog);

@@ -103,6 +103,13 @@ void BlackMarket::OnApplicationPause(bool isPaused) {
     }
 }
 
+Markers::WorldMarkerRule BlackMarket::GetWorldMarkerRule() const {
+    return {.visibilityRadius = markerVisibilityRadius,
+            .isEmphasizedByOre = isForgeMarket,
+            .minEmphasizedScale = markerMinEmphasizedScale,
+            .maxEmphasizedScale = markerMaxEmphasizedScale};
+}
+
 int BlackMarket::GetAcceptedAmount(const Hold& hold) const {
     int amount = 0;
     for (const HoldResourceType type : acceptedResources) {

@@ -90,6 +90,7 @@ public:
     Engine::Transform& GetTransform() const override { return Component::GetTransform(); }
     Markers::MarkerType GetMarkerType() const override { return Markers::MarkerType::World; }
     Engine::Sprite GetMarkerIcon() const override { return marketIcon; }
+    Markers::WorldMarkerRule GetWorldMarkerRule() const override;
 
     /// False from the ship's entry until all of the sale is paid.
     bool IsUnloaded() const { return _isUnloaded; }

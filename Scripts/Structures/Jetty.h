@@ -75,6 +75,9 @@ public:
     Engine::Transform& GetTransform() const override { return Component::GetTransform(); }
     Markers::MarkerType GetMarkerType() const override { return markerType; }
     Engine::Sprite GetMarkerIcon() const override { return anchorIcon; }
+    Markers::WorldMarkerRule GetWorldMarkerRule() const override {
+        return {.visibilityRadius = markerVisibilityRadius};
+    }
 
     /// Does nothing when the ship is docked already.
     void Dock(Units::Player::PlayerController& player);

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/WorldText.h"
 #include "Scripts/PoolingSystem/MappedPools/VFXPool.h"
+#include "Scripts/Services/Localization/LocalizationService.h"
 #include "Scripts/VFX/Blink.h"
 
 namespace Corvane::VFX {
@@ -12,6 +13,7 @@ using namespace Engine;
 
 void PoolableBoardingText::SetTarget(Ref<Transform> target) {
     _target = target;
+    label->SetText(_localization->GetTranslationText(textKey));
     GetGameObject().SetActive(true);
     _blinkTween.Kill();
     _blinkTween = Blink(this, [this](float alpha) { label->color.a = alpha; });

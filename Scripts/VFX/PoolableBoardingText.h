@@ -13,6 +13,10 @@ namespace PoolingSystem {
 class VFXPool;
 }
 
+namespace Corvane::Services::Localization {
+class LocalizationService;
+}
+
 namespace Corvane::VFX {
 
 /// The label that blinks over a ship that can be boarded.
@@ -21,7 +25,10 @@ public:
     VFXType type = VFXType::BoardingText;
     PoolingSystem::VFXPool* pool = nullptr;
     Engine::Ref<Engine::WorldText> label;
+    std::string textKey;
     Engine::Vector3 offset{0.0f, 25.0f, 0.0f};
+
+    void Construct(Services::Localization::LocalizationService& localization) { _localization = &localization; }
 
     void SetTarget(Engine::Ref<Engine::Transform> target);
     void ReturnToPool();
@@ -30,6 +37,7 @@ public:
 private:
     void Update() override;
 
+    const Services::Localization::LocalizationService* _localization = nullptr;
     Engine::Ref<Engine::Transform> _target;
     Engine::Tween _blinkTween;
 };

@@ -16,7 +16,7 @@ void InstantPickupStrategy::Consume(PickupObject& pickup, const Transform&, cons
     onRewardGranted();
     _currencyModel->Add(pickup.Currency(), pickup.Amount());
     _screenManager->GetScreen<UI::Screens::GameScreen>()->PlayFlyCurrencyAnimation(pickup.Amount(), origin,
-                                                                                   pickup.Currency(), {}, {});
+                                                                                   pickup.Currency());
 }
 
 } // namespace Corvane::Pickups::Strategies

@@ -127,7 +127,7 @@ void AdGemsButton::OnRewardGranted() {
     if (const std::optional<int> amount = TryGetRewardAmount()) {
         _currencyModel->Add(CurrencyType::Gems, *amount);
         _screenManager->GetScreen<Screens::PortScreen>()->PlayFlyCurrencyAnimation(
-            *amount, visual->GetTransform().Position(), CurrencyType::Gems, {}, {});
+            *amount, visual->GetTransform().Position(), CurrencyType::Gems);
     }
 }
 

@@ -162,7 +162,8 @@ void BoardingLootDialog::FlyExtra(const LootReward& reward, int amount, const Bo
     if (flyAnim->IsActiveAndEnabled()) {
         const CurrencyType sound = reward.subType == CurrencyType::Gems ? CurrencyType::Gems : CurrencyType::Coins;
         flyAnim->PlayUnscaled(amount, bounceAnimationDuration, adsX2Button->GetTransform().Position(),
-                              item.GetIconPosition(), reward.icon, {}, {}, GetTransform(), false, sound);
+                              item.GetIconPosition(), reward.icon, {}, {},
+                              {.customParent = GetRectTransform(), .currencyType = sound});
     }
 }
 

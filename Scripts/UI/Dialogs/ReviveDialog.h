@@ -13,7 +13,7 @@ class AdService;
 
 namespace Corvane::UI::Dialogs {
 
-/// Offers a lost ship back for an ad, while a ring runs down. Its background must have no button.
+/// Offers a lost ship back for an ad, while a ring runs down.
 class ReviveDialog final : public UISystem::Dialogs::SimpleDialogWithTransition {
 public:
     Engine::Ref<Engine::Button> reviveButton;
@@ -29,6 +29,8 @@ public:
 private:
     void Awake() override;
     void Init() override;
+    /// Closing it without an answer would leave the player with neither a ship nor a defeat.
+    void HandleBackgroundTapped() override {}
 
     void HandleReviveClicked();
     void Expire();
