@@ -1,0 +1,60 @@
+#include "Content/Hud/SeaHud.h"
+
+#include "Content/Dialogs/SettingsDialogs.h"
+#include "Content/Hud/Counters.h"
+#include "Content/Hud/HudCatalogue.h"
+#include "Content/Hud/Markers.h"
+#include "Content/Hud/StatusWidgets.h"
+#include "Content/Kit/Kit.h"
+#include "Engine/Scene/PerRun.h"
+#include "Scripts/PoolingSystem/PoolManager.h"
+#include "Scripts/UI/ProgressDrainController.h"
+#include "Scripts/UI/Screens/GameScreen.h"
+
+namespace Content {
+
+using namespace Engine;
+using Corvane::UI::ProgressDrainController;
+using Corvane::UI::Screens::GameScreen;
+using Kit::Margin;
+
+namespace {
+
+GameScreen& AddGameScreen(Kit::Parent canvas) {
+    const auto root = Kit::Box(canvas, "GameScreen").Fill();
+    auto& screen = root.Add<GameScreen>();
+    screen.canvasGroup = root.Add<CanvasGroup>();
+    screen.worldComponents = Kit::Box(root, "WorldComponents").Fill();
+    screen.markersController = AddMarkers(root);
+    screen.speedSlider = AddSpeedSlider(root).At(Anchor::BottomRight, -Margin, 240.0f);
+    screen.holdProgress = AddCargoBar(root).At(Anchor::Bottom, 30.0f, 64.0f);
+    screen.statusEffectsHolder =
+        AddStatusStrip(root).At(Anchor::TopLeft, Margin, -CountersBottom - QuestPanelHeight - Kit::Gap);
+    screen.countersHandler = AddCounters(root, BlueprintCounters::OnChange);
+    screen.pauseButton = Kit::IconButton(root, "Pause", "Interface/Pause").At(Anchor::TopRight, -Margin, -Margin);
+    screen.windView = AddWindView(root).At(Anchor::TopRight, -Margin, -Margin - Kit::TouchSize - Kit::Gap);
+    screen.flyCurrencyAnimation = AddCoinFlight(canvas);
+    return screen;
+}
+
+ProgressDrainController& AddDrain(const GameScreen& screen) {
+    auto& drain = screen.flyCurrencyAnimation->GetGameObject().AddComponent<ProgressDrainController>();
+    drain.flyAnimation = screen.flyCurrencyAnimation;
+    drain.counterIcon = screen.countersHandler->counters.front()->IconRect();
+    return drain;
+}
+
+} // namespace
+
+SeaHud BuildSeaHud() {
+    HudCatalogue& catalogue = PerRun<HudCatalogue>();
+    GameObject::Create("HudPools").AddComponent<PoolingSystem::PoolManager>().controllers = {&catalogue.uiPool,
+                                                                                             &catalogue.markersPool};
+
+    const auto canvas = Kit::Canvas(GameObject::Create("Canvas"));
+    GameScreen& screen = AddGameScreen(canvas);
+    AddSettingsDialogs(canvas);
+    return {canvas, screen, AddDrain(screen)};
+}
+
+} // namespace Content
