@@ -1,6 +1,7 @@
 #include "Content/Hud/HudCatalogue.h"
 
 #include "Content/Hud/BoardingWidgets.h"
+#include "Content/Hud/CombatWidgets.h"
 #include "Content/Hud/Counters.h"
 #include "Content/Hud/HealthBars.h"
 #include "Content/Hud/Markers.h"
@@ -36,6 +37,7 @@ HudCatalogue::HudCatalogue()
     for (const BehaviorType type : EnumValues<BehaviorType>) {
         behaviorBadges.entries.push_back({type, Sprite("Behaviors/" + ToString(type))});
     }
+    AddCombatWidgets(uiPool);
 }
 
 } // namespace Content

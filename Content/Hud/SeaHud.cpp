@@ -1,15 +1,19 @@
 #include "Content/Hud/SeaHud.h"
 
 #include "Content/Dialogs/SettingsDialogs.h"
+#include "Content/Hud/CombatWidgets.h"
 #include "Content/Hud/Counters.h"
 #include "Content/Hud/HudCatalogue.h"
 #include "Content/Hud/Markers.h"
 #include "Content/Hud/StatusWidgets.h"
 #include "Content/Kit/Kit.h"
+#include "Content/Loot/RewardButtons.h"
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/PoolingSystem/PoolManager.h"
+#include "Scripts/UI/Buttons/X2RewardButton.h"
 #include "Scripts/UI/ProgressDrainController.h"
 #include "Scripts/UI/Screens/GameScreen.h"
+#include "Scripts/VFX/ReleaseHintView.h"
 
 namespace Content {
 
@@ -33,6 +37,8 @@ GameScreen& AddGameScreen(Kit::Parent canvas) {
     screen.countersHandler = AddCounters(root, BlueprintCounters::OnChange);
     screen.pauseButton = Kit::IconButton(root, "Pause", "Interface/Pause").At(Anchor::TopRight, -Margin, -Margin);
     screen.windView = AddWindView(root).At(Anchor::TopRight, -Margin, -Margin - Kit::TouchSize - Kit::Gap);
+    screen.releaseHint = AddReleaseHint(root).At(Anchor::Center, 0.0f, -400.0f);
+    screen.x2RewardButton = AddX2RewardButton(root).CenterAt(Anchor::Center, 0.0f, 440.0f);
     screen.flyCurrencyAnimation = AddCoinFlight(canvas);
     return screen;
 }
