@@ -1,5 +1,7 @@
 #include "Tools/Drive/StateReport.h"
 
+#include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Holding/Hold.h"
 #include "Tools/Drive/Driver.h"
 
 namespace Drive {
@@ -17,12 +19,34 @@ Json RoundToMilliseconds(double seconds) {
     return std::round(seconds * 1000.0) / 1000.0;
 }
 
+Json ReadWallet(Driver&) {
+    const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
+    Json amounts;
+    for (const auto currency : EnumValues<Corvane::Economy::CurrencyType>) {
+        amounts.Set(EnumName(currency), wallet.GetValue(currency));
+    }
+    return amounts;
+}
+
+Json ReadHold(Driver&) {
+    Json amounts;
+    if (const auto hold = FindInScene<Corvane::Holding::Hold>()) {
+        amounts.Set("capacity", hold->Capacity());
+        for (const auto& [type, amount] : hold->Amounts()) {
+            amounts.Set(EnumName(type), amount);
+        }
+    }
+    return amounts;
+}
+
 constexpr Field Fields[] = {
     {"scene", [](Driver&) -> Json { return SceneManager::ActiveSceneName(); }},
     {"time", [](Driver& driver) { return RoundToMilliseconds(driver.GetClock().Elapsed()); }},
     {"errors", [](Driver& driver) -> Json { return driver.ErrorCount(); }},
     {"gameTime", [](Driver&) { return RoundToMilliseconds(Time::PreciseGameTime()); }},
     {"timeScale", [](Driver&) -> Json { return Time::TimeScale(); }},
+    {"wallet", ReadWallet},
+    {"hold", ReadHold},
     {"utc", [](Driver&) -> Json { return Time::UtcNow().ToPlainText(); }},
     {"background", [](Driver&) -> Json { return Runtime::IsPaused(); }},
     {"quitRequested", [](Driver&) -> Json { return Runtime::IsQuitRequested(); }},
