@@ -3,6 +3,7 @@
 #include "Content/Game/SortingOrders.h"
 #include "Content/Localization/Localize.h"
 #include "Scripts/Services/Scene/LoadingCurtain.h"
+#include "Scripts/UI/Tip.h"
 
 namespace Content {
 
@@ -40,6 +41,8 @@ LoadingCurtain& BuildLoadingCurtain(GameObject& object) {
     const auto bar =
         Kit::Bar(canvas, "Progress", Kit::Tone::Gold, 84.0f).Width(1160.0f).At(Anchor::Bottom, 0.0f, 180.0f);
     Localize(Kit::Label(bar, "Loading"), "loading").At(Anchor::Top, 0.0f, 96.0f);
+    canvas.Add<Corvane::UI::Tip>().tipText =
+        Kit::Label(canvas, "Tip").Size(1300.0f, 160.0f).At(Anchor::Top, 0.0f, -120.0f);
     curtain.progressBar = bar.Add<Slider>();
     curtain.progressBar->greysWhenLocked = false;
     curtain.progressBar->SetInteractable(false);

@@ -1,0 +1,167 @@
+#include "Content/Hud/HudCatalogue.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Scene/PerRun.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/Interfaces/IMarkerTarget.h"
+#include "Scripts/Markers/DirectionalMarker.h"
+#include "Scripts/Markers/FlagMarker.h"
+#include "Scripts/Markers/MarkersController.h"
+#include "Scripts/UI/Buttons/BoardingAttachedButton.h"
+#include "Scripts/UI/Health/AttachedHealthBar.h"
+#include "Scripts/Units/Data/UnitModel.h"
+#include "Tests/Scripts/UI/HudTest.h"
+
+namespace Tests {
+
+using namespace Engine;
+using namespace Corvane::Markers;
+
+namespace {
+
+class Landmark final : public Component, public Corvane::Interfaces::IMarkerTarget {
+public:
+    explicit Landmark(MarkerType type) : _type(type) {}
+
+    Transform& GetTransform() const override { return Component::GetTransform(); }
+    MarkerType GetMarkerType() const override { return _type; }
+    Sprite GetMarkerIcon() const override { return Sprite("Markers/Forge"); }
+    WorldMarkerRule GetWorldMarkerRule() const override { return {.visibilityRadius = 200.0f}; }
+
+private:
+    MarkerType _type;
+};
+
+class WorldWidgetsTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        _player.detectionRadius = 200.0f;
+        hud.screen->markersController->Init(&_player, PlaceAt({}), nullptr);
+    }
+
+    Landmark& Mark(MarkerType type) {
+        auto& landmark = PlaceAt({}).GetGameObject().AddComponent<Landmark>(type);
+        hud.screen->markersController->AddMarker(landmark);
+        return landmark;
+    }
+
+    void MoveTo(Landmark& landmark, Vector3 position) {
+        landmark.GetTransform().SetPosition(position);
+        Game().Wait(0.2);
+    }
+
+private:
+    Corvane::Units::Data::UnitModel _player;
+};
+
+TEST_F(WorldWidgetsTest, ABarSnapsToItsUnitTrailsItAndCountsItsPointsInLines) {
+    auto& bar = PerRun<Content::HudCatalogue>().enemyHealthBar.Instantiate(hud.screen->worldComponents);
+    Transform& unit = PlaceAt({10.0f, 0.0f, 20.0f});
+    for (const auto& [health, lines, band] : {std::tuple(1000.0f, 10.0f, 1),
+                                              {2499.0f, 24.99f, 1},
+                                              {2500.0f, 5.0f, 2},
+                                              {62500.0f, 5.0f, 4},
+                                              {31250000.0f, 100.0f, 6}}) {
+        bar.Init(unit, health);
+        EXPECT_FLOAT_EQ(bar.barFiller->GetMaterial()->GetFloat("_LinesCount"), lines);
+        EXPECT_EQ(bar.barFiller->GetMaterial()->GetColor("_Color1"), bar.linesColors[band]);
+    }
+    EXPECT_EQ(bar.GetRectTransform().AnchoredPosition(), (Vector2{100.0f, 350.0f}));
+    EXPECT_FALSE(bar.IsOutOfScreen());
+
+    unit.SetPosition({90.0f, 0.0f, 20.0f});
+    bar.UpdateMovement();
+    EXPECT_EQ(bar.GetRectTransform().AnchoredPosition(), (Vector2{300.0f, 350.0f}));
+    EXPECT_TRUE(bar.IsOutOfScreen());
+
+    const Color crewColor = bar.crewBarFiller->GetColor();
+    bar.UpdateSecondaryBar(0.03f, true);
+    bar.UpdateSecondaryBar(0.03f, true);
+    bar.UpdateSecondaryBar(1.0f, false);
+    EXPECT_EQ(bar.crewBarFiller->GetColor(), crewColor);
+}
+
+TEST_F(WorldWidgetsTest, TheBoardingButtonTakesATapOnlyAsAButtonAndNotInTheIdleView) {
+    auto& button = PerRun<Content::HudCatalogue>().boardingButton.Instantiate(hud.screen->worldComponents);
+    int clicks = 0;
+    button.Init(PlaceAt({}));
+    button.OnClick = {&button, [&] { ++clicks; }};
+    button.ShowSkirmishIcon();
+    EXPECT_ANY_THROW(Play("tap Board"));
+    button.ShowButton();
+    EXPECT_FALSE(button.skirmishView->IsActiveSelf());
+    Play("tap Board");
+    EXPECT_EQ(clicks, 1);
+
+    hud.screen->windView->SetActive(false);
+    hud.screen->SetIdleUiVisible(false);
+    hud.screen->SetIdleUiVisible(false);
+    EXPECT_ANY_THROW(Play("tap Board"));
+    EXPECT_FALSE(hud.screen->pauseButton->IsActiveAndEnabled());
+    hud.screen->SetIdleUiVisible(true);
+    EXPECT_FALSE(hud.screen->windView->IsActiveSelf());
+    Play("tap Board\ntap Pause\nuntil visible SettingsDialog");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WorldWidgetsTest, AFlagStandsAtTheEdgeAndStaysKnownUntilItIsReused) {
+    Landmark& ship = Mark(MarkerType::Faction);
+    const Ref<FlagMarker> flag = FindInScene<FlagMarker>();
+    const RectTransform& rect = RectTransform::Of(*flag);
+    EXPECT_EQ(rect.LocalScale(), Vector3::Zero);
+
+    MoveTo(ship, {-120.0f, 0.0f, 90.0f});
+    const float edge = 768.0f - flag->margin.left;
+    EXPECT_NEAR(rect.AnchoredPosition().x, -edge, 0.5f);
+    EXPECT_NEAR(rect.AnchoredPosition().y, edge * 0.75f, 0.5f);
+    EXPECT_EQ(flag->distanceText->GetText(), "150 m");
+    EXPECT_TRUE(flag->unknownGO->IsActiveSelf());
+
+    MoveTo(ship, {50.0f, 0.0f, 0.0f});
+    EXPECT_EQ(rect.LocalScale(), Vector3::Zero);
+    MoveTo(ship, {0.0f, 0.0f, 300.0f});
+    EXPECT_EQ(rect.LocalScale(), Vector3::One);
+    EXPECT_NEAR(rect.AnchoredPosition().y, hud.canvas->Size().y / 2.0f - flag->margin.top, 0.5f);
+    EXPECT_TRUE(flag->iconGO->IsActiveSelf());
+
+    hud.screen->markersController->RemoveMarker(ship);
+    hud.screen->markersController->AddMarker(ship);
+    Game().Wait(0.2);
+    EXPECT_TRUE(FindInScene<FlagMarker>()->unknownGO->IsActiveSelf());
+
+    ship.GetGameObject().Destroy();
+    Game().Wait(0.3);
+    EXPECT_EQ(FindInScene<FlagMarker>()->GetTransform().LocalScale(), Vector3::Zero);
+}
+
+TEST_F(WorldWidgetsTest, PointersShowByTheirKindsRule) {
+    struct Case {
+        MarkerType type;
+        Vector3 position;
+        bool isShown;
+    };
+    for (const Case& test : {Case{MarkerType::Directional, {49.0f, 0.0f, 0.0f}, false},
+                             {MarkerType::Directional, {51.0f, 0.0f, 0.0f}, true},
+                             {MarkerType::World, {70.0f, 0.0f, 0.0f}, false},
+                             {MarkerType::World, {-199.0f, 0.0f, 0.0f}, true},
+                             {MarkerType::World, {-201.0f, 0.0f, 0.0f}, false}}) {
+        SCOPED_TRACE(test.position.x);
+        Landmark& landmark = Mark(test.type);
+        MoveTo(landmark, test.position);
+        const Transform& pointer = *FindInScene<WorldMarker>()->pointer;
+        EXPECT_EQ(pointer.GetGameObject().IsActiveSelf(), test.isShown);
+        if (test.isShown) {
+            EXPECT_LT(Vector3::Angle(pointer.Forward(), test.position), 0.1f);
+        }
+        hud.screen->markersController->RemoveMarker(landmark);
+    }
+
+    MoveTo(Mark(MarkerType::None), {300.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(FindInScene<Marker>());
+}
+
+} // namespace
+
+} // namespace Tests
