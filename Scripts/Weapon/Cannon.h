@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Tween/Ease.h"
 #include "Scripts/Attachments/IAttachable.h"
 #include "Scripts/PoolingSystem/PoolableObject.h"
 #include "Scripts/Utils/Timer.h"
@@ -107,6 +108,9 @@ public:
     void ForceReady();
 
 protected:
+    /// The lead changes the flight time, which changes the lead.
+    static constexpr int AimPasses = 2;
+
     virtual std::optional<Engine::Vector3> SolveVelocity(Engine::Vector3 point, float speed) const;
     /// The point that a lobbed salvo is solved for.
     virtual Engine::Vector3 GetTargetPos(const Engine::Transform& target, Engine::Vector3 shipVelocity) const;
@@ -137,7 +141,6 @@ private:
     };
 
     void Update() override;
-    void OnDestroy() override;
 
     void PrewarmEffects();
     void FindOwner();
@@ -153,6 +156,7 @@ private:
     Engine::Routine FireRoutine(Engine::Vector3 velocity);
     void HandleReloadElapsed();
     void BecomeReady();
+    void MoveBarrel(float z, float seconds, Engine::Ease ease);
 
     const Game::GameSettings* _gameSettings = nullptr;
     Units::Data::UnitsRegistry* _unitsRegistry = nullptr;

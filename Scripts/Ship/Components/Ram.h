@@ -64,9 +64,10 @@ public:
     float CrewDamage() const override { return _crewDamage; }
 
 private:
-    void FixedUpdate() override;
+    void FixedUpdate() override { SampleVelocity(); }
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
+    void SampleVelocity();
     bool IsHardEnough(Engine::Vector3 relativeVelocity, Engine::Vector3 normal) const;
     void DealDamage(Hurtbox& victim);
     void PushApart(Engine::Rigidbody& other, Engine::Vector3 normal, float closingSpeed) const;

@@ -47,7 +47,7 @@ protected:
     static void CompleteFill(Engine::Material& material);
 
 private:
-    void Update() override;
+    void LateUpdate() override;
 
     const Game::GameSettings* _gameSettings = nullptr;
     Engine::Ref<ShipSide> _side;

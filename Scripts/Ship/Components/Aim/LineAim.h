@@ -12,7 +12,7 @@ namespace Corvane::Ship::Components {
 /// The line of fire of one cannon, along its object's x. It shows only while the cannon has a target that it could hit.
 class LineAim final : public Aim {
 public:
-    bool Release(Weapon::Cannon& cannon) override { return _cannon == &cannon; }
+    bool Release(Weapon::Cannon& cannon) override;
 
 private:
     void Awake() override;

@@ -103,6 +103,7 @@ private:
     void AddAim(Ship::Components::ShipSide& side, Weapon::Cannon& cannon);
     Ship::Components::Aim& CreateAim(const Engine::Template<Ship::Components::Aim>& source,
                                      Ship::Components::ShipSide& side, Weapon::Cannon& cannon);
+    void ReleaseAims(Weapon::Cannon& cannon);
     void SetAimsActive(bool isActive);
 
     const Game::VibrationController* _vibrationController = nullptr;
