@@ -10,7 +10,6 @@
 
 namespace Content {
 
-namespace Detail {}
 /// The effects that are played by their type, and how each family of weapons looks and sounds.
 struct EffectCatalogue {
     PoolingSystem::VFXPool vfxPool;
@@ -27,9 +26,11 @@ private:
         Sounds::SoundAsset shotSound;
     };
 
-    /// Without the name of a sound it keeps the common one.
-    Corvane::Weapon::Data::WeaponEffectsSet& SetUpFamily(Corvane::Weapon::Data::CannonType type,
-                                                         std::string_view shotSound);
+    Corvane::Weapon::Data::WeaponEffectsSet& Set(Corvane::Weapon::Data::CannonType type) {
+        return _families.at(static_cast<size_t>(type)).effects;
+    }
+    /// A family without one uses the common cannon shot.
+    void SetShotSound(Corvane::Weapon::Data::CannonType type, std::string_view soundName);
 
     std::array<Family, Engine::EnumCount<Corvane::Weapon::Data::CannonType>> _families;
 };

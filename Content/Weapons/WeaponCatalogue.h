@@ -37,7 +37,7 @@ private:
 
     void AddWeapon(const Engine::CsvRow& row);
     template <class Model, class Kind>
-    Model* TryAdd(std::string_view id, PoolingSystem::MappedPool<Kind>& pool);
+    void AddIfOfFamily(const std::string& id, PoolingSystem::MappedPool<Kind>& pool);
     Corvane::Weapon::Data::MortarCannonModel& AddMortarVariant(const Corvane::Weapon::Data::MortarCannonModel& mortar,
                                                                const Engine::CsvRow& row);
     void AddEvolution(const Engine::CsvRow& row);
