@@ -3,6 +3,7 @@
 #include "Content/Effects/BattleEffects.h"
 #include "Content/Effects/GunEffects.h"
 #include "Content/Effects/WaterEffects.h"
+#include "Content/Hud/CombatWidgets.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Render/TrailRenderer.h"
 #include "Scripts/VFX/PoolableTrailVFX.h"
@@ -93,6 +94,7 @@ EffectCatalogue::EffectCatalogue() {
     };
     vfxPool.name = "VFXPool";
     vfxPool.pool.poolSize = InstancesMadeAhead;
+    AddPointers(vfxPool);
 
     keyed(VFXType::Flash, BuildFlash);
     keyed(VFXType::Skirmish, BuildSkirmish);

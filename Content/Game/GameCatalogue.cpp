@@ -1,6 +1,8 @@
 #include "Content/Game/GameCatalogue.h"
 
+#include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Core/JsonReader.h"
+#include "Engine/Scene/PerRun.h"
 
 namespace Content {
 
@@ -65,6 +67,7 @@ void ReadLocation(LocationConfig& location, const JsonReader& entry) {
 
 GameCatalogue::GameCatalogue() {
     ReadSettings(settings, JsonReader::Load("Data/GameSettings.json"));
+    PerRun<WeaponCatalogue>().AddTo(settings);
     for (const JsonReader& entry : JsonReader::Load("Data/Locations.json")["locations"].Items()) {
         ReadLocation(_locationConfigs.emplace_back(), entry);
         locations.locations.push_back(&_locationConfigs.back());

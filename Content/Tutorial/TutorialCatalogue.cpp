@@ -1,6 +1,8 @@
 #include "Content/Tutorial/TutorialCatalogue.h"
 
+#include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Core/JsonReader.h"
+#include "Engine/Scene/PerRun.h"
 
 namespace Content {
 
@@ -10,12 +12,15 @@ using Corvane::Ship::ShipSideType;
 TutorialCatalogue::TutorialCatalogue() : ship(&_ship) {
     const JsonReader file = JsonReader::Load("Data/FirstShip.json");
     _ship.id = file.Get<std::string>("ship");
-    _cannon.id = file.Get<std::string>("cannon");
+    const auto* const cannon = PerRun<WeaponCatalogue>().Find(file.Get<std::string>("cannon"));
+    if (cannon == nullptr) {
+        file["cannon"].Fail("there is no such weapon");
+    }
     for (const auto& [side, count] : file.Get<OrderedMap<ShipSideType, int>>("cannonsBySide")) {
         auto& mounted = saveConfig.tutorialWeapons.emplace_back();
         mounted.side = side;
         for (int spot = 0; spot < count; ++spot) {
-            mounted.weapons[fmt::format("{}_spot_{}", side, spot)] = &_cannon;
+            mounted.weapons[fmt::format("{}_spot_{}", side, spot)] = cannon;
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "Scripts/Ship/Data/PlayerShipModel.h"
 #include "Scripts/Tutorial/TutorialSaveConfig.h"
-#include "Scripts/Weapon/Data/CannonModel.h"
 
 namespace Content {
 
@@ -16,7 +15,6 @@ struct TutorialCatalogue {
 private:
     // The records hold only the ids of models.
     Corvane::Ship::Data::PlayerShipModel _ship;
-    Corvane::Weapon::Data::MediumCannonModel _cannon;
 };
 
 } // namespace Content

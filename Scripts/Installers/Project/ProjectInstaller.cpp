@@ -18,6 +18,7 @@
 #include "Scripts/Sounds/AudioManager.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
+#include "Scripts/VFX/EffectsService.h"
 
 using namespace Engine;
 using namespace Corvane::Services;
@@ -32,6 +33,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<Scene::SceneLoader>().As<Scene::ISceneLoader>().NonLazy();
     container.Bind<Corvane::Bootstrap::BootstrapState>().NonLazy();
     container.BindTemplate(audioManager).NonLazy();
+    container.Bind<Corvane::VFX::TemplatePool<Corvane::VFX::PoolableVFX>>();
+    container.Bind<Corvane::VFX::TemplatePool<Corvane::VFX::PoolableTrail>>();
+    container.Bind<Corvane::VFX::EffectsService>();
     container.QueueForInject(*vibrationController);
     container.BindInstance(*vibrationController);
     container.BindInstance(*locationsRegistry).NonLazy();
