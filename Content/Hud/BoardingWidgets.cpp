@@ -12,7 +12,7 @@ using Corvane::UI::Buttons::BoardingAttachedButton;
 BoardingAttachedButton& BuildBoardingButton(GameObject& object) {
     const auto root = Kit::Root(object);
     const auto container = Kit::Box(root, "Container");
-    const auto button = Kit::IconButton(container, "Board", "Hud/Grapple", Kit::Tone::Green, 200.0f).Hidden();
+    const auto button = Kit::IconButton(container, "Board", "Hud/Boarding", Kit::Tone::Green, 200.0f).Hidden();
     button.icon.Add<Corvane::UI::AngularShakeTween>();
 
     auto& boarding = root.Add<BoardingAttachedButton>();
@@ -27,7 +27,7 @@ BoardingAttachedButton& BuildBoardingButton(GameObject& object) {
 AttachedBoardingCooldown& BuildBoardingRing(GameObject& object) {
     const auto root = Kit::Root(object);
     const auto ring = Kit::ProgressRing(root, "Ring", Kit::Tone::Gold, 160.0f);
-    Kit::Icon(ring, "Icon", "Hud/Grapple", 92.0f);
+    Kit::Icon(ring, "Icon", "Hud/Boarding", 92.0f);
 
     auto& cooldown = root.Add<AttachedBoardingCooldown>();
     cooldown.container = ring;
