@@ -11,8 +11,12 @@ class ScreenManager;
 
 namespace Corvane::Units {
 class ShipUnitEntity;
-class UnitsRegistry;
+
 } // namespace Corvane::Units
+
+namespace Corvane::Units::Data {
+class UnitsRegistry;
+}
 
 namespace Corvane::Crew {
 class PlayerBoardingUI;
@@ -30,7 +34,7 @@ public:
     Engine::Vector3 offset{0.0f, 200.0f, 0.0f}; ///< Canvas units.
     float scale = 1.0f;
 
-    void Construct(UISystem::Screens::ScreenManager& screenManager, Units::UnitsRegistry& unitsRegistry) {
+    void Construct(UISystem::Screens::ScreenManager& screenManager, Units::Data::UnitsRegistry& unitsRegistry) {
         _screenManager = &screenManager;
         _unitsRegistry = &unitsRegistry;
     }
@@ -53,7 +57,7 @@ private:
     Engine::Ref<Crew::PlayerBoardingUI> GetBoardingUI() const;
 
     UISystem::Screens::ScreenManager* _screenManager = nullptr;
-    Units::UnitsRegistry* _unitsRegistry = nullptr;
+    Units::Data::UnitsRegistry* _unitsRegistry = nullptr;
     Engine::Ref<BoardingAttachedButton> _buttonInstance;
     Engine::Callback<> _storedAction;
 };
