@@ -3,6 +3,7 @@
 #include "Content/Ads/AdsCatalogue.h"
 #include "Content/Ads/HouseAd.h"
 #include "Content/Audio/SoundCatalogue.h"
+#include "Content/Economy/ExchangeCatalogue.h"
 #include "Content/Economy/WalletCatalogue.h"
 #include "Content/Enemies/NavigationCatalogue.h"
 #include "Content/Game/Curtain.h"
@@ -57,6 +58,9 @@ void InstallEconomy(Container& project) {
     EconomyInstaller installer;
     installer.currencyModel = &PerRun<WalletCatalogue>().currencies;
     installer.weaponBlueprintsModel = &PerRun<WalletCatalogue>().blueprints;
+    installer.exchangeMatrix = &PerRun<ExchangeCatalogue>().matrix;
+    installer.exchangePackIcons = &PerRun<ExchangeCatalogue>().packIcons;
+    installer.freeTierConfig = &PerRun<ExchangeCatalogue>().freeTier;
     installer.InstallBindings(project);
 }
 

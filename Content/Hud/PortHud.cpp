@@ -18,41 +18,39 @@ using Kit::Margin;
 
 namespace {
 
-constexpr Vector2 ShopButtonSize{270.0f, 250.0f};
-constexpr float ShopsWidth = 3.0f * ShopButtonSize.x + 2.0f * Kit::Gap;
+constexpr Vector2 ShopButtonSize{464.0f, 210.0f};
+constexpr Vector2 GoButtonSize{720.0f, 240.0f};
+constexpr float GoButtonY = Margin + ShopButtonSize.y + Kit::Gap;
 
 Ref<Button> AddShopButton(Kit::Parent row, std::string name, std::string_view sprite, std::string_view key) {
     const auto button =
         Kit::BlankButton(row, std::move(name), Kit::Tone::Blue).Size(ShopButtonSize.x, ShopButtonSize.y);
-    Kit::Icon(button, "Icon", sprite, 170.0f).At(Anchor::Top, 0.0f, 16.0f);
-    Localize(Kit::Label(button, "Label"), key).Height(68.0f).Across(Anchor::Bottom, 34.0f, 10.0f).FontSize(48.0f);
+    Kit::Icon(button, "Icon", sprite, 140.0f).At(Anchor::Top, 0.0f, 22.0f);
+    Localize(Kit::Label(button, "Label"), key).Height(72.0f).Across(Anchor::Bottom, 30.0f, 16.0f);
     return button;
 }
 
-void AddShops(PortScreen& screen) {
-    const auto row =
-        Kit::Row(screen, "Shops").Size(ShopsWidth, ShopButtonSize.y).At(Anchor::BottomLeft, Margin, Margin);
-    screen.buttonsPanelCanvasGroup = row.Add<CanvasGroup>();
+void AddShops(PortScreen& screen, Kit::Parent panel) {
+    const auto row = Kit::Row(panel, "Shops").Height(ShopButtonSize.y).Across(Anchor::Bottom, Margin, Margin);
     screen.shopButton = AddShopButton(row, "Shop", "Port/Shop", "port_shop");
     screen.upgradeButton = AddShopButton(row, "Upgrades", "Port/Upgrades", "port_upgrades");
     screen.armoryButton = AddShopButton(row, "Armory", "Port/Armory", "port_armory");
 }
 
-void AddGoButton(PortScreen& screen) {
-    const auto button = Kit::Button(screen, "Go")
-                            .Size(1536.0f - 2.0f * Margin - ShopsWidth - Kit::Gap, ShopButtonSize.y)
-                            .At(Anchor::BottomRight, -Margin, Margin);
+void AddGoButton(PortScreen& screen, Kit::Parent panel) {
+    const auto button =
+        Kit::Button(panel, "Go").Size(GoButtonSize.x, GoButtonSize.y).At(Anchor::Bottom, 0.0f, GoButtonY);
     screen.goButton = button;
     screen.goButtonText = button.label.FontSize(84.0f);
     screen.goText = button.label;
     screen.noCannonsText = Localize(Kit::Label(button, "NoCannons"), "port_no_cannons").Fill(36.0f).Hidden();
 }
 
-/// The price, and the hint in its stead, take the place of the shops.
+/// The price, and the hint in its stead, take the place of the go button and the dock.
 void AddOffer(PortScreen& screen) {
     const auto button = Kit::PriceButton(screen, "BuyShip", "Currency/Coins", {}, Kit::Tone::Gold)
-                            .Size(ShopsWidth, ShopButtonSize.y)
-                            .At(Anchor::BottomLeft, Margin, Margin);
+                            .Size(GoButtonSize.x, GoButtonSize.y)
+                            .At(Anchor::Bottom, 0.0f, GoButtonY);
     auto& buy = button.Add<BuyShipButton>();
     buy.button = button;
     buy.icon = button.icon;
@@ -95,8 +93,10 @@ PortScreen& AddPortScreen(Kit::Parent canvas) {
     screen.settingsButton =
         Kit::IconButton(root, "Settings", "Interface/Settings").At(Anchor::TopRight, -Margin, -Margin);
     screen.shipNameText = Kit::Title(root, "ShipName").FontSize(130.0f).Size(1400.0f, 180.0f).CenterAt({0.5f, 0.7f});
-    AddShops(screen);
-    AddGoButton(screen);
+    const auto panel = Kit::Box(root, "Buttons").Fill();
+    screen.buttonsPanelCanvasGroup = panel.Add<CanvasGroup>();
+    AddShops(screen, panel);
+    AddGoButton(screen, panel);
     AddOffer(screen);
     screen.flyCurrencyAnimation = AddCoinFlight(canvas);
     return screen;

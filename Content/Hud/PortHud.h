@@ -6,7 +6,7 @@
 namespace Content {
 
 /// How much of the foot of the port's screen its buttons take, with a gap above them.
-inline constexpr float PortButtonsHeight = 330.0f;
+inline constexpr float PortButtonsHeight = 550.0f;
 
 /// The port's screen with its own pool: counters and settings along the top, the ship's name under them, and at the
 /// foot the shops and the go button, or else the price of the ship on show. The inventory, its lines and the carousel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/OrderedMap.h"
 #include "Scripts/Economy/Core/IResourceModel.h"
 #include "Scripts/Economy/Exchange/ExchangeMatrix.h"
 #include "Scripts/Shops/Core/IPurchaseService.h"

@@ -44,7 +44,8 @@ private:
     void HandleClick(InventoryBase& inventory, InventorySlot& slot);
     bool IsMoveTarget(const InventoryBase& inventory, const InventorySlot& slot) const;
     void MoveItem(InventoryBase& inventory, InventorySlot& slot);
-    void ShowUpgradePopup();
+    void Select(InventoryBase& inventory, InventorySlot& slot);
+    void FetchUpgradePopup();
     void HandleDialogOpened(UISystem::Dialogs::BaseDialog& dialog);
 
     UISystem::Dialogs::DialogsManager* _dialogsManager = nullptr;

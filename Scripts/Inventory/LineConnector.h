@@ -19,10 +19,8 @@ public:
 
     void Construct(const UISystem::Screens::ScreenManager& screenManager) { _screenManager = &screenManager; }
 
-    /// From a point of its parent to a point of the canvas. It is hidden while that is off the screen.
-    void Sync(Engine::Vector2 from, Engine::Vector2 target);
-    /// Whether it may be seen at all, wherever it points.
-    void SetVisible(bool isVisible);
+    /// From a screen point to a point of the canvas. It is hidden while that is off the screen.
+    void Sync(Engine::Vector3 from, Engine::Vector2 target);
 
 private:
     const UISystem::Screens::ScreenManager* _screenManager = nullptr;

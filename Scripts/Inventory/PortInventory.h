@@ -44,7 +44,6 @@ private:
     void Awake() override;
     void Start() override;
 
-    void Init(InventoryRepository repository) override;
     void RefreshUI() override;
     void Load() override;
     void Show() override;

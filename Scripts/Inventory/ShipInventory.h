@@ -43,6 +43,7 @@ private:
     void LoadEquipment();
     /// The owned weapon, with its model; empty, after a warning, when either is missing.
     Item Resolve(const Saves::ShipSaveData::EquipmentData& entry, const std::string& shipId) const;
+    void Assign(const std::string& spotId, const Item& item);
     void AssignSlotIndices();
     std::optional<std::string> SpotOf(const Data::ItemData& item) const;
     void WriteSaveData();

@@ -30,11 +30,12 @@ public:
     void Disable() override;
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { ShowLine(true); }
     void LateUpdate() override;
-    void OnDisable() override;
+    void OnDisable() override { ShowLine(false); }
     void OnDestroy() override;
 
+    void ShowLine(bool isShown);
     Engine::Routine MoveLineUnder(Engine::Ref<Engine::Transform> parent);
 
     Engine::Ref<Port::ShipsController> _shipsController;

@@ -126,7 +126,8 @@ private:
     void Browse(int direction);
     void SpawnShip(bool isAvailable, int direction);
     void HandleShipArrived();
-    void RefreshOffer();
+    /// Brings the arrows, buttons, price, hint and badge into line with the ship on show.
+    void RefreshScreen();
     void OnShipPurchased(const ShipModel& model);
     void ApplyGoButtonRule();
     void HandleCurrencyChanged();

@@ -13,5 +13,7 @@ std::optional<int> TryGetPrice(const ExchangeRow& row, int amount, std::string_v
 std::optional<ExchangeCell> TryGetCell(const ExchangeRow& row, int column, std::string_view scope = {});
 std::optional<double> TryGetMultiplier(const ExchangeRow& row, std::string_view scope);
 ExchangeCell Apply(ExchangeCell cell, const ExchangeScale& scale, double multiplier);
+/// Whether a scaled row gives exactly the cells of one that is written for a single ship class.
+bool Reproduces(const ExchangeRow& curve, const ExchangeRow& scoped);
 
 } // namespace Corvane::Economy::ExchangeRateResolver

@@ -2,7 +2,11 @@
 
 #include "Engine/Scene/Container.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Economy/Core/FreeTierConfig.h"
 #include "Scripts/Economy/Core/WeaponBlueprintsModel.h"
+#include "Scripts/Economy/ExchangePackIcons.h"
+#include "Scripts/Economy/GemsExchangeService.h"
+#include "Scripts/Shops/Core/BlueprintExchangeShop.h"
 
 using namespace Engine;
 
@@ -17,6 +21,11 @@ void BindResourceModel(Container& container, Model& model) {
 } // namespace
 
 void EconomyInstaller::InstallBindings(Container& container) {
+    container.BindInstance(*exchangeMatrix);
+    container.BindInstance(*exchangePackIcons);
+    container.Bind<Corvane::Economy::GemsExchangeService>();
+    container.BindInstance(*freeTierConfig);
+    container.Bind<Corvane::Shops::BlueprintExchangeShop>();
     BindResourcesModels(container);
 }
 

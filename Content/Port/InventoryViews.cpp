@@ -1,0 +1,147 @@
+#include "Content/Port/InventoryViews.h"
+
+#include "Content/Hud/PortHud.h"
+#include "Content/Kit/Kit.h"
+#include "Engine/Scene/Template.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Inventory/LineConnector.h"
+#include "Scripts/Inventory/PortInventory.h"
+#include "Scripts/Inventory/ShipInventory.h"
+#include "Scripts/Inventory/ShipInventorySlot.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Corvane::Inventory;
+using Corvane::Ship::ShipSideType;
+using Corvane::UI::Screens::PortScreen;
+
+namespace {
+
+constexpr float SlotSize = 172.0f;
+constexpr float SlotGap = 9.0f; ///< The longest broadside just fits between the margins.
+constexpr float DockSlotSize = 190.0f;
+constexpr int BroadsideMounts = 8;
+constexpr int ChaseMounts = 2;
+
+void AddSlotMarks(InventorySlot& slot, Kit::Parent content) {
+    slot.typeIcon = Kit::Icon(content, "Type", "", 62.0f).At(Anchor::TopLeft, -2.0f, 2.0f);
+
+    const auto level =
+        Kit::Icon(content, "Level", "Kit/Disc", 66.0f).Tint(Kit::Palette::Outline).At(Anchor::BottomRight, 2.0f, -2.0f);
+    slot.levelCounter = level.Hidden();
+    slot.levelText = Kit::Label(level, "Number").FontSize(Kit::SmallestText).Fill(-8.0f).Tint(Kit::Palette::Gold);
+
+    slot.timerText =
+        Kit::Label(content, "Timer").FontSize(Kit::SmallestText).Height(60.0f).Across(Anchor::Center).Hidden();
+    slot.upgradeIndicator =
+        Kit::Icon(content, "CanUpgrade", "Interface/ArrowUp", 68.0f).At(Anchor::TopRight, 8.0f, 10.0f).Hidden();
+    slot.evolutionIndicator =
+        Kit::Icon(content, "CanEvolve", "Interface/Star", 72.0f).At(Anchor::TopRight, 8.0f, 10.0f).Hidden();
+}
+
+template <class Slot>
+Slot& BuildSlot(GameObject& object) {
+    const auto root = Kit::Root(object).Size(SlotSize);
+    Slot& slot = root.Add<Slot>();
+    slot.canvasGroup = root.Add<CanvasGroup>();
+    slot.selection = Kit::Icon(root, "Selection", "Kit/Glow").Fill(-70.0f).Hidden();
+    Kit::Panel(root, "Socket", Kit::Skin::Plain).Fill(6.0f).Tint(Kit::Palette::Navy.WithAlpha(0.6f));
+    Kit::Icon(root, "Rim", "Port/Mount").Fill();
+
+    const auto content = Kit::Box(root, "Content").Fill().Hidden();
+    slot.content = content;
+    slot.background = Kit::Panel(content, "Background", Kit::Skin::Plain).Fill(8.0f);
+    Kit::Icon(content, "Shine", "Kit/Glow").Fill(4.0f).Tint(Color::White.WithAlpha(0.7f));
+    slot.tierFrame = Kit::Icon(content, "Frame", "").Fill();
+    slot.icon = Kit::Icon(content, "Icon", "").Fill(6.0f);
+    AddSlotMarks(slot, content);
+    slot.button = Kit::AddButton(root);
+    return slot;
+}
+
+/// Slots and lines come from templates, because a tutorial clones them.
+template <class Slot>
+Kit::Piece<Slot> AddSlot(Kit::Parent parent, std::string name) {
+    return Instantiate(std::move(name), BuildSlot<Slot>, *parent);
+}
+
+LineConnector& BuildLine(GameObject& object) {
+    const Color color = Kit::Palette::Cream.WithAlpha(0.6f);
+    const auto root = Kit::Root(object).Size(4.0f);
+    root->SetPivot(Anchor::Bottom);
+    root.Add<Image>().SetColor(color);
+    Kit::Icon(root, "End", "Kit/Ring", 30.0f).CenterAt(Anchor::Top).Tint(Kit::Palette::Cream);
+    auto& line = root.Add<LineConnector>();
+    line.canvasGroup = root.Add<CanvasGroup>();
+    line.canvasGroup->SetAlpha(0.0f);
+    return line;
+}
+
+/// One side's slots. Rows run from the bow, which points left, as the mounts are numbered.
+Kit::Piece<GridLayout> AddSide(ShipInventory& inventory, Transform& lines, ShipSideType side) {
+    const bool isBroadside = side == ShipSideType::Left || side == ShipSideType::Right;
+    const int mounts = isBroadside ? BroadsideMounts : ChaseMounts;
+    const float length = static_cast<float>(mounts) * (SlotSize + SlotGap);
+    const auto grid = Kit::Grid(inventory, ToString(side), isBroadside ? mounts : 1, {SlotSize, SlotSize}, SlotGap)
+                          .Size(isBroadside ? length : SlotSize, isBroadside ? SlotSize : length)
+                          .Align(Anchor::Center);
+    for (int index = 0; index < mounts; ++index) {
+        const auto slot = AddSlot<ShipInventorySlot>(grid, fmt::format("{}_spot_{}", side, index));
+        slot->sideType = side;
+        slot->line = Instantiate("Line", BuildLine, lines);
+        inventory.slots.push_back(slot);
+    }
+    return grid;
+}
+
+ShipInventory& AddShipInventory(PortScreen& screen, Kit::Parent parent) {
+    const auto root = Kit::Box(parent, "Mounts").Fill();
+    auto& inventory = root.Add<ShipInventory>();
+    inventory.canvasGroup = root.Add<CanvasGroup>();
+    screen.linesContainer = Kit::Box(root, "Lines").Fill();
+
+    Transform& lines = *screen.linesContainer;
+    AddSide(inventory, lines, ShipSideType::Left).CenterAt(Anchor::Center, 0.0f, -150.0f);
+    AddSide(inventory, lines, ShipSideType::Right).CenterAt(Anchor::Center, 0.0f, 700.0f);
+    AddSide(inventory, lines, ShipSideType::Front).At(Anchor::Left, Kit::Margin, 140.0f);
+    AddSide(inventory, lines, ShipSideType::Back).At(Anchor::Right, -Kit::Margin, 140.0f);
+    return inventory;
+}
+
+PortInventory& AddDock(Kit::Parent parent) {
+    const auto root = Kit::Panel(parent, "Dock", Kit::Skin::Wood)
+                          .Height(DockSlotSize + 2.0f * Kit::Gap)
+                          .Across(Anchor::Bottom, PortButtonsHeight, Kit::Margin);
+    auto& dock = root.Add<PortInventory>();
+    dock.canvasGroup = root.Add<CanvasGroup>();
+    dock.previousPageButton =
+        Kit::IconButton(root, "PreviousPage", "Interface/ArrowLeft", Kit::Tone::Wood, 130.0f).At(Anchor::Left, 36.0f);
+    dock.nextPageButton =
+        Kit::IconButton(root, "NextPage", "Interface/ArrowRight", Kit::Tone::Wood, 130.0f).At(Anchor::Right, -36.0f);
+
+    const auto grid =
+        Kit::Grid(root, "Slots", PortInventory::PageSize, {DockSlotSize, DockSlotSize}).Fill().Align(Anchor::Center);
+    for (int index = 0; index < PortInventory::PageSize; ++index) {
+        dock.slots.push_back(AddWeaponSlot(grid, fmt::format("Dock_{}", index)));
+    }
+    return dock;
+}
+
+} // namespace
+
+Kit::Piece<InventorySlot> AddWeaponSlot(Kit::Parent parent, std::string name) {
+    return AddSlot<InventorySlot>(parent, std::move(name));
+}
+
+InventoryManager& AddInventories(PortScreen& screen) {
+    const auto root = Kit::Box(screen, "Inventory").Fill();
+    root->SetAsFirstSibling();
+    auto& manager = root.Add<InventoryManager>();
+    manager.shipInventory = AddShipInventory(screen, root);
+    manager.portInventory = AddDock(root);
+    screen.inventoryManager = manager;
+    return manager;
+}
+
+} // namespace Content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Content/Kit/Piece.h"
+#include "Scripts/Inventory/InventorySlot.h"
+
+namespace Corvane::Inventory {
+class InventoryManager;
+}
+
+namespace Corvane::UI::Screens {
+class PortScreen;
+}
+
+namespace Content {
+
+/// A square that shows one weapon. To show it larger, scale it.
+Kit::Piece<Corvane::Inventory::InventorySlot> AddWeaponSlot(Kit::Parent parent, std::string name);
+
+/// Gives the port's screen its dock, the slots around the ship with their lines, and the manager of both.
+Corvane::Inventory::InventoryManager& AddInventories(Corvane::UI::Screens::PortScreen& screen);
+
+} // namespace Content

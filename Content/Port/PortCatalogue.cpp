@@ -1,0 +1,65 @@
+#include "Content/Port/PortCatalogue.h"
+
+#include "Content/Sea/SeaCatalogue.h"
+#include "Content/Sea/Seascape.h"
+#include "Engine/Core/JsonReader.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Scene/PerRun.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+MaterialPtr ReadSky(const JsonReader& data) {
+    const MaterialPtr sky = Material::Create("Sky");
+    sky->SetColor("_LowColor", data.Get<Color>("low"));
+    sky->SetColor("_HighColor", data.Get<Color>("high"));
+    sky->SetColor("_GlowColor", data.Get<Color>("glow"));
+    sky->SetVector3("_GlowPlace", Vector3::FromXY(data.Get<Vector2>("glowPlace")));
+    sky->SetColor("_CloudColor", data.Get<Color>("cloud"));
+    sky->SetColor("_CloudShadeColor", data.Get<Color>("cloudShade"));
+    sky->SetColor("_PeakColor", data.Get<Color>("peak"));
+    sky->SetFloat("_PeakHeight", data.Get<float>("peakHeight"));
+    return sky;
+}
+
+Transform& BuildDecor(GameObject& object, std::string_view model, const MaterialPtr& sky) {
+    AddScenery(object.CreateChild("Harbour"), model);
+    // Sky.glsl bends the sheet into a dome. Its size keeps it from being culled.
+    object.CreateChild("Sky")
+        .AddComponent<MeshRenderer>(Mesh::CreatePlane({4000, 4000}, {64, 24}), std::vector{sky})
+        .castsShadows = false;
+    return object.GetTransform();
+}
+
+Corvane::Port::PortLocationDecorConfig ReadLook(const std::string& locationKey, const JsonReader& data) {
+    const SeaLook& sea = PerRun<SeaCatalogue>().Look(data.Get<std::string>("sea"));
+    const auto build = [model = data.Get<std::string>("model"), sky = ReadSky(data["sky"])](
+                           GameObject& object) -> Transform& { return BuildDecor(object, model, sky); };
+    return {.locationKey = locationKey,
+            .waterMaterial = sea.water,
+            .decorTemplate = {sea.name + "Decor", build},
+            .lightingParams = {.sunOrient = data.Get<Vector3>("sunOrient"),
+                               .sunColor = sea.light.color,
+                               .fogColor = sea.fogColor,
+                               .shadowHardness = sea.shadowHardness,
+                               .fogMinDistance = data.Get<float>("fogMinDistance"),
+                               .fogScale = data.Get<float>("fogScale")}};
+}
+
+} // namespace
+
+PortCatalogue::PortCatalogue() {
+    const JsonReader data = JsonReader::Load("Data/Port.json");
+    cameraPosition = data["camera"].Get<Vector3>("position");
+    cameraPadding = data["camera"].Get<float>("padding");
+    frameScale = data["camera"].Get<Vector3>("frameScale");
+    frameOffset = data["camera"].Get<Vector3>("frameOffset");
+    for (const std::string& locationKey : data["looks"].Keys()) {
+        decorations.configs.push_back(ReadLook(locationKey, data["looks"][locationKey]));
+    }
+}
+
+} // namespace Content
