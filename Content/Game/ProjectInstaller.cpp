@@ -10,6 +10,9 @@
 #include "Content/Game/GameCatalogue.h"
 #include "Content/Localization/LanguageCatalogue.h"
 #include "Content/Quests/QuestCatalogue.h"
+#include "Content/Structures/ForgeCatalogue.h"
+#include "Content/Units/FactionCatalogue.h"
+#include "Content/Units/StatusEffectCatalogue.h"
 #include "Scripts/Ads/HouseAdView.h"
 #include "Scripts/Game/AppLifecycleHandler.h"
 #include "Scripts/Game/CoroutineRunner.h"
@@ -26,6 +29,7 @@
 #include "Scripts/Services/Scene/LoadingCurtain.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
+#include "Scripts/Units/Data/UnitsRegistry.h"
 
 namespace Content {
 
@@ -52,6 +56,13 @@ void InstallFrame(Container& project) {
     installer.coroutineRunner = Lone<Corvane::Game::CoroutineRunner>();
     installer.loadingCurtain = {"LoadingCurtain", BuildLoadingCurtain};
     installer.InstallBindings(project);
+}
+
+void InstallUnits(Container& project) {
+    project.BindInstance(PerRun<Units::Data::UnitsRegistry>());
+    project.BindInstance(PerRun<FactionCatalogue>().factions);
+    project.BindInstance(PerRun<StatusEffectCatalogue>().config);
+    project.BindInstance(PerRun<ForgeCatalogue>().upgrades);
 }
 
 void InstallEconomy(Container& project) {
@@ -90,6 +101,7 @@ void InstallNavigation(Container& project) {
 
 void InstallProject(Container& project) {
     InstallFrame(project);
+    InstallUnits(project);
     SavesInstaller().InstallBindings(project);
     InstallEconomy(project);
     CloudInstaller().InstallBindings(project);

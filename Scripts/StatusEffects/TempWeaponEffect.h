@@ -30,7 +30,6 @@ public:
 
 private:
     void Undo() override;
-    void RecordMount(const std::string& slotId);
 
     ItemPtr _item;
     FireRef _fireComponent;

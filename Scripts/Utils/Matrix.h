@@ -13,8 +13,11 @@ struct Matrix {
 
     std::array<Cell, Size * Size> data{}; ///< Row by row.
 
-    Cell operator()(Index row, Index column) const {
-        return data[Size * static_cast<size_t>(row) + static_cast<size_t>(column)];
+    Cell& operator()(Index row, Index column) { return data[IndexOf(row, column)]; }
+    Cell operator()(Index row, Index column) const { return data[IndexOf(row, column)]; }
+
+    static size_t IndexOf(Index row, Index column) {
+        return Size * static_cast<size_t>(row) + static_cast<size_t>(column);
     }
 };
 

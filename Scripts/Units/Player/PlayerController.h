@@ -103,7 +103,6 @@ public:
     Engine::Ref<Navigation::Items::DynamicGridItem> gridItem;
     Engine::Ref<Holding::Hold> hold;
     Engine::Ref<Crew::BoardingController> boardingController; ///< May be empty.
-    Engine::Ref<Engine::GameObject> waterRippleFX;
     Engine::Ref<Engine::ParticleSystem> reviveFX;
     float dockHealDuration = 3.0f; ///< Seconds.
 
