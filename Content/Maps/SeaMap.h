@@ -31,6 +31,8 @@ public:
     Engine::GameObject& Place(const Engine::JsonReader& entry, std::string_view model) const;
 
 private:
+    std::string BiomeModel(const Engine::JsonReader& entry) const;
+
     const SeaLook* _look;
     Engine::Ref<Engine::GameObject> _land;
     Engine::OrderedMap<std::string, Engine::Ref<Engine::GameObject>> _islands; ///< Those that have an "id".

@@ -10,9 +10,9 @@
 
 namespace Content {
 
-/// Every kind of ship, from Tables/Ships.csv and Tables/ShipUpgrades.csv, and the pool of their objects. A model's id
-/// and its asset name are its family and class in lower case: "player_tartane", "pirate_brig", "gold_shipoftheline".
-/// Reach it with `PerRun<ShipCatalogue>()`.
+/// Every kind of ship, from Tables/Ships.csv, Tables/Hulls.csv and Tables/ShipUpgrades.csv, and the pool of their
+/// objects. A model's id and its asset name are its family and class in lower case: "player_tartane", "pirate_brig",
+/// "gold_shipoftheline". Reach it with `PerRun<ShipCatalogue>()`.
 struct ShipCatalogue {
     /// A scene that takes ships from it lists it in its PoolManager.
     PoolingSystem::ShipsPool pool;
@@ -21,12 +21,13 @@ struct ShipCatalogue {
     std::vector<const Corvane::Ship::Data::ShipModel*> playerShips;
 
     ShipCatalogue();
+    ShipCatalogue(const Engine::CsvTable& ships, const Engine::CsvTable& upgrades);
 
     /// Null for an unknown id.
     const Corvane::Ship::Data::ShipModel* Find(std::string_view id) const;
 
 private:
-    void LoadShip(const Engine::CsvRow& row);
+    void LoadShip(const Engine::CsvRow& row, const Engine::CsvRow& hull);
     void LoadUpgrade(const Engine::CsvRow& row);
 
     std::vector<std::unique_ptr<Corvane::Ship::Data::ShipModel>> _ships;

@@ -64,7 +64,6 @@ private:
     void UpdateIdleTimer();
     void ActivateIdle();
     void CancelIdle();
-    void OnIdleComplete();
     void HandleFirstTouch();
     void SetIdleUiVisible(bool isVisible);
 

@@ -56,6 +56,7 @@ private:
     void Place(Engine::Vector3 position, Engine::Quaternion rotation);
     void RestoreDefaults();
     void ReconnectJoint();
+    void RestoreInterpolation();
 
     Engine::Ref<Engine::HingeJoint> _bodyJoint;
     Engine::Ref<Engine::Rigidbody> _cachedConnected;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class ParticleSystem;
+struct ModelNode;
+} // namespace Engine
+
+namespace Content {
+
+struct ShipPlan;
+
+/// Adds the flames and smoke of a burning ship, stopped. The first of them lies along the deck.
+std::vector<Engine::Ref<Engine::ParticleSystem>> AddShipFires(Engine::GameObject& parent,
+                                                              const Engine::ModelNode& model, const ShipPlan& plan);
+
+} // namespace Content

@@ -1,0 +1,48 @@
+#include "Scripts/Ship/Components/SailsVisualizer.h"
+
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Tween/MaterialTweens.h"
+#include "Scripts/Ship/Components/ShipDamageVisualizer.h"
+
+namespace Corvane::Ship::Components {
+
+using namespace Engine;
+
+namespace {
+
+constexpr ShaderProperty WindDispId = "_WindDisp";
+constexpr ShaderProperty UpSailId = "_UpSail";
+constexpr float FurlDuration = 0.5f;
+
+} // namespace
+
+void SailsVisualizer::InitSetSailColor(Color color) {
+    if (_sailMaterial == nullptr && !sails.empty()) {
+        _sailMaterial = sails.front()->GetMaterial()->Copy();
+        for (const Ref<MeshRenderer>& sail : sails) {
+            sail->SetMaterial(_sailMaterial);
+        }
+    }
+    if (_sailMaterial != nullptr) {
+        _sailMaterial->SetColor(Material::ColorId, color);
+    }
+    if (const Ref<ShipDamageVisualizer> fireVisual = GetComponent<ShipDamageVisualizer>()) {
+        fireVisual->Init(_sailMaterial);
+    }
+}
+
+void SailsVisualizer::ApplyMovement(bool hasInput, float inwindDot) {
+    if (_sailMaterial == nullptr) {
+        return;
+    }
+    _windDot = inwindDot;
+    if (_moving) {
+        _sailMaterial->SetFloat(WindDispId, GetWindStrengthPropValue());
+    }
+    if (std::exchange(_moving, hasInput) != hasInput) {
+        _upSailsTween.Kill();
+        _upSailsTween = Tweens::MaterialFloat(*_sailMaterial, UpSailId, hasInput ? 0.0f : 1.0f, FurlDuration);
+    }
+}
+
+} // namespace Corvane::Ship::Components

@@ -1,0 +1,35 @@
+#include "Scripts/Strategies/Input/AISailingInputStrategy.h"
+
+#include "Engine/Core/Quaternion.h"
+#include "Scripts/Game/Wind.h"
+#include "Scripts/Ship/Data/ShipModel.h"
+
+namespace Corvane::Strategies::Input {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float TackMargin = 5.0f; ///< Degrees outside the upwind angle, where the wind has its full strength.
+
+} // namespace
+
+void AISailingInputStrategy::OnDirectionUpdated(Vector3, float) {
+    if (_desiredDirection != Vector3::Zero) {
+        _inputDirection = _ignoreWindLimit ? _desiredDirection : SailableCourse();
+    }
+}
+
+Vector3 AISailingInputStrategy::SailableCourse() const {
+    const Vector3 windsEye = -_wind->Direction();
+    const float upwindAngle = _model->baseStats.At(StatsSystem::Data::StatType::UpwindAngle);
+    if (Vector3::Angle(_desiredDirection, windsEye) > upwindAngle) {
+        return _desiredDirection;
+    }
+    const Vector3 leftTack = Quaternion::AngleAxis(-(upwindAngle + TackMargin), Vector3::Up) * windsEye;
+    const Vector3 rightTack = Quaternion::AngleAxis(upwindAngle + TackMargin, Vector3::Up) * windsEye;
+    return Vector3::Dot(leftTack, _desiredDirection) > Vector3::Dot(rightTack, _desiredDirection) ? leftTack
+                                                                                                  : rightTack;
+}
+
+} // namespace Corvane::Strategies::Input
