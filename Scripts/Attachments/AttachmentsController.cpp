@@ -43,14 +43,14 @@ void AttachmentsController::Attach(const std::string& id, const Corvane::Data::I
         return;
     }
     ShipSideAttachments& side = *GetSide(split.front());
-    if (const Ref<Cannon> mounted = side.GetAttached(spot->id).As<Cannon>(); mounted && mounted->guid == item.guid) {
+    if (const Ref<Cannon> mounted = side.GetAttached(spot->id).As<Cannon>(); mounted && mounted->GUID() == item.guid) {
         return;
     }
     ReturnToPool(side.Detach(spot->id));
 
     Cannon& cannon = *weaponsPool->GetFromPool<Cannon>(item.model->GetWeaponType());
-    cannon.Init(*item.model, item.level, spot->deck);
-    cannon.guid = item.guid;
+    cannon.Init(*item.model, item.level, spot->deck, nullptr, nullptr, false);
+    cannon.SetGUID(item.guid);
     side.Attach(cannon, spot->id);
 }
 

@@ -28,7 +28,7 @@ const AttachmentSpot* ShipSideAttachments::GetFirstFreeSpot() const {
 
 Ref<Weapon::Cannon> ShipSideAttachments::GetCannonByGUID(std::string_view guid) const {
     for (const auto& [id, attachable] : _attachments) {
-        if (const Ref<Weapon::Cannon> cannon = attachable.As<Weapon::Cannon>(); cannon && cannon->guid == guid) {
+        if (const Ref<Weapon::Cannon> cannon = attachable.As<Weapon::Cannon>(); cannon && cannon->GUID() == guid) {
             return cannon;
         }
     }

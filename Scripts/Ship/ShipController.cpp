@@ -13,7 +13,7 @@ void ShipController::Init(Ref<Rigidbody> rootBody) {
     if (hingeJoint) {
         hingeJoint->SetConnectedBody(root);
     }
-    hurtbox->Init(root);
+    hurtbox->Init();
 }
 
 } // namespace Corvane::Ship
