@@ -1,6 +1,7 @@
 #include "Content/Game/GameCatalogue.h"
 
 #include "Content/Weapons/WeaponCatalogue.h"
+#include "Content/Ships/ShipCatalogue.h"
 #include "Engine/Core/JsonReader.h"
 #include "Engine/Scene/PerRun.h"
 
@@ -68,6 +69,7 @@ void ReadLocation(LocationConfig& location, const JsonReader& entry) {
 GameCatalogue::GameCatalogue() {
     ReadSettings(settings, JsonReader::Load("Data/GameSettings.json"));
     PerRun<WeaponCatalogue>().AddTo(settings);
+    settings.availableShips = PerRun<ShipCatalogue>().playerShips;
     for (const JsonReader& entry : JsonReader::Load("Data/Locations.json")["locations"].Items()) {
         ReadLocation(_locationConfigs.emplace_back(), entry);
         locations.locations.push_back(&_locationConfigs.back());

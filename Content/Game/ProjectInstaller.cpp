@@ -17,6 +17,7 @@
 #include "Scripts/Game/AppLifecycleHandler.h"
 #include "Scripts/Game/CoroutineRunner.h"
 #include "Scripts/Game/VibrationController.h"
+#include "Scripts/Game/Wind.h"
 #include "Scripts/Installers/Project/AdsInstaller.h"
 #include "Scripts/Installers/Project/AnalyticsInstaller.h"
 #include "Scripts/Installers/Project/CloudInstaller.h"
@@ -51,6 +52,7 @@ void InstallFrame(Container& project) {
     installer.screenManager = &PerRun<UISystem::Screens::ScreenManager>();
     installer.locationsRegistry = &PerRun<GameCatalogue>().locations;
     installer.vibrationController = &PerRun<Corvane::Game::VibrationController>();
+    installer.wind = Lone<Corvane::Game::Wind>();
     installer.audioManager = PerRun<SoundCatalogue>().audioManager;
     installer.appLifecycleHandler = Lone<Corvane::Game::AppLifecycleHandler>();
     installer.coroutineRunner = Lone<Corvane::Game::CoroutineRunner>();

@@ -1,8 +1,8 @@
 #include "Content/Game/Scenes.h"
 
+#include "Content/Maps/SeaScene.h"
 #include "Content/Scenes/BootstrapScene.h"
 #include "Content/Scenes/PortScene.h"
-#include "Content/Scenes/TutorialScene.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Content {
@@ -11,7 +11,9 @@ using namespace Engine;
 
 void RegisterScenes() {
     SceneManager::Register(FirstSceneName, BuildBootstrapScene);
-    SceneManager::Register("Tutorial", BuildTutorialScene);
+    for (const char* name : {"Tutorial", "BoardingTutorial", "Map_1", "Map_2", "Map_3"}) {
+        SceneManager::Register(name, [name](Container& container) { BuildSeaScene(container, name); });
+    }
     SceneManager::Register("Port", BuildPortScene);
 }
 

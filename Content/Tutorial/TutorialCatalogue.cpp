@@ -1,6 +1,7 @@
 #include "Content/Tutorial/TutorialCatalogue.h"
 
 #include "Content/Weapons/WeaponCatalogue.h"
+#include "Content/Ships/ShipCatalogue.h"
 #include "Engine/Core/JsonReader.h"
 #include "Engine/Scene/PerRun.h"
 
@@ -9,12 +10,15 @@ namespace Content {
 using namespace Engine;
 using Corvane::Ship::ShipSideType;
 
-TutorialCatalogue::TutorialCatalogue() : ship(&_ship) {
+TutorialCatalogue::TutorialCatalogue() {
     const JsonReader file = JsonReader::Load("Data/FirstShip.json");
-    _ship.id = file.Get<std::string>("ship");
     const auto* const cannon = PerRun<WeaponCatalogue>().Find(file.Get<std::string>("cannon"));
     if (cannon == nullptr) {
         file["cannon"].Fail("there is no such weapon");
+    }
+    ship = PerRun<ShipCatalogue>().Find(file.Get<std::string>("ship"));
+    if (ship == nullptr) {
+        file["ship"].Fail("there is no such ship");
     }
     for (const auto& [side, count] : file.Get<OrderedMap<ShipSideType, int>>("cannonsBySide")) {
         auto& mounted = saveConfig.tutorialWeapons.emplace_back();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Ship/Data/PlayerShipModel.h"
+#include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Tutorial/TutorialSaveConfig.h"
 
 namespace Content {
@@ -12,9 +12,6 @@ struct TutorialCatalogue {
 
     TutorialCatalogue();
 
-private:
-    // The records hold only the ids of models.
-    Corvane::Ship::Data::PlayerShipModel _ship;
 };
 
 } // namespace Content

@@ -9,6 +9,7 @@
 #include "Scripts/Game/CoroutineRunner.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/VibrationController.h"
+#include "Scripts/Game/Wind.h"
 #include "Scripts/Services/AppRaterService.h"
 #include "Scripts/Services/Location/LocationService.h"
 #include "Scripts/Services/Location/LocationsRegistry.h"
@@ -32,6 +33,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.BindTemplate(loadingCurtain).As<Scene::ILoadingCurtain>().NonLazy();
     container.Bind<Scene::SceneLoader>().As<Scene::ISceneLoader>().NonLazy();
     container.Bind<Corvane::Bootstrap::BootstrapState>().NonLazy();
+    container.BindTemplate(wind).NonLazy();
     container.BindTemplate(audioManager).NonLazy();
     container.Bind<Corvane::VFX::TemplatePool<Corvane::VFX::PoolableVFX>>();
     container.Bind<Corvane::VFX::TemplatePool<Corvane::VFX::PoolableTrail>>();

@@ -11,6 +11,7 @@ class AppLifecycleHandler;
 class CoroutineRunner;
 class GameSettings;
 class VibrationController;
+class Wind;
 } // namespace Corvane::Game
 
 namespace Corvane::Services::Location {
@@ -41,6 +42,7 @@ public:
     UISystem::Screens::ScreenManager* screenManager = nullptr;
     Corvane::Services::Location::LocationsRegistry* locationsRegistry = nullptr;
     Corvane::Game::VibrationController* vibrationController = nullptr;
+    Engine::Template<Corvane::Game::Wind> wind;
     Engine::Template<Sounds::AudioManager> audioManager;
     Engine::Template<Corvane::Game::AppLifecycleHandler> appLifecycleHandler;
     Engine::Template<Corvane::Game::CoroutineRunner> coroutineRunner;

@@ -1,0 +1,86 @@
+#include "Content/Maps/SeaScene.h"
+
+#include "Content/Hud/HudCatalogue.h"
+#include "Content/Hud/SeaHud.h"
+#include "Content/Loot/LootCatalogue.h"
+#include "Content/Loot/RewardDialogs.h"
+#include "Content/Maps/SeaEnvironment.h"
+#include "Content/Maps/SeaMap.h"
+#include "Content/Ships/ShipCatalogue.h"
+#include "Content/Structures/Harbours.h"
+#include "Engine/Render/CameraFollow.h"
+#include "Engine/Scene/PerRun.h"
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/Bootstrap/SceneBootstrapGuard.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Installers/GameInstaller.h"
+#include "Scripts/Installers/UIInstaller.h"
+#include "Scripts/PoolingSystem/PoolManager.h"
+#include "Scripts/UI/FlyCurrencyAnimation.h"
+#include "Scripts/UI/Screens/GameScreen.h"
+#include "Scripts/VFX/DamageNumberSpawner.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Corvane;
+using PoolingSystem::PoolManager;
+
+namespace {
+
+PoolManager& BuildPoolManager(GameObject& object) {
+    auto& manager = object.AddComponent<PoolManager>();
+    manager.controllers.push_back(&PerRun<ShipCatalogue>().pool);
+    manager.controllers.push_back(&PerRun<LootCatalogue>().pickupsPool);
+    object.AddComponent<VFX::DamageNumberSpawner>().pool = &PerRun<HudCatalogue>().uiPool;
+    return manager;
+}
+
+Corvane::Game::GameManager& BuildGameManager(GameObject& object) {
+    return object.AddComponent<Corvane::Game::GameManager>();
+}
+
+GameObject& CreateAtStart(const SeaMap& map, std::string name) {
+    const JsonReader start = map.json["start"];
+    GameObject& object = GameObject::Create(std::move(name));
+    object.GetTransform().SetPositionAndRotation(Vector3::FromXZ(start.Get<Vector2>("position")),
+                                                 Quaternion::Euler(0.0f, start.GetOr("yaw", 0.0f), 0.0f));
+    return object;
+}
+
+/// Each reads its own sections of the map, where the map has them.
+void AddMapSections(const SeaMap& map) {
+    if (map.json.Has("jetty")) {
+        AddHarbours(map);
+    }
+}
+
+void AddDialogs(const SeaHud& hud) {
+    AddRewardDialogs(hud.canvas, *hud.screen->flyCurrencyAnimation);
+}
+
+} // namespace
+
+void BuildSeaScene(Container& container, std::string name) {
+    GameObject::Create("BootstrapGuard").AddComponent<Bootstrap::SceneBootstrapGuard>();
+    const SeaHud hud = BuildSeaHud();
+    AddDialogs(hud);
+
+    const SeaMap map(std::move(name));
+    const auto& camera = AddSeaCamera();
+    GameObject& player = CreateAtStart(map, "Player");
+    AddSeaEnvironment(map, camera.GetTransform(), player.GetTransform());
+    AddMapSections(map);
+
+    GameInstaller game;
+    game.poolManager = {"PoolManager", BuildPoolManager};
+    game.gameManager = {"GameManager", BuildGameManager};
+    game.camera = camera.GetComponent<CameraFollow>();
+    game.pickupsPool = &PerRun<LootCatalogue>().pickupsPool;
+    game.pickupsMap = &PerRun<LootCatalogue>().pickupsMap;
+    game.InstallBindings(container);
+    UIInstaller{hud.screen->joystick, hud.drain}.InstallBindings(container);
+}
+
+} // namespace Content

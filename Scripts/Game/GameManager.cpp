@@ -1,0 +1,38 @@
+#include "Scripts/Game/GameManager.h"
+
+#include "Engine/Tween/Tweens.h"
+#include "Scripts/Bootstrap/BootstrapState.h"
+#include "Scripts/Saves/TimeSave.h"
+#include "Scripts/UISystem/Dialogs/DialogsManager.h"
+#include "Scripts/UISystem/Screens/ScreenManager.h"
+#include "Scripts/Units/Data/UnitsRegistry.h"
+
+namespace Corvane::Game {
+
+using namespace Engine;
+
+void GameManager::Construct(Saves::TimeSave& timeSave, const Bootstrap::BootstrapState& bootstrapState,
+                            Units::Data::UnitsRegistry& unitsRegistry, UISystem::Screens::ScreenManager& screenManager,
+                            UISystem::Dialogs::DialogsManager& dialogsManager) {
+    _timeSave = &timeSave;
+    _bootstrapState = &bootstrapState;
+    _unitsRegistry = &unitsRegistry;
+    _screenManager = &screenManager;
+    _dialogsManager = &dialogsManager;
+}
+
+void GameManager::Awake() {
+    _unitsRegistry->Init();
+}
+
+void GameManager::OnDestroy() {
+    Tweens::KillAll();
+    _unitsRegistry->Clear();
+    _screenManager->ClearScreens();
+    _dialogsManager->ClearDialogs();
+    if (_bootstrapState->initialized) {
+        _timeSave->SetLastGameplay();
+    }
+}
+
+} // namespace Corvane::Game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Corvane::Bootstrap {
+struct BootstrapState;
+}
+
+namespace Corvane::Saves {
+class TimeSave;
+}
+
+namespace Corvane::Units::Data {
+class UnitsRegistry;
+}
+
+namespace UISystem::Dialogs {
+class DialogsManager;
+}
+
+namespace UISystem::Screens {
+class ScreenManager;
+}
+
+namespace Corvane::Game {
+
+/// The root of a sea scene. It drives the services that fill the sea, and when the scene ends it empties the registries
+/// that outlive it.
+class GameManager final : public Engine::Component {
+public:
+    void Construct(Saves::TimeSave& timeSave, const Bootstrap::BootstrapState& bootstrapState,
+                   Units::Data::UnitsRegistry& unitsRegistry, UISystem::Screens::ScreenManager& screenManager,
+                   UISystem::Dialogs::DialogsManager& dialogsManager);
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    Saves::TimeSave* _timeSave = nullptr;
+    const Bootstrap::BootstrapState* _bootstrapState = nullptr;
+    Units::Data::UnitsRegistry* _unitsRegistry = nullptr;
+    UISystem::Screens::ScreenManager* _screenManager = nullptr;
+    UISystem::Dialogs::DialogsManager* _dialogsManager = nullptr;
+};
+
+} // namespace Corvane::Game

@@ -1,0 +1,46 @@
+#include "Scripts/Installers/GameInstaller.h"
+
+#include "Engine/Render/CameraFollow.h"
+#include "Engine/Scene/Container.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/CustomJoystick/CustomJoystick.h"
+#include "Scripts/Game/CoroutineRunner.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Game/VibrationController.h"
+#include "Scripts/Game/Wind.h"
+#include "Scripts/PickupObjects/PickupSpawner.h"
+#include "Scripts/PoolingSystem/PoolManager.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Strategies/Input/InputStrategyFactory.h"
+#include "Scripts/UISystem/Screens/ScreenManager.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/VFX/DamageNumberSpawner.h"
+#include "Scripts/VFX/ReleaseHintService.h"
+#include "Scripts/Weapon/WeaponFireCheckService.h"
+
+using namespace Engine;
+using namespace Corvane;
+
+void GameInstaller::InstallBindings(Container& container) {
+    container.BindTemplate(poolManager).NonLazy();
+    container
+        .BindMethod<VFX::DamageNumberSpawner>([](Container& scene) -> auto& {
+            return *scene.Resolve<PoolingSystem::PoolManager>().GetComponent<VFX::DamageNumberSpawner>();
+        })
+        .NonLazy();
+    container.BindTemplate(gameManager).NonLazy();
+    container.Bind<Strategies::Input::InputStrategyFactory>().As<Strategies::Input::IInputStrategyFactory>();
+    container.BindInstance(*camera);
+    container.BindInstance(*camera->GetComponent<CameraSystem::CameraController>());
+    container
+        .BindFactory<Pickups::PickupSpawner>([pool = pickupsPool, map = pickupsMap](Container&) {
+            return std::make_unique<Pickups::PickupSpawner>(*pool, *map);
+        })
+        .NonLazy();
+    if (player) {
+        container.BindInstance(*player);
+    }
+    container.Bind<Weapon::WeaponFireCheckService>().NonLazy();
+    container.Bind<VFX::ReleaseHintService>().NonLazy();
+}
