@@ -48,6 +48,7 @@ Template<T> Lone() {
 void InstallFrame(Container& project) {
     ProjectInstaller installer;
     installer.gameSettings = &PerRun<GameCatalogue>().settings;
+    installer.unitsRegistry = &PerRun<Units::Data::UnitsRegistry>();
     installer.dialogsManager = &PerRun<UISystem::Dialogs::DialogsManager>();
     installer.screenManager = &PerRun<UISystem::Screens::ScreenManager>();
     installer.locationsRegistry = &PerRun<GameCatalogue>().locations;

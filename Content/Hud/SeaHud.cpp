@@ -4,11 +4,13 @@
 #include "Content/Hud/CombatWidgets.h"
 #include "Content/Hud/Counters.h"
 #include "Content/Hud/HudCatalogue.h"
+#include "Content/Hud/Joystick.h"
 #include "Content/Hud/Markers.h"
 #include "Content/Hud/StatusWidgets.h"
 #include "Content/Kit/Kit.h"
 #include "Content/Loot/RewardButtons.h"
 #include "Engine/Scene/PerRun.h"
+#include "Scripts/CustomJoystick/CustomJoystick.h"
 #include "Scripts/PoolingSystem/PoolManager.h"
 #include "Scripts/UI/Buttons/X2RewardButton.h"
 #include "Scripts/UI/ProgressDrainController.h"
@@ -30,6 +32,7 @@ GameScreen& AddGameScreen(Kit::Parent canvas) {
     screen.canvasGroup = root.Add<CanvasGroup>();
     screen.worldComponents = Kit::Box(root, "WorldComponents").Fill();
     screen.markersController = AddMarkers(root);
+    screen.joystick = AddJoystick(root);
     screen.speedSlider = AddSpeedSlider(root).At(Anchor::BottomRight, -Margin, 240.0f);
     screen.holdProgress = AddCargoBar(root).At(Anchor::Bottom, 30.0f, 64.0f);
     screen.statusEffectsHolder =

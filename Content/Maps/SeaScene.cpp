@@ -1,5 +1,6 @@
 #include "Content/Maps/SeaScene.h"
 
+#include "Content/Effects/EffectCatalogue.h"
 #include "Content/Hud/HudCatalogue.h"
 #include "Content/Hud/SeaHud.h"
 #include "Content/Loot/LootCatalogue.h"
@@ -8,6 +9,7 @@
 #include "Content/Maps/SeaMap.h"
 #include "Content/Ships/ShipCatalogue.h"
 #include "Content/Structures/Harbours.h"
+#include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Render/CameraFollow.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/UI/RectTransform.h"
@@ -32,6 +34,9 @@ namespace {
 PoolManager& BuildPoolManager(GameObject& object) {
     auto& manager = object.AddComponent<PoolManager>();
     manager.controllers.push_back(&PerRun<ShipCatalogue>().pool);
+    manager.controllers.push_back(&PerRun<WeaponCatalogue>().weaponsPool);
+    manager.controllers.push_back(&PerRun<WeaponCatalogue>().projectilesPool);
+    manager.controllers.push_back(&PerRun<EffectCatalogue>().vfxPool);
     manager.controllers.push_back(&PerRun<LootCatalogue>().pickupsPool);
     object.AddComponent<VFX::DamageNumberSpawner>().pool = &PerRun<HudCatalogue>().uiPool;
     return manager;

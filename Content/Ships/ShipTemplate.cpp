@@ -3,6 +3,7 @@
 #include "Content/Effects/WaterEffects.h"
 #include "Content/Ships/ShipFires.h"
 #include "Content/Ships/ShipWreck.h"
+#include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/HingeJoint.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -26,6 +27,7 @@
 #include "Scripts/Ship/ShipDestructable.h"
 #include "Scripts/Ship/Upgrades/UpgradesController.h"
 #include "Scripts/Utils/CollisionRelay.h"
+#include "Scripts/VFX/ShakeSource.h"
 
 namespace Content {
 
@@ -155,6 +157,7 @@ ShipController& AddGameplayVariant(const ShipSelector& selector, const ModelNode
     ship.flag = selector.flag;
     ship.upgradesController = selector.upgradesController;
     ship.hurtbox = hull.AddComponent<Hurtbox>();
+    hull.AddComponent<VFX::ShakeSource>();
     ship.ram = hull.AddComponent<Ram>();
     ship.collisionRelay = hull.AddComponent<CollisionRelay>();
 
@@ -190,6 +193,7 @@ AttachmentsController& AddPortVariant(GameObject& hull, const ModelNode& model, 
     looks.bounds = {AddMarker(object, outline.min.WithY(0.0f)), AddMarker(object, outline.max)};
 
     auto& mounts = object.AddComponent<AttachmentsController>();
+    mounts.weaponsPool = &PerRun<WeaponCatalogue>().weaponsPool;
     for (const ShipSideType type : EnumValues<ShipSideType>) {
         mounts.attachments[type] = AddMounts(object, model, type);
     }

@@ -19,6 +19,7 @@
 #include "Scripts/Sounds/AudioManager.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
+#include "Scripts/Units/Data/UnitsRegistry.h"
 #include "Scripts/VFX/EffectsService.h"
 
 using namespace Engine;
@@ -28,6 +29,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.BindInstance(*gameSettings).As<Cloud::IRemoteConfigReceiver, Cloud::IRemoteConfigDefaultsProvider>();
     container.BindInstance(*dialogsManager);
     container.BindInstance(*screenManager);
+    container.BindInstance(*unitsRegistry);
     container.BindTemplate(appLifecycleHandler).NonLazy();
     container.BindTemplate(coroutineRunner).NonLazy();
     container.BindTemplate(loadingCurtain).As<Scene::ILoadingCurtain>().NonLazy();

@@ -22,6 +22,10 @@ namespace Corvane::Services::Scene {
 class LoadingCurtain;
 }
 
+namespace Corvane::Units::Data {
+class UnitsRegistry;
+}
+
 namespace Sounds {
 class AudioManager;
 }
@@ -38,6 +42,7 @@ class ScreenManager;
 class ProjectInstaller {
 public:
     Corvane::Game::GameSettings* gameSettings = nullptr;
+    Corvane::Units::Data::UnitsRegistry* unitsRegistry = nullptr;
     UISystem::Dialogs::DialogsManager* dialogsManager = nullptr;
     UISystem::Screens::ScreenManager* screenManager = nullptr;
     Corvane::Services::Location::LocationsRegistry* locationsRegistry = nullptr;
