@@ -62,7 +62,6 @@ void InstallFrame(Container& project) {
 }
 
 void InstallUnits(Container& project) {
-    project.BindInstance(PerRun<Units::Data::UnitsRegistry>());
     project.BindInstance(PerRun<FactionCatalogue>().factions);
     project.BindInstance(PerRun<StatusEffectCatalogue>().config);
     project.BindInstance(PerRun<ForgeCatalogue>().upgrades);

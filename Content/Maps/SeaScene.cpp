@@ -9,6 +9,7 @@
 #include "Content/Maps/SeaMap.h"
 #include "Content/Ships/ShipCatalogue.h"
 #include "Content/Structures/Harbours.h"
+#include "Content/Units/PlayerTemplate.h"
 #include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Render/CameraFollow.h"
 #include "Engine/Scene/PerRun.h"
@@ -74,13 +75,14 @@ void BuildSeaScene(Container& container, std::string name) {
 
     const SeaMap map(std::move(name));
     const auto& camera = AddSeaCamera();
-    GameObject& player = CreateAtStart(map, "Player");
+    auto& player = BuildPlayer(CreateAtStart(map, "Player"));
     AddSeaEnvironment(map, camera.GetTransform(), player.GetTransform());
     AddMapSections(map);
 
     GameInstaller game;
     game.poolManager = {"PoolManager", BuildPoolManager};
     game.gameManager = {"GameManager", BuildGameManager};
+    game.player = player;
     game.camera = camera.GetComponent<CameraFollow>();
     game.pickupsPool = &PerRun<LootCatalogue>().pickupsPool;
     game.pickupsMap = &PerRun<LootCatalogue>().pickupsMap;

@@ -38,9 +38,7 @@ void GameInstaller::InstallBindings(Container& container) {
             return std::make_unique<Pickups::PickupSpawner>(*pool, *map);
         })
         .NonLazy();
-    if (player) {
-        container.BindInstance(*player);
-    }
+    container.BindInstance(*player);
     container.Bind<Weapon::WeaponFireCheckService>().NonLazy();
     container.Bind<VFX::ReleaseHintService>().NonLazy();
 }
