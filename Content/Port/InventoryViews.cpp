@@ -102,8 +102,9 @@ ShipInventory& AddShipInventory(PortScreen& screen, Kit::Parent parent) {
     screen.linesContainer = Kit::Box(root, "Lines").Fill();
 
     Transform& lines = *screen.linesContainer;
-    AddSide(inventory, lines, ShipSideType::Left).CenterAt(Anchor::Center, 0.0f, -150.0f);
-    AddSide(inventory, lines, ShipSideType::Right).CenterAt(Anchor::Center, 0.0f, 700.0f);
+    // The broadsides draw away from the ship as far as the height of the screen allows.
+    AddSide(inventory, lines, ShipSideType::Left).CenterAt({0.5f, 0.24f}, 0.0f, 394.0f);
+    AddSide(inventory, lines, ShipSideType::Right).CenterAt({0.5f, 0.76f}, 0.0f, 150.0f);
     AddSide(inventory, lines, ShipSideType::Front).At(Anchor::Left, Kit::Margin, 140.0f);
     AddSide(inventory, lines, ShipSideType::Back).At(Anchor::Right, -Kit::Margin, 140.0f);
     return inventory;

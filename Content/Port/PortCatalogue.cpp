@@ -54,6 +54,7 @@ Corvane::Port::PortLocationDecorConfig ReadLook(const std::string& locationKey, 
 PortCatalogue::PortCatalogue() {
     const JsonReader data = JsonReader::Load("Data/Port.json");
     cameraPosition = data["camera"].Get<Vector3>("position");
+    harbourPosition = data.Get<Vector3>("harbourPosition");
     cameraPadding = data["camera"].Get<float>("padding");
     frameScale = data["camera"].Get<Vector3>("frameScale");
     frameOffset = data["camera"].Get<Vector3>("frameOffset");

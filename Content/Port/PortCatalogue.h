@@ -8,6 +8,7 @@ namespace Content {
 struct PortCatalogue {
     Corvane::Port::PortDecorationRegistry decorations;
     Engine::Vector3 cameraPosition;
+    Engine::Vector3 harbourPosition; ///< Well behind the ship, which should stand out against open water.
     float cameraPadding = 0.0f;
     /// Turn the outline of a ship into the box that the camera frames.
     Engine::Vector3 frameScale;

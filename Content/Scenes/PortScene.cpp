@@ -2,22 +2,136 @@
 
 #include "Content/Dialogs/SettingsDialogs.h"
 #include "Content/Dialogs/StorePopups.h"
-#include "Content/Kit/Containers.h"
+#include "Content/Hud/PortHud.h"
+#include "Content/Kit/Kit.h"
+#include "Content/Loot/LootCatalogue.h"
+#include "Content/Loot/RewardButtons.h"
+#include "Content/Port/InventoryViews.h"
+#include "Content/Port/PortCatalogue.h"
+#include "Content/Sea/SeaSurface.h"
+#include "Content/Ships/ShipCatalogue.h"
+#include "Content/Tutorial/TutorialCatalogue.h"
+#include "Content/Weapons/WeaponCatalogue.h"
+#include "Engine/Audio/AudioListener.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Sun.h"
+#include "Engine/Scene/PerRun.h"
 #include "Scripts/Bootstrap/SceneBootstrapGuard.h"
+#include "Scripts/EnvironmentVisual/ShipCameraFramer.h"
+#include "Scripts/Game/GlobalEnvironmentController.h"
+#include "Scripts/Installers/PortInstaller.h"
+#include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/PoolingSystem/PoolManager.h"
+#include "Scripts/Port/PortDecorationController.h"
+#include "Scripts/Port/PortManager.h"
+#include "Scripts/Port/ShipsCarousel.h"
+#include "Scripts/Port/ShipsController.h"
+#include "Scripts/UI/Ads/AdGemsButton.h"
+#include "Scripts/UI/ArrowSelector.h"
+#include "Scripts/UI/Shop/ShopNotification.h"
 
 namespace Content {
 
 using namespace Engine;
+using namespace Corvane;
+using UI::Screens::PortScreen;
 
-void BuildPortScene(Container&) {
-    GameObject::Create("BootstrapGuard").AddComponent<Corvane::Bootstrap::SceneBootstrapGuard>();
-    GameObject::Create("Camera").AddComponent<Camera>().backgroundColor = Kit::Palette::Blue;
+namespace {
+
+constexpr float BerthHeading = -118.0f; ///< Leftwards, and enough towards the camera for square sails to show.
+constexpr float SkyDistance = 1500.0f;
+constexpr float ShadowDistance = 190.0f;
+
+PoolingSystem::PoolManager& BuildPools(GameObject& object) {
+    auto& pools = object.AddComponent<PoolingSystem::PoolManager>();
+    pools.controllers = {&PerRun<ShipCatalogue>().pool, &PerRun<WeaponCatalogue>().weaponsPool};
+    return pools;
+}
+
+ShipCameraFramer& AddCameraRig() {
+    const auto& port = PerRun<PortCatalogue>();
+    GameObject& rig = GameObject::Create("CameraRig");
+    auto& framer = rig.AddComponent<ShipCameraFramer>();
+    framer.padding = port.cameraPadding;
+
+    GameObject& eye = rig.CreateChild("Camera");
+    eye.GetTransform().SetLocalPosition(port.cameraPosition);
+    eye.AddComponent<AudioListener>();
+    framer.targetCamera = eye.AddComponent<Camera>();
+    framer.targetCamera->farClip = SkyDistance;
+
+    // Wider than the ship, to leave room for the slots at its ends.
+    GameObject& frame = rig.CreateChild("Frame");
+    frame.GetTransform().SetForward(Vector3::Left);
+    frame.GetTransform().SetLocalScale(port.frameScale);
+    frame.GetTransform().SetLocalPosition(port.frameOffset);
+    framer.boundsPos = {frame.CreateChild("Low").GetTransform(), frame.CreateChild("High").GetTransform()};
+    return framer;
+}
+
+void AddHarbour() {
+    auto& sun = GameObject::Create("Sun").AddComponent<Sun>();
+    sun.shadowDistance = ShadowDistance;
+    GameObject::Create("Environment").AddComponent<Corvane::Game::GlobalEnvironmentController>().sunGO = sun;
+
+    auto& decoration = GameObject::Create("Decoration").AddComponent<Port::PortDecorationController>();
+    decoration.GetTransform().SetLocalPosition(PerRun<PortCatalogue>().harbourPosition);
+    decoration.decorParent = decoration.GetTransform();
+    decoration.waterRenderer = GameObject::Create("Sea").AddComponent<SeaSurface>();
+}
+
+/// Arrows at the sides, and a band across the ship that takes swipes.
+void AddCarousel(PortScreen& screen, Port::ShipsController& shipyard) {
+    const auto band = Kit::Box(screen, "Carousel").Height(900.0f).Across(Anchor::Center, 250.0f);
+    band->SetAsFirstSibling();
+    band.Add<TouchArea>();
+    auto& arrows = band.Add<UI::ArrowSelector>();
+    arrows.prevButton = Kit::IconButton(band, "PreviousShip", "Interface/ArrowLeft", Kit::Tone::Gold, 160.0f)
+                            .At(Anchor::Left, Kit::Margin, 210.0f);
+    const auto next = Kit::IconButton(band, "NextShip", "Interface/ArrowRight", Kit::Tone::Gold, 160.0f)
+                          .At(Anchor::Right, -Kit::Margin, 210.0f);
+    arrows.nextButton = next;
+    screen.carousel = band.Add<Port::ShipsCarousel>();
+    screen.carousel->arrowSelector = arrows;
+
+    shipyard.shopNotification = next.Add<UI::Shop::ShopNotification>();
+    shipyard.shopNotification->badge =
+        Kit::Icon(next, "Badge", "Interface/Alert", 80.0f).CenterAt(Anchor::TopRight, -16.0f, -16.0f).Hidden();
+}
+
+Port::ShipsController& AddShipyard(ShipCameraFramer& framer) {
+    auto& shipyard = GameObject::Create("Shipyard").AddComponent<Port::ShipsController>();
+    shipyard.GetTransform().SetLocalEulerAngles({0.0f, BerthHeading, 0.0f});
+    shipyard.shipsPool = &PerRun<ShipCatalogue>().pool;
+    shipyard.tutorialSaveConfig = &PerRun<TutorialCatalogue>().saveConfig;
+    shipyard.cameraFramer = framer;
+    return shipyard;
+}
+
+} // namespace
+
+void BuildPortScene(Container& container) {
+    GameObject::Create("BootstrapGuard").AddComponent<Bootstrap::SceneBootstrapGuard>();
+    ShipCameraFramer& framer = AddCameraRig();
+    GameObject::Create("PortManager").AddComponent<Port::PortManager>().holdResourceConfig =
+        &PerRun<LootCatalogue>().holdConfig;
+    AddHarbour();
+    Port::ShipsController& shipyard = AddShipyard(framer);
 
     const auto canvas = Kit::Canvas(GameObject::Create("Canvas"));
-    AddSettingsButton(canvas).At(Anchor::TopRight, -Kit::Margin, -Kit::Margin);
+    PortScreen& screen = AddPortScreen(canvas);
+    const Inventory::InventoryManager& inventories = AddInventories(screen);
+    AddCarousel(screen, shipyard);
+    AddAdGemsButton(screen).At(Anchor::BottomRight, -Kit::Margin, 285.0f);
     AddSettingsDialogs(canvas);
     AddRateUsPopup(canvas);
+
+    PortInstaller installer;
+    installer.poolManager = {"Pools", BuildPools};
+    installer.portInventory = inventories.portInventory;
+    installer.shipsController = shipyard;
+    installer.portDecorationRegistry = &PerRun<PortCatalogue>().decorations;
+    installer.InstallBindings(container);
 }
 
 } // namespace Content
