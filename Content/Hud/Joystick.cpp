@@ -16,6 +16,7 @@ namespace {
 
 constexpr float RingSize = 400.0f;
 constexpr float RingHeight = 240.0f; ///< Of its lower edge.
+constexpr float ArrowSize = 150.0f;
 constexpr float HandSize = 230.0f;
 
 /// Swings its rectangle about like a thumb on the stick.
@@ -27,12 +28,13 @@ class FingerSway final : public Component {
     }
 };
 
-/// An arrow that grows from the middle of the ring, in a rectangle that turns it.
-Kit::Piece<Image> AddArrow(Kit::Parent joystick, std::string name, std::string_view sprite, Ref<RectTransform>& pivot) {
+/// An arrow that points away from the middle of the ring, in a rectangle that turns it.
+Kit::Piece<Image> AddArrow(Kit::Parent joystick, std::string name, std::string_view sprite, float distance,
+                           Ref<RectTransform>& pivot) {
     const auto rect = Kit::Box(joystick, std::move(name)).Size(RingSize);
     rect->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     pivot = rect;
-    return Kit::Icon(rect, "Arrow", sprite, RingSize);
+    return Kit::Icon(rect, "Arrow", sprite, ArrowSize).At(Anchor::Center, distance);
 }
 
 void AddInvitation(Kit::Parent parent, CustomJoystick& joystick) {
@@ -55,8 +57,8 @@ CustomJoystick& AddJoystick(Kit::Parent parent) {
     auto& joystick = root.Add<CustomJoystick>();
     joystick.group = root.Add<CanvasGroup>();
     joystick.ring = Kit::Icon(root, "Ring", "Hud/JoystickRing", RingSize).Tint(Color::White.WithAlpha(0.8f));
-    joystick.actualArrow = AddArrow(root, "Heading", "Hud/JoystickActualArrow", joystick.actualRect);
-    joystick.inputArrow = AddArrow(root, "Input", "Hud/JoystickInputArrow", joystick.inputRect);
+    joystick.actualArrow = AddArrow(root, "Heading", "Hud/JoystickActualArrow", RingSize * 0.5f, joystick.actualRect);
+    joystick.inputArrow = AddArrow(root, "Input", "Hud/JoystickInputArrow", RingSize * 0.16f, joystick.inputRect);
     joystick.inputRect->GetGameObject().SetActive(false);
     joystick.boardingIcon = Kit::Icon(root, "Boarding", "Hud/Boarding", RingSize * 0.6f).Hidden();
     AddInvitation(parent, joystick);

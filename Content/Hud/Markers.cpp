@@ -87,13 +87,13 @@ WorldMarker& BuildWorldMarker(GameObject& object) {
     Transform& pointer = object.CreateChild("Pointer").GetTransform();
     marker.pointer = pointer;
 
-    SpriteRenderer& glow = AddPicture(pointer, "Outline", "Kit/Rays", PlateDistance, 12.0f, 0);
+    SpriteRenderer& glow = AddPicture(pointer, "Outline", "Kit/Rays", PlateDistance, 15.0f, 0);
     glow.color = Kit::Palette::Gold;
     marker.outline = glow.GetGameObject();
     marker.outline->SetActive(false);
-    AddArrow(pointer, PlateDistance + 3.8f, 3.2f, Kit::Palette::Cream);
-    AddPicture(pointer, "Plate", "Markers/Plate", PlateDistance, 5.4f, 2);
-    marker.iconSprite = AddPicture(pointer, "Icon", {}, PlateDistance, 3.7f, 3);
+    AddArrow(pointer, PlateDistance + 4.6f, 3.8f, Kit::Palette::Cream);
+    AddPicture(pointer, "Plate", "Markers/Plate", PlateDistance, 6.8f, 2);
+    marker.iconSprite = AddPicture(pointer, "Icon", {}, PlateDistance, 4.8f, 3);
     return marker;
 }
 

@@ -84,7 +84,7 @@ Kit::Piece<SpeedSliderController> AddSpeedSlider(Kit::Parent parent) {
 }
 
 Kit::Piece<WindView> AddWindView(Kit::Parent parent) {
-    const auto dial = Kit::Icon(parent, "Wind", "Kit/Disc", Kit::TouchSize).Tint(Kit::Palette::Shade.WithAlpha(0.5f));
+    const auto dial = Kit::Icon(parent, "Wind", "Kit/Disc", Kit::TouchSize).Tint(Kit::Palette::Shade);
     Kit::Icon(dial, "Rose", "Kit/Compass").Fill(6.0f).Tint(Kit::Palette::Cream.WithAlpha(0.45f));
     auto& view = dial.Add<WindView>();
     view.arrowRect = Kit::Icon(dial, "Arrow", "Hud/WindArrow", 132.0f);

@@ -16,6 +16,10 @@ using namespace StatsSystem::Data;
 
 namespace {
 
+// A health bar stands clear of the sails, in canvas units.
+constexpr float BarClearance = 120.0f;
+constexpr float BarRisePerLength = 7.0f;
+
 enum class Family { Player, Pirate, Civil, Gold, Boarder, Ram };
 
 constexpr float SectorMinDistance = 2.0f;
@@ -92,6 +96,7 @@ void ReadHull(ShipModel& ship, const CsvRow& hull) {
     const CameraCatalogue& camera = PerRun<CameraCatalogue>();
     ship.baseCameraOffset = camera.OffsetAt(Positive(hull, "camera distance"));
     ship.maxCameraOffset = camera.OffsetAt(Positive(hull, "far camera distance"));
+    ship.hpBarOffset.y = BarClearance + BarRisePerLength * Positive(hull, "length");
     ship.speedForMaDistance = Positive(hull, "far camera speed");
 
     ship.attackSector = {SectorMinDistance, Positive(hull, "sector reach"),

@@ -11,7 +11,10 @@
 #include "Scripts/Services/Localization/LocalizationService.h"
 #include "Scripts/Services/Location/ILocationService.h"
 #include "Scripts/Services/Scene/ISceneLoader.h"
+#include "Scripts/UI/Dialogs/ExchangeShopDialog.h"
 #include "Scripts/UI/Dialogs/SettingsDialog.h"
+#include "Scripts/UI/Dialogs/UpgradesShopDialog.h"
+#include "Scripts/UI/Dialogs/WeaponsShopDialog.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 
 namespace Corvane::UI::Screens {
@@ -55,6 +58,10 @@ void PortScreen::Awake() {
     buyPrevText->GetGameObject().SetActive(false);
     BaseScreen::Awake();
 
+    OpenOnClick<Dialogs::ExchangeShopDialog>(*shopButton);
+    OpenOnClick<Dialogs::ExchangeShopDialog>(*counterPlusButton);
+    OpenOnClick<Dialogs::UpgradesShopDialog>(*upgradeButton);
+    OpenOnClick<Dialogs::WeaponsShopDialog>(*armoryButton);
     settingsButton->OnClick.Add(this, [this] { _dialogsManager->OpenDialog<Dialogs::SettingsDialog>(); });
     ResetGoButtonAction();
     _localizationService->OnLanguageChanged.Add(this, &PortScreen::RefreshGoButtonText);

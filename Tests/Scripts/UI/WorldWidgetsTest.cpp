@@ -4,6 +4,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/Holding/Hold.h"
 #include "Scripts/Interfaces/IMarkerTarget.h"
 #include "Scripts/Markers/DirectionalMarker.h"
 #include "Scripts/Markers/FlagMarker.h"
@@ -22,12 +23,14 @@ namespace {
 
 class Landmark final : public Component, public Corvane::Interfaces::IMarkerTarget {
 public:
+    WorldMarkerRule rule{.visibilityRadius = 200.0f};
+
     explicit Landmark(MarkerType type) : _type(type) {}
 
     Transform& GetTransform() const override { return Component::GetTransform(); }
     MarkerType GetMarkerType() const override { return _type; }
     Sprite GetMarkerIcon() const override { return Sprite("Markers/Forge"); }
-    WorldMarkerRule GetWorldMarkerRule() const override { return {.visibilityRadius = 200.0f}; }
+    WorldMarkerRule GetWorldMarkerRule() const override { return rule; }
 
 private:
     MarkerType _type;
@@ -160,6 +163,32 @@ TEST_F(WorldWidgetsTest, PointersShowByTheirKindsRule) {
 
     MoveTo(Mark(MarkerType::None), {300.0f, 0.0f, 0.0f});
     EXPECT_FALSE(FindInScene<Marker>());
+}
+
+using ForgeMarkerTest = PortTest;
+
+TEST_F(ForgeMarkerTest, IsOutlinedFromAnyDistanceOnlyWhileOreIsAboard) {
+    constexpr auto Ore = Corvane::Holding::HoldResourceType::Ore;
+    Play("load Map_1\nwait 0.5");
+    const Ref<Corvane::Holding::Hold> hold = FindInScene<Corvane::Holding::Hold>();
+    const Vector3 ship = hold->GetTransform().Position();
+    auto& forge = GameObject::Create("Forge").AddComponent<Landmark>(MarkerType::World);
+    forge.rule.isEmphasizedByOre = true;
+    FindInScene<MarkersController>()->AddMarker(forge);
+
+    const auto isOutlinedAt = [&](float distance) {
+        forge.GetTransform().SetPosition(ship + Vector3::Right * distance);
+        Game().Step(2);
+        return std::ranges::any_of(FindAllInScene<WorldMarker>(), [](const Ref<WorldMarker>& marker) {
+            return marker->outline && marker->outline->IsActiveInHierarchy();
+        });
+    };
+    EXPECT_FALSE(isOutlinedAt(150.0f));
+    hold->ForceAddLoot(Ore, 1);
+    EXPECT_TRUE(isOutlinedAt(400.0f));
+    EXPECT_FALSE(isOutlinedAt(5.0f));
+    hold->Unload(Ore, 1);
+    EXPECT_FALSE(isOutlinedAt(150.0f));
 }
 
 } // namespace
