@@ -35,7 +35,7 @@ TEST_F(WeaponCatalogueTest, EveryWeaponCanBeHadReachesItsRangeAndEvolvesIntoSome
             EXPECT_FALSE(dynamic_cast<const Corvane::Weapon::Cannon&>(source.Prototype()).firePoints.empty());
             EXPECT_TRUE(weapon->presentInShop || weapon->previousWeapon != nullptr);
             for (const std::string& key : {weapon->Title(), weapon->Description()}) {
-                EXPECT_NE(Corvane::Services::Localization::LocalizationService::GetTranslationText(key), key);
+                EXPECT_NE(Resolve<Corvane::Services::Localization::LocalizationService>().GetTranslationText(key), key);
             }
 
             const auto mode = weapon->GetBallisticMode();
