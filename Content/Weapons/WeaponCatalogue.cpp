@@ -84,7 +84,7 @@ void ReadOffer(CannonModel& weapon, const CsvRow& row) {
     weapon.currency = row.Get<CurrencyType>("currency");
     weapon.price = GetAbove(row, "price", 0);
     weapon.locationsRange = {row.Get<int>("first location"), row.Get<int>("last location")};
-    const std::string picture = "Weapons/" + weapon.id;
+    const std::string picture = "Cannons/" + weapon.id;
     weapon.icon = Sprite::Exists(picture) ? Sprite(picture) : weapon.GetTypeIcon();
 }
 

@@ -26,6 +26,7 @@ protected:
 };
 
 TEST_F(PooledEffectsTest, EffectsAreScaledReusedAndTrimmedWhenTheSceneEnds) {
+    ChangeScene();
     EffectsService service(nullptr, effects, trails);
     EffectCue cue = EffectsOf(CannonType::Medium).shipHit;
     const float authoredSize = cue.vfxTemplate.Prototype().particle->startSize.max;
@@ -59,6 +60,7 @@ TEST_F(PooledEffectsTest, AnEffectWithoutParticlesReturnsAtOnce) {
 
 TEST_F(PooledEffectsTest, ATrailReturnsWhenItsBallGoesWithTheScene) {
     for (const CannonType family : {CannonType::Medium, CannonType::Fire}) {
+        ChangeScene();
         const auto trail = trails.Get(EffectsOf(family).trailTemplate);
         Transform& ball = GameObject::Create("Ball").GetTransform();
         trail->Play(ball);
