@@ -53,8 +53,10 @@ Cannon& BuildCannon(GameObject& object, CannonType family) {
 CannonBall& BuildProjectile(GameObject& object) {
     Model::Load(object.Name()).Instantiate(object).GetTransform().SetLocalScale(Vector3::One * BallDrawnSize);
     object.SetLayerRecursively(Corvane::Layers::Projectile);
-    object.AddComponent<SphereCollider>().radius = BallRadius;
+    auto& sphere = object.AddComponent<SphereCollider>();
+    sphere.radius = BallRadius;
     auto& ball = object.AddComponent<CannonBall>();
+    ball.collider = sphere;
     ball.rigidbody = object.AddComponent<Rigidbody>();
     ball.rigidbody->isSwept = true;
     ball.rigidbody->interpolate = true;

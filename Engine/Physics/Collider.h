@@ -26,6 +26,7 @@ public:
     Vector3 center; ///< In its object's space.
     bool isTrigger = false;
     float friction = 0.5f; ///< Multiplied by the other collider's.
+    Ref<Collider> ignored; ///< One that it passes through. Unlike the other fields, it may be changed at any time.
 
     Collider();
     ~Collider() override;

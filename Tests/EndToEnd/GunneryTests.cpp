@@ -132,6 +132,7 @@ TEST_F(GunneryTest, ABurstFallsOffWithDistanceAndSparesItsShooter) {
     Ship& far = AddHulk({30, 0, 0});
     Volley();
     AwaitLastBall();
+    Play("wait 0.3");
     EXPECT_EQ(DamageTo(struck), 48.0f);
     EXPECT_NEAR(DamageTo(near), 17.0f, 6.0f);
     EXPECT_GT(near.GetTransform().Position().x, 17.05f);

@@ -1,5 +1,6 @@
 #include "Engine/Physics/Detail/Contacts.h"
 
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Detail/Body.h"
 #include "Engine/Physics/Detail/ColliderProxy.h"
 #include "Engine/Physics/Detail/Solver.h"
@@ -20,6 +21,10 @@ bool BoundsOverlap(const btBroadphaseProxy& first, const btBroadphaseProxy& seco
 
 bool AreJoined(const ColliderProxy& first, const ColliderProxy& second) {
     return first.GetBody() != nullptr && second.GetBody() != nullptr && first.GetBody()->Ignores(*second.GetBody());
+}
+
+bool EitherIgnores(const ColliderProxy& first, const ColliderProxy& second) {
+    return first.Owner().ignored == &second.Owner() || second.Owner().ignored == &first.Owner();
 }
 
 const btManifoldPoint* DeepestPoint(const btPersistentManifold* manifold) {
@@ -64,7 +69,8 @@ void Contacts::Examine(btBroadphasePair& pair, btCollisionWorld& world) {
     const bool pushes = !isTrigger && (first.IsDynamic() || second.IsDynamic());
 
     // Solid things that cannot be pushed begin no contact, but keep one: going kinematic and back raises nothing.
-    if (!isTrigger && (AreJoined(first, second) || (!pushes && !DidTouch(first, second)))) {
+    if (!isTrigger &&
+        (AreJoined(first, second) || EitherIgnores(first, second) || (!pushes && !DidTouch(first, second)))) {
         return;
     }
 

@@ -39,7 +39,20 @@ void CannonBall::Launch(Vector3 startPoint, Vector3 velocity, const CannonFireCo
     GetTransform().SetLocalScale(Vector3::One * context.projectileScale);
     rigidbody->mass = context.projectileMass;
     rigidbody->SetLinearVelocity(velocity);
+    // A gun stands on the deck, which is inside the capsule of its hull.
+    collider->ignored = context.originHurtbox ? context.originHurtbox->GetComponent<Collider>() : nullptr;
     SpawnTrail();
+}
+
+void CannonBall::CheckIfClearOfOwnHull() {
+    if (!collider->ignored) {
+        return;
+    }
+    const Vector3 position = rigidbody->Position();
+    if (Vector3::Distance(collider->ignored->WorldBounds().ClosestPoint(position), position) >
+        _context.projectileScale) {
+        collider->ignored = nullptr;
+    }
 }
 
 void CannonBall::SpawnTrail() {
@@ -51,6 +64,7 @@ void CannonBall::SpawnTrail() {
 }
 
 void CannonBall::FixedUpdate() {
+    CheckIfClearOfOwnHull();
     if (_isActive && _context.gravityModifier != 1.0f) {
         rigidbody->AddForce(Physics::Gravity * (_context.gravityModifier - 1.0f), ForceMode::Acceleration);
     }

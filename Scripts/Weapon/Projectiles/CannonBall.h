@@ -33,6 +33,7 @@ class CannonBall final : public PoolingSystem::PoolableObject,
 public:
     PoolingSystem::ProjectilesPool* projectilesPool = nullptr;
     Engine::Ref<Engine::Rigidbody> rigidbody;
+    Engine::Ref<Engine::Collider> collider;
     Data::ProjectileType type = Data::ProjectileType::Default; ///< Its key in the pool.
 
     void Construct(Units::Data::UnitsRegistry* unitsRegistry, VFX::EffectsService* effects);
@@ -53,6 +54,7 @@ private:
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
     void SpawnTrail();
+    void CheckIfClearOfOwnHull();
     void HitUnit(Hurtbox& hurtbox);
     /// Plays the cue, with its sound, at a point where no unit was hit.
     void Miss(VFX::EffectCue Data::WeaponEffectsSet::*cue, Engine::Vector3 point);
