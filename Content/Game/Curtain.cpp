@@ -42,7 +42,7 @@ LoadingCurtain& BuildLoadingCurtain(GameObject& object) {
         Kit::Bar(canvas, "Progress", Kit::Tone::Gold, 84.0f).Width(1160.0f).At(Anchor::Bottom, 0.0f, 180.0f);
     Localize(Kit::Label(bar, "Loading"), "loading").At(Anchor::Top, 0.0f, 96.0f);
     canvas.Add<Corvane::UI::Tip>().tipText =
-        Kit::Label(canvas, "Tip").Size(1300.0f, 160.0f).At(Anchor::Top, 0.0f, -120.0f);
+        Kit::Label(canvas, "Tip").Size(1400.0f, 140.0f).At(Anchor::Bottom, 0.0f, 366.0f);
     curtain.progressBar = bar.Add<Slider>();
     curtain.progressBar->greysWhenLocked = false;
     curtain.progressBar->SetInteractable(false);

@@ -10,6 +10,7 @@ using namespace Engine;
 
 void Tip::Awake() {
     _timer.OnElapsed.Add(this, &Tip::UpdateText);
+    _localizationService->OnLanguageChanged.Add(this, &Tip::UpdateText);
     UpdateText();
 }
 
