@@ -3,6 +3,7 @@
 #include "Content/Dialogs/DialogBuilder.h"
 #include "Content/Kit/Kit.h"
 #include "Content/Localization/Localize.h"
+#include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/UI/Dialogs/BoardingLootDialog.h"
 #include "Scripts/UI/Dialogs/BoardingLootItemUI.h"
@@ -60,6 +61,7 @@ BoardingLootDialog& BuildBoardingLootDialog(GameObject& object) {
     const auto dialog = BuildDialog<BoardingLootDialog>(object, "victory");
     dialog.close.Hidden();
     dialog->itemTemplate = {"LootCell", BuildLootCell};
+    dialog->weaponVisualSettings = &PerRun<WeaponCatalogue>().uiSettings;
     dialog->boardingItemsContainer = AddLootSection(dialog.body, "Spoils", "loot_boarding");
     Kit::Divider(dialog.body);
     dialog->regularItemsContainer = AddLootSection(dialog.body, "Cargo", "loot_cargo");
