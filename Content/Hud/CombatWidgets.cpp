@@ -25,6 +25,8 @@ using PoolingSystem::VFXPool;
 
 namespace {
 
+constexpr float BoardingMarkHeight = 18.0f; // Higher, and the camera shows it far from its ship.
+
 /// Pools a widget that fades as a whole. The function gives it its look.
 template <class Widget>
 void AddWidget(PoolController& pool, std::string name, int count, void (*dress)(Widget&)) {
@@ -77,12 +79,13 @@ void AddBoardingText(VFXPool& pool) {
         auto& words = object.CreateChild("Words").AddComponent<WorldText>();
         words.GetTransform().SetLocalPosition(Vector3::Up * 4.5f); // Clear of the arrow.
         words.style = {
-            .font = &Kit::TitleFont(), .size = 3.6f, .outlineWidth = 0.12f, .outlineColor = Kit::Palette::Outline};
+            .font = &Kit::TitleFont(), .size = 3.0f, .outlineWidth = 0.12f, .outlineColor = Kit::Palette::Outline};
         words.color = Kit::Palette::Cream;
 
         auto& text = object.AddComponent<PoolableBoardingText>();
         text.pool = &pool;
         text.label = words;
+        text.offset = Vector3::Up * BoardingMarkHeight;
         text.textKey = "ship_boardable";
         return text;
     };
@@ -99,7 +102,7 @@ void AddCombatWidgets(PoolController& uiPool) {
 
 void AddPointers(VFXPool& vfxPool) {
     AddArrow(vfxPool, VFXType::ArrowPointer, 9.0f, Kit::Palette::Gold);
-    AddArrow(vfxPool, VFXType::ArrowPointerBoarding, 25.0f, Kit::Palette::Green);
+    AddArrow(vfxPool, VFXType::ArrowPointerBoarding, BoardingMarkHeight, Kit::Palette::Green);
     AddBoardingText(vfxPool);
 }
 

@@ -41,7 +41,7 @@ GameScreen& AddGameScreen(Kit::Parent canvas) {
     screen.pauseButton = Kit::IconButton(root, "Pause", "Interface/Pause").At(Anchor::TopRight, -Margin, -Margin);
     screen.windView = AddWindView(root).At(Anchor::TopRight, -Margin, -Margin - Kit::TouchSize - Kit::Gap);
     screen.releaseHint = AddReleaseHint(root).At(Anchor::Center, 0.0f, -400.0f);
-    screen.x2RewardButton = AddX2RewardButton(root).CenterAt(Anchor::Center, 0.0f, 440.0f);
+    screen.x2RewardButton = AddX2RewardButton(root).CenterAt(Anchor::Right, -260.0f, 0.0f);
     screen.flyCurrencyAnimation = AddCoinFlight(canvas);
     return screen;
 }

@@ -53,6 +53,7 @@ void AddBody(PhysicalPickupObject& pickup) {
 void AddLook(GameObject& object, PickupType type) {
     GameObject& model = object.CreateChild("Model");
     Model::Load(fmt::format("Pickup_{}", type)).AddTo(model);
+    model.GetTransform().SetLocalScale(Vector3::One * 1.3f);
     model.GetTransform().SetLocalEulerAngles({0.0f, 145.0f + 10.0f * static_cast<float>(type), 0.0f});
     if (type != PickupType::Gem) { // Which is taken even by a full hold.
         for (const Ref<MeshRenderer> renderer : model.GetComponentsInChildren<MeshRenderer>()) {
@@ -64,7 +65,7 @@ void AddLook(GameObject& object, PickupType type) {
     halo.GetTransform().SetLocalPosition(Vector3::Up * 0.35f);
     halo.sprite = Sprite("Kit/Glow");
     halo.facing = SpriteRenderer::Facing::Flat;
-    halo.size = Vector2::One * 7.0f;
+    halo.size = Vector2::One * 8.5f;
     halo.color = Color::Hex(type == PickupType::Gem ? 0xFFA8E8 : 0xFFF0A8, 0.7f);
 }
 

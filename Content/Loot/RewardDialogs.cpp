@@ -30,7 +30,7 @@ ReviveDialog& BuildReviveDialog(GameObject& object) {
     Kit::Icon(ring, "Icon", "Hud/Revive", 290.0f);
     dialog->timerProgress = ring.fill;
 
-    Localize(Kit::Label(dialog.body, "Offer"), "revive_offer").FontSize(Kit::LargeText).Height(190.0f);
+    Localize(Kit::Label(dialog.body, "Offer"), "revive_offer").Height(160.0f);
     dialog->reviveButton =
         Localize(Kit::PriceButton(Kit::Row(dialog.body, "Accept"), "Revive", "Interface/Ad"), "revive")
             .Size(820.0f, 210.0f);
@@ -63,8 +63,10 @@ BoardingLootDialog& BuildBoardingLootDialog(GameObject& object) {
     dialog->itemTemplate = {"LootCell", BuildLootCell};
     dialog->weaponVisualSettings = &PerRun<WeaponCatalogue>().uiSettings;
     dialog->boardingItemsContainer = AddLootSection(dialog.body, "Spoils", "loot_boarding");
-    Kit::Divider(dialog.body);
-    dialog->regularItemsContainer = AddLootSection(dialog.body, "Cargo", "loot_cargo");
+    const auto cargo = Kit::Column(dialog.body, "CargoSection").Stretch().FitHeight();
+    Kit::Divider(cargo);
+    dialog->regularSection = cargo;
+    dialog->regularItemsContainer = AddLootSection(cargo, "Cargo", "loot_cargo");
 
     const auto answers = Kit::Row(dialog.body, "Answers").Height(Kit::TouchSize + Kit::Margin).Align(Anchor::Bottom);
     dialog->adsX2Button = Kit::PriceButton(answers, "DoubleLoot", "Interface/Ad", "×2", Kit::Tone::Gold).Width(560.0f);

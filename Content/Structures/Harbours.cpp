@@ -13,7 +13,6 @@
 #include "Scripts/Game/Layers.h"
 #include "Scripts/Structures/BlackMarket.h"
 #include "Scripts/Structures/Jetty.h"
-#include "Scripts/VFX/Bobbing.h"
 
 namespace Content {
 
@@ -39,13 +38,12 @@ void AddRing(GameObject& zone, float radius, Color color) {
 
 void AddSign(GameObject& zone, std::string_view icon) {
     auto& sign = zone.CreateChild("Sign").AddComponent<SpriteRenderer>();
-    sign.GetTransform().SetLocalPosition({0.0f, 11.0f, -9.0f}); // Over the landing, clear of a moored ship.
+    sign.GetTransform().SetLocalPosition({0.0f, 0.3f, 3.0f});
+    sign.GetTransform().SetRotation(Quaternion::Identity); // Upright on the screen, whichever way the shore runs.
     sign.sprite = Sprite(icon);
-    sign.size = Vector2::One * 5.5f;
-    sign.facing = SpriteRenderer::Facing::Camera;
-    auto& bobbing = sign.GetGameObject().AddComponent<VFX::Bobbing>();
-    bobbing.swing = Vector3::Up * 1.2f;
-    bobbing.period = 2.4f;
+    sign.size = Vector2::One * 9.0f;
+    sign.color = Color::White.WithAlpha(0.8f);
+    sign.facing = SpriteRenderer::Facing::Flat;
 }
 
 } // namespace

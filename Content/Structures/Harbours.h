@@ -17,8 +17,8 @@ namespace Content {
 
 class SeaMap;
 
-/// Makes the marker "Zone" of a placed structure into a trigger that notices ships, with a ring on the water and a sign
-/// above it. Put the structure's component on the answer: switching that object off closes the place.
+/// Makes the marker "Zone" of a placed structure into a trigger that notices ships, with a ring and a sign on the
+/// water. Put the structure's component on the answer: switching that object off closes the place.
 Engine::GameObject& AddZone(Engine::GameObject& structure, float radius, Engine::Color color, std::string_view sign);
 
 /// Makes a zone buy coins, which land on its structure's "LootTarget". For a forge, change what it accepts.

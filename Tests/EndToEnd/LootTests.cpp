@@ -1,13 +1,13 @@
-#include "Content/Loot/LootCatalogue.h"
-#include "Engine/Render/ShaderValues.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Ads/AdService.h"
 #include "Scripts/Interfaces/DamageType.h"
+#include "Scripts/PickupObjects/Data/PickupsMap.h"
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/PickupObjects/PickupSpawner.h"
 #include "Scripts/Saves/SettingsSave.h"
+#include "Scripts/Ship/Data/PlayerShipModel.h"
 #include "Scripts/UI/Dialogs/BoardingLootDialog.h"
 #include "Scripts/UI/Dialogs/ReviveDialog.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
@@ -120,6 +120,7 @@ TEST_F(Loot, APickupTakenInItsLastMomentReturnsToThePoolOnce) {
 }
 
 TEST_F(Loot, AnAdRaisesTheShipWithItsCargo) {
+    StandOff();
     Hold().ForceAddLoot(Cargo::Coins, 85);
     Sink();
     Play("until tappable Revive\ntap 10 10\nwait 0.5\ntap Revive");
@@ -130,16 +131,18 @@ TEST_F(Loot, AnAdRaisesTheShipWithItsCargo) {
 }
 
 TEST_F(Loot, DecliningOrWaitingLosesTheCargo) {
+    OrderedMap<Currency, int> dropped;
+    Pickups::PickupSpawner::OnPickupSpawned().Add(
+        &Game(), [&dropped](PickupObject& pickup) { dropped[pickup.Currency()] += pickup.Amount(); });
     for (const std::string answer : {"tap GiveUp", "until hidden GiveUp 10.1"}) {
         SCOPED_TRACE(answer);
         StandOff();
         Hold().ForceAddLoot(Cargo::Coins, 85);
         Hold().ForceAddLoot(Cargo::Ore, 30);
         Sink();
-        Play("until tappable GiveUp\n" + answer + "\nwait 0.2");
-        EXPECT_EQ(Afloat(Currency::Coins), 85);
-        EXPECT_EQ(Afloat(Currency::Ore), 0);
+        Play("until tappable GiveUp\n" + answer);
         AwaitPort();
+        EXPECT_EQ(std::exchange(dropped, {}), (OrderedMap<Currency, int>{{Currency::Coins, 85}}));
         PutToSea();
         EXPECT_EQ(Hold().UsedVolume(), 0.0f);
         EXPECT_EQ(CoinsEarned(), 0);
@@ -179,6 +182,19 @@ TEST_F(Loot, AnAdDoublesOnlyTheSpoilsAndTheyAreGrantedOnce) {
     EXPECT_EQ(rewards[2]->amount, 30);
     EXPECT_EQ(grants, 1);
     EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(Loot, ThePortsFreeGemsArePaidForAnAdAndRestAfterwardsTakenOrNot) {
+    auto& ads = Resolve<Ads::AdService>();
+    const int gems = Wallet(Currency::Gems) + ads.Config().gemsRewardMap.At(Player().GetShipModel()->ShipClass());
+    Play("load Port\nuntil tappable FreeGems\ntap FreeGems");
+    WatchAd();
+    Play("wait 3\nuntil hidden FreeGems 0");
+    EXPECT_EQ(Wallet(Currency::Gems), gems);
+
+    Play("skip-hours 1\nuntil tappable FreeGems\nuntil hidden FreeGems 21");
+    EXPECT_FALSE(ads.CanShowRV(Ads::RewardType::Gems));
+    EXPECT_EQ(Wallet(Currency::Gems), gems);
 }
 
 TEST_F(Loot, DamageNumbersFanOutOverOneTargetAndFreeTheirPlaces) {

@@ -60,6 +60,9 @@ void BoardingLootDialog::RebuildItems() {
     DestroyChildren(boardingItemsContainer);
     DestroyChildren(regularItemsContainer);
     _uiItems.clear();
+    if (regularSection) {
+        regularSection->SetActive(!std::ranges::all_of(_rewards, &LootReward::isBoardingLoot));
+    }
     for (const auto& reward : _rewards) {
         if (const Ref<Transform> container = reward->isBoardingLoot ? boardingItemsContainer : regularItemsContainer) {
             BoardingLootItemUI& item = itemTemplate.Instantiate(container);

@@ -36,6 +36,7 @@ class BoardingLootDialog final : public UISystem::Dialogs::FadeDialog {
 public:
     Engine::Ref<Engine::Transform> boardingItemsContainer;
     Engine::Ref<Engine::Transform> regularItemsContainer;
+    Engine::Ref<Engine::GameObject> regularSection; ///< Optional. Shown only with such loot.
     Engine::Template<BoardingLootItemUI> itemTemplate;
     const Weapon::Data::WeaponUIVisualSettings* weaponVisualSettings = nullptr;
     Engine::Color coinsColor{1.0f, 0.8f, 0.0f, 1.0f};
