@@ -1,6 +1,9 @@
 #include "Content/Maps/SeaScene.h"
 
 #include "Content/Effects/EffectCatalogue.h"
+#include "Content/Enemies/NavigationCatalogue.h"
+#include "Content/Enemies/UnitCatalogue.h"
+#include "Content/Enemies/Zones.h"
 #include "Content/Hud/HudCatalogue.h"
 #include "Content/Hud/SeaHud.h"
 #include "Content/Loot/LootCatalogue.h"
@@ -39,6 +42,7 @@ PoolManager& BuildPoolManager(GameObject& object) {
     manager.controllers.push_back(&PerRun<WeaponCatalogue>().projectilesPool);
     manager.controllers.push_back(&PerRun<EffectCatalogue>().vfxPool);
     manager.controllers.push_back(&PerRun<LootCatalogue>().pickupsPool);
+    manager.controllers.push_back(&PerRun<UnitCatalogue>().enemyPool);
     object.AddComponent<VFX::DamageNumberSpawner>().pool = &PerRun<HudCatalogue>().uiPool;
     return manager;
 }
@@ -57,6 +61,7 @@ GameObject& CreateAtStart(const SeaMap& map, std::string name) {
 
 /// Each reads its own sections of the map, where the map has them.
 void AddMapSections(const SeaMap& map) {
+    AddZones(map);
     if (map.json.Has("jetty")) {
         AddHarbours(map);
     }
@@ -78,6 +83,7 @@ void BuildSeaScene(Container& container, std::string name) {
     auto& player = BuildPlayer(CreateAtStart(map, "Player"));
     AddSeaEnvironment(map, camera.GetTransform(), player.GetTransform());
     AddMapSections(map);
+    MarkAsObstacle(map.Land());
 
     GameInstaller game;
     game.poolManager = {"PoolManager", BuildPoolManager};
@@ -86,6 +92,7 @@ void BuildSeaScene(Container& container, std::string name) {
     game.camera = camera.GetComponent<CameraFollow>();
     game.pickupsPool = &PerRun<LootCatalogue>().pickupsPool;
     game.pickupsMap = &PerRun<LootCatalogue>().pickupsMap;
+    game.pursuerSpawnConfig = &PerRun<UnitCatalogue>().pursuers;
     game.InstallBindings(container);
     UIInstaller{hud.screen->joystick, hud.drain}.InstallBindings(container);
 }

@@ -6,6 +6,7 @@
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitsRegistry.h"
+#include "Scripts/Zones/PursuerSpawnService.h"
 
 namespace Corvane::Game {
 
@@ -13,16 +14,26 @@ using namespace Engine;
 
 void GameManager::Construct(Saves::TimeSave& timeSave, const Bootstrap::BootstrapState& bootstrapState,
                             Units::Data::UnitsRegistry& unitsRegistry, UISystem::Screens::ScreenManager& screenManager,
-                            UISystem::Dialogs::DialogsManager& dialogsManager) {
+                            UISystem::Dialogs::DialogsManager& dialogsManager,
+                            Zones::PursuerSpawnService& pursuerSpawnService) {
     _timeSave = &timeSave;
     _bootstrapState = &bootstrapState;
     _unitsRegistry = &unitsRegistry;
     _screenManager = &screenManager;
     _dialogsManager = &dialogsManager;
+    _pursuerSpawnService = &pursuerSpawnService;
 }
 
 void GameManager::Awake() {
     _unitsRegistry->Init();
+}
+
+void GameManager::Start() {
+    _pursuerSpawnService->Init();
+}
+
+void GameManager::Update() {
+    _pursuerSpawnService->Update();
 }
 
 void GameManager::OnDestroy() {

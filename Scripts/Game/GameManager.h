@@ -14,6 +14,10 @@ namespace Corvane::Units::Data {
 class UnitsRegistry;
 }
 
+namespace Corvane::Zones {
+class PursuerSpawnService;
+}
+
 namespace UISystem::Dialogs {
 class DialogsManager;
 }
@@ -30,10 +34,12 @@ class GameManager final : public Engine::Component {
 public:
     void Construct(Saves::TimeSave& timeSave, const Bootstrap::BootstrapState& bootstrapState,
                    Units::Data::UnitsRegistry& unitsRegistry, UISystem::Screens::ScreenManager& screenManager,
-                   UISystem::Dialogs::DialogsManager& dialogsManager);
+                   UISystem::Dialogs::DialogsManager& dialogsManager, Zones::PursuerSpawnService& pursuerSpawnService);
 
 private:
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     Saves::TimeSave* _timeSave = nullptr;
@@ -41,6 +47,7 @@ private:
     Units::Data::UnitsRegistry* _unitsRegistry = nullptr;
     UISystem::Screens::ScreenManager* _screenManager = nullptr;
     UISystem::Dialogs::DialogsManager* _dialogsManager = nullptr;
+    Zones::PursuerSpawnService* _pursuerSpawnService = nullptr;
 };
 
 } // namespace Corvane::Game

@@ -9,15 +9,19 @@
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/VibrationController.h"
 #include "Scripts/Game/Wind.h"
+#include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/PickupObjects/PickupSpawner.h"
 #include "Scripts/PoolingSystem/PoolManager.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Strategies/Input/InputStrategyFactory.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
+#include "Scripts/Units/Data/UnitsRegistry.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/VFX/DamageNumberSpawner.h"
 #include "Scripts/VFX/ReleaseHintService.h"
 #include "Scripts/Weapon/WeaponFireCheckService.h"
+#include "Scripts/Zones/Data/PursuerSpawnConfig.h"
+#include "Scripts/Zones/PursuerSpawnService.h"
 
 using namespace Engine;
 using namespace Corvane;
@@ -40,5 +44,7 @@ void GameInstaller::InstallBindings(Container& container) {
         .NonLazy();
     container.BindInstance(*player);
     container.Bind<Weapon::WeaponFireCheckService>().NonLazy();
+    container.BindInstance(*pursuerSpawnConfig);
+    container.Bind<Zones::PursuerSpawnService>().As<Interfaces::IShipSpawner>().NonLazy();
     container.Bind<VFX::ReleaseHintService>().NonLazy();
 }

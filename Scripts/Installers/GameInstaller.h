@@ -19,6 +19,10 @@ namespace Corvane::Units::Player {
 class PlayerController;
 }
 
+namespace Corvane::Zones::Data {
+class PursuerSpawnConfig;
+}
+
 namespace PoolingSystem {
 class PickupsPool;
 class PoolManager;
@@ -34,6 +38,7 @@ public:
     Engine::Ref<Engine::CameraFollow> camera;
     PoolingSystem::PickupsPool* pickupsPool = nullptr;
     const Corvane::Pickups::Data::PickupsMap* pickupsMap = nullptr;
+    Corvane::Zones::Data::PursuerSpawnConfig* pursuerSpawnConfig = nullptr;
 
     void InstallBindings(Engine::Container& container);
 };

@@ -2,6 +2,8 @@
 
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Holding/Hold.h"
+#include "Scripts/Units/Data/AIUnitModel.h"
+#include "Scripts/Units/Enemies/EnemyController.h"
 #include "Tools/Drive/Driver.h"
 
 namespace Drive {
@@ -39,6 +41,20 @@ Json ReadHold(Driver&) {
     return amounts;
 }
 
+Json ReadEnemies(Driver&) {
+    Json enemies;
+    for (const auto& enemy : FindAllInScene<Corvane::Units::Enemies::EnemyController>()) {
+        const Vector3 position = enemy->GetTransform().Position();
+        enemies.Push(Json::Members{{"id", enemy->Model()->id},
+                                   {"faction", EnumName(enemy->unitEntity->GetFaction())},
+                                   {"state", enemy->GetStateMachine()->ActiveStateName()},
+                                   {"health", Math::RoundToInt(enemy->GetHealthComponent()->Health())},
+                                   {"x", Math::RoundToInt(position.x)},
+                                   {"z", Math::RoundToInt(position.z)}});
+    }
+    return enemies;
+}
+
 constexpr Field Fields[] = {
     {"scene", [](Driver&) -> Json { return SceneManager::ActiveSceneName(); }},
     {"time", [](Driver& driver) { return RoundToMilliseconds(driver.GetClock().Elapsed()); }},
@@ -47,6 +63,7 @@ constexpr Field Fields[] = {
     {"timeScale", [](Driver&) -> Json { return Time::TimeScale(); }},
     {"wallet", ReadWallet},
     {"hold", ReadHold},
+    {"enemies", ReadEnemies},
     {"utc", [](Driver&) -> Json { return Time::UtcNow().ToPlainText(); }},
     {"background", [](Driver&) -> Json { return Runtime::IsPaused(); }},
     {"quitRequested", [](Driver&) -> Json { return Runtime::IsQuitRequested(); }},
