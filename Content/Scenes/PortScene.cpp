@@ -38,7 +38,7 @@ using UI::Screens::PortScreen;
 
 namespace {
 
-constexpr float BerthHeading = -118.0f; ///< Leftwards, and enough towards the camera for square sails to show.
+constexpr float BerthHeading = -62.0f; ///< Leftwards, and enough towards the camera for square sails to show.
 constexpr float SkyDistance = 1500.0f;
 constexpr float ShadowDistance = 190.0f;
 
