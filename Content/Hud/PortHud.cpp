@@ -46,11 +46,11 @@ void AddGoButton(PortScreen& screen, Kit::Parent panel) {
     screen.noCannonsText = Localize(Kit::Label(button, "NoCannons"), "port_no_cannons").Fill(36.0f).Hidden();
 }
 
-/// The price, and the hint in its stead, take the place of the go button and the dock.
+/// The price, and the hint in its stead, take the dock's place. In the go button's, a double tap would put to sea.
 void AddOffer(PortScreen& screen) {
     const auto button = Kit::PriceButton(screen, "BuyShip", "Currency/Coins", {}, Kit::Tone::Gold)
                             .Size(GoButtonSize.x, GoButtonSize.y)
-                            .At(Anchor::Bottom, 0.0f, GoButtonY);
+                            .At(Anchor::Bottom, 0.0f, PortButtonsHeight);
     auto& buy = button.Add<BuyShipButton>();
     buy.button = button;
     buy.icon = button.icon;

@@ -51,7 +51,7 @@ Kit::Piece<AdGemsButton> AddAdGemsButton(Kit::Parent parent) {
     constexpr float Size = 220.0f;
     const auto box = Kit::Box(parent, "AdGems").Size(Size);
     const auto visual = Kit::Box(box, "Visual").Size(Size).Hidden();
-    const OfferParts parts = AddOffer(visual, "FreeGems", "Port/FreeGems");
+    const OfferParts parts = AddOffer(visual, "FreeGems", "Packs/GemsPack1");
 
     auto& offer = box.Add<AdGemsButton>();
     offer.visual = visual;

@@ -122,7 +122,7 @@ void BuildPortScene(Container& container) {
     PortScreen& screen = AddPortScreen(canvas);
     const Inventory::InventoryManager& inventories = AddInventories(screen);
     AddCarousel(screen, shipyard);
-    AddAdGemsButton(screen).At(Anchor::BottomRight, -Kit::Margin, 285.0f);
+    AddAdGemsButton(screen).At(Anchor::BottomRight, -2.0f * Kit::Margin, 310.0f);
     AddSettingsDialogs(canvas);
     AddRateUsPopup(canvas);
 

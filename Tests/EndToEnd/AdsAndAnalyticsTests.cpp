@@ -36,6 +36,9 @@ protected:
 
     void WatchToTheEnd() { Play("until visible CloseAd\ntap CloseAd\nwait 0.5"); }
 
+    /// Where the free gems, left untaken, would start their own cooldown.
+    void LeavePort() { Play("load Empty"); }
+
     void EarnUpTo(int total) {
         auto& wallet = Resolve<Economy::CurrencyModel>();
         wallet.Add(Economy::CurrencyType::Coins, total - static_cast<int>(wallet.GetTotalCoins()));
@@ -79,6 +82,7 @@ TEST_F(AdsTest, ARewardedAdHoldsTheGameOutlivesItsSceneAndPaysOnce) {
 }
 
 TEST_F(AdsTest, ARewardedAdThatIsCutShortOrCannotBeShownFails) {
+    LeavePort();
     Request(RewardType::Gems);
     Play("until visible HouseAd");
     Game().Services().Ads().Close();
@@ -96,6 +100,7 @@ TEST_F(AdsTest, ARewardedAdThatIsCutShortOrCannotBeShownFails) {
 }
 
 TEST_F(AdsTest, InterstitialsWaitForEarningsAndKeepTheirDistance) {
+    LeavePort();
     EarnUpTo(1000);
     EXPECT_FALSE(Service().TryShowFS());
     EarnUpTo(1001);

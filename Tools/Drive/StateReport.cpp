@@ -2,6 +2,8 @@
 
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Holding/Hold.h"
+#include "Scripts/Port/ShipsController.h"
+#include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Tools/Drive/Driver.h"
@@ -55,6 +57,17 @@ Json ReadEnemies(Driver&) {
     return enemies;
 }
 
+Json ReadShipyard(Driver&) {
+    Json report;
+    if (const auto shipyard = FindInScene<Corvane::Port::ShipsController>()) {
+        const auto ship = shipyard->TryGetSelectedShipData();
+        report.Set("onShow", shipyard->SelectedModel()->id);
+        report.Set("owned", ship != nullptr);
+        report.Set("cannons", ship ? static_cast<int>(ship->equipment.size()) : 0);
+    }
+    return report;
+}
+
 constexpr Field Fields[] = {
     {"scene", [](Driver&) -> Json { return SceneManager::ActiveSceneName(); }},
     {"time", [](Driver& driver) { return RoundToMilliseconds(driver.GetClock().Elapsed()); }},
@@ -64,6 +77,7 @@ constexpr Field Fields[] = {
     {"wallet", ReadWallet},
     {"hold", ReadHold},
     {"enemies", ReadEnemies},
+    {"shipyard", ReadShipyard},
     {"utc", [](Driver&) -> Json { return Time::UtcNow().ToPlainText(); }},
     {"background", [](Driver&) -> Json { return Runtime::IsPaused(); }},
     {"quitRequested", [](Driver&) -> Json { return Runtime::IsQuitRequested(); }},

@@ -1,0 +1,231 @@
+#include "Scripts/Attachments/AttachmentsController.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Economy/GemsExchangeService.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Inventory/PortInventory.h"
+#include "Scripts/Inventory/ShipInventory.h"
+#include "Scripts/Inventory/ShipInventorySlot.h"
+#include "Scripts/Port/PortDecorationController.h"
+#include "Scripts/Port/ShipsController.h"
+#include "Scripts/Saves/Core/SaveService.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Services/Location/ILocationService.h"
+#include "Scripts/Ship/Data/ShipModel.h"
+#include "Scripts/Weapon/Cannon.h"
+#include "Tests/EndToEnd/PortTest.h"
+#include "Tools/Drive/Widgets.h"
+
+#include <gmock/gmock.h>
+
+namespace Tests {
+
+using namespace Engine;
+using namespace Corvane;
+using Drive::Widgets::IsVisible;
+using Economy::CurrencyType;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+/// A new player in port: a tartane with two cannons on each broadside.
+class ShipyardTest : public PortTest {
+protected:
+    Economy::CurrencyModel& Wallet() { return Resolve<Economy::CurrencyModel>(); }
+    Saves::ShipsSave& Ships() { return Resolve<Saves::ShipsSave>(); }
+    Inventory::PortInventory& Dock() { return Resolve<Inventory::PortInventory>(); }
+    int PriceOf(int ship) { return Resolve<Corvane::Game::GameSettings>().availableShips[ship]->price; }
+    std::string OnShow() { return State()["shipyard"].Get<std::string>("onShow"); }
+
+    void Tap(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            Play(fmt::format("tap {}\nwait 0.6", name));
+        }
+    }
+
+    void Receive(std::string_view weapon) {
+        Dock().AddItem(*Resolve<Corvane::Game::GameSettings>().GetWeaponByID(weapon));
+    }
+
+    void ReceiveFromCloud(const std::string& key, const std::string& json) {
+        Saves::SaveService::ApplyCloudData({{key, json}}, {{key, _cloudRevision += 1000}});
+        Play("wait 0.6");
+    }
+
+    /// The armed spots of the ship on show, on which the record, the slots and the ship itself must agree.
+    std::vector<std::string> Armed() {
+        auto& shipyard = Resolve<Port::ShipsController>();
+        const auto& mounts = *FindInScene<Inventory::ShipInventory>();
+        std::vector<std::string> spots;
+        for (const auto& entry : shipyard.TryGetSelectedShipData()->equipment) {
+            spots.push_back(entry->slotID);
+            const auto item = mounts.GetSlotByID(entry->slotID)->Item();
+            EXPECT_EQ(item ? item->guid : "", entry->guid) << entry->slotID;
+        }
+        EXPECT_EQ(std::ranges::count_if(mounts.slots, [](const auto& slot) { return !slot->IsEmpty(); }),
+                  std::ssize(spots));
+        EXPECT_EQ(FindAllInScene<Weapon::Cannon>().size(), spots.size());
+        return spots;
+    }
+
+    /// The models on the dock's current page.
+    std::vector<std::string> Docked() {
+        std::vector<std::string> ids;
+        for (const auto& slot : Dock().slots) {
+            if (!slot->IsEmpty()) {
+                ids.push_back(slot->Item()->id);
+            }
+        }
+        return ids;
+    }
+
+private:
+    int64_t _cloudRevision = 0;
+};
+
+TEST_F(ShipyardTest, CannonsMoveByTwoTapsAndStayWhereTheyWerePut) {
+    Receive("Long_1");
+    Tap({"Dock_0", "Left_spot_0", "Left_spot_0"}); // An occupied mount is selected, not replaced.
+    EXPECT_THAT(Docked(), ElementsAre("Long_1"));
+    Tap({"Dock_0", "200 800", "Front_spot_0"}); // A tap on the sky lets go.
+    EXPECT_THAT(Docked(), ElementsAre("Long_1"));
+
+    Tap({"Dock_0", "Front_spot_0", "Left_spot_1", "Back_spot_0", "Right_spot_0", "Dock_3"});
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_THAT(Armed(), UnorderedElementsAre("Left_spot_0", "Right_spot_1", "Front_spot_0", "Back_spot_0"));
+        EXPECT_THAT(Docked(), ElementsAre("Mid_0"));
+        RestartInPort();
+    }
+    Play("tap Go\nuntil scene Map_1");
+}
+
+TEST_F(ShipyardTest, TheDockPagesAndAnUnarmedShipCannotSail) {
+    Receive("Long_1");
+    Receive("Fire_1");
+    Tap({"Left_spot_0", "Dock_4", "Left_spot_1", "Dock_4", "Right_spot_0", "Dock_4", "Right_spot_1", "Dock_4"});
+    EXPECT_THAT(Docked(), ElementsAre("Mid_0"));
+    Tap({"Go", "PreviousPage"});
+    EXPECT_THAT(Docked(), ElementsAre("Long_1", "Fire_1", "Mid_0", "Mid_0", "Mid_0"));
+    EXPECT_TRUE(IsVisible("NoCannons"));
+
+    Tap({"NextPage", "Dock_0", "Left_spot_1"});
+    EXPECT_EQ(Docked().size(), 5u) << "the emptied page is left";
+    EXPECT_FALSE(IsVisible("NoCannons"));
+}
+
+TEST_F(ShipyardTest, ShipsAreBoughtInOrderAndPaidForOnce) {
+    Wallet().Set(CurrencyType::Coins, 2 * PriceOf(2));
+    EXPECT_TRUE(IsVisible("NextShip/Badge"));
+    Play("drag 270 600 230 600\nwait 0.6");
+    EXPECT_EQ(OnShow(), "player_tartane");
+    Play("drag 400 600 20 600\nwait 0.6");
+    EXPECT_EQ(OnShow(), "player_sloop");
+
+    Tap({"NextShip"});
+    EXPECT_TRUE(IsVisible("BuyPrevious"));
+    EXPECT_FALSE(IsVisible("BuyShip") || IsVisible("NextShip/Badge"));
+    Tap({"PreviousShip", "PreviousShip", "NextShip"});
+    const Vector2 buy = Drive::Widgets::TapPoint("BuyShip").value();
+    Play(fmt::format("tap {0} {1}\ntap {0} {1}\nwait 1", buy.x, buy.y));
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Port") << "the second tap must not put to sea";
+
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(OnShow(), "player_sloop");
+        EXPECT_EQ(Wallet().GetValue(CurrencyType::Coins), 2 * PriceOf(2) - PriceOf(1));
+        EXPECT_EQ(Ships().OwnedShips().size(), 2u);
+        EXPECT_EQ(Armed().size(), 4u);
+        EXPECT_TRUE(Ships().OwnedShips().front()->equipment.empty());
+        RestartInPort();
+    }
+}
+
+TEST_F(ShipyardTest, GemsMakeUpAShipsPrice) {
+    Wallet().Set(CurrencyType::Coins, PriceOf(1) - 200);
+    Wallet().Set(CurrencyType::Gems, 100);
+    const int gemsCost = Resolve<Economy::GemsExchangeService>().TryGetGemsCost(CurrencyType::Coins, 200).value();
+    Tap({"NextShip", "BuyShip"});
+    const Vector2 confirm = Drive::Widgets::TapPoint("GemsExchangePopup/Confirm").value();
+    Play(fmt::format("tap {0} {1}\ntap {0} {1}\nwait 1", confirm.x, confirm.y));
+    EXPECT_EQ(Ships().OwnedShips().size(), 2u);
+    EXPECT_EQ(Wallet().GetValue(CurrencyType::Coins), 0);
+    EXPECT_EQ(Wallet().GetValue(CurrencyType::Gems), 100 - gemsCost);
+}
+
+TEST_F(ShipyardTest, CloudDataReplacesTheFleetEvenInTheMiddleOfAChange) {
+    Play("tap NextShip");
+    ReceiveFromCloud(
+        "OwnedShips",
+        R"({"selectedID": "b", "ownedShips": [{"ID": "player_brig", "GUID": "b", "equipment": [{"GUID": "x", "slotID": "Front_spot_1"}, {"GUID": "y", "slotID": "Back_spot_0"}]}]})");
+    EXPECT_GT(log.TakeWarnings("is not in OwnedWeapons"), 0u);
+    ReceiveFromCloud("OwnedWeapons",
+                     R"({"ownedWeapons": [{"ID": "Long_1", "GUID": "x"}, {"ID": "Mid_1", "GUID": "y"}]})");
+    EXPECT_THAT(Armed(), ElementsAre("Front_spot_1", "Back_spot_0"));
+    EXPECT_THAT(Docked(), ElementsAre());
+
+    ReceiveFromCloud(
+        "OwnedShips",
+        R"({"selectedID": "c", "ownedShips": [{"ID": "player_sloop", "GUID": "c", "equipment": [{"GUID": "x", "slotID": "Left_spot_2"}]}]})");
+    Tap({"Dock_0", "Front_spot_0"});
+    EXPECT_THAT(Armed(), ElementsAre("Left_spot_2", "Front_spot_0"));
+}
+
+TEST_F(ShipyardTest, CannonsThatANewShipCannotCarryGoToTheDock) {
+    Receive("Long_1");
+    const std::string spare = Dock().slots[0]->Item()->guid;
+    Wallet().Set(CurrencyType::Coins, PriceOf(3));
+    ReceiveFromCloud(
+        "OwnedShips",
+        fmt::format(
+            R"({{"selectedID": "f", "ownedShips": [{{"ID": "player_brigantine", "GUID": "b"}}, {{"ID": "player_frigate", "GUID": "f", "equipment": [{{"GUID": "{}", "slotID": "Left_spot_5"}}]}}]}})",
+            spare));
+    Tap({"PreviousShip", "BuyShip"});
+    EXPECT_THAT(Armed(), ElementsAre());
+    EXPECT_THAT(Docked(), testing::Contains("Long_1"));
+}
+
+TEST_F(ShipyardTest, ABrokenSelectionCostsThePlayerNothing) {
+    Receive("Long_1");
+    const std::string fleet =
+        R"([{"ID": "player_tartane", "GUID": "t"}, {"ID": "player_sloop", "GUID": "s"}, {"ID": "retired", "GUID": "r"}])";
+    for (const std::string_view selected : {"nobody", "r"}) {
+        ReceiveFromCloud("OwnedShips", fmt::format(R"({{"selectedID": "{}", "ownedShips": {}}})", selected, fleet));
+        EXPECT_EQ(Ships().SelectedID(), "s");
+        EXPECT_EQ(Ships().OwnedShips().size(), 3u);
+        EXPECT_EQ(Docked().size(), 5u);
+    }
+    ReceiveFromCloud("OwnedShips", R"({"selectedID": "r", "ownedShips": [{"ID": "retired", "GUID": "r"}]})");
+    EXPECT_EQ(OnShow(), "player_tartane");
+    EXPECT_EQ(Armed().size(), 4u);
+    EXPECT_THAT(Docked(), ElementsAre());
+}
+
+TEST_F(ShipyardTest, ThePortIsDressedForThePlayersSea) {
+    Resolve<Services::Location::ILocationService>().TravelTo(2);
+    Play("until scene Map_3\nuntil hidden LoadingCurtain\nload Port\nwait 0.1");
+    const Transform& decoration = FindInScene<Port::PortDecorationController>()->GetTransform();
+    ASSERT_EQ(decoration.ChildCount(), 1);
+    EXPECT_EQ(decoration.Child(0).GetGameObject().Name(), "VolcanicDecor");
+    Play("wait 1\ntap Go\nuntil scene Map_3");
+}
+
+TEST_F(ShipyardTest, EveryMountOfEveryShipHasASlotThatAFingerCanReach) {
+    for (const Vector2Int size : {Vector2Int{600, 800}, Vector2Int{450, 1050}}) {
+        options.windowSize = size;
+        RestartInPort();
+        for (const auto* model : Resolve<Corvane::Game::GameSettings>().availableShips) {
+            ReceiveFromCloud(
+                "OwnedShips",
+                fmt::format(R"({{"selectedID": "s", "ownedShips": [{{"ID": "{}", "GUID": "s"}}]}})", model->id));
+            for (const auto& [side, mounts] : Resolve<Port::ShipsController>().CurrentShip()->attachments) {
+                for (size_t index = 0; index < mounts->spots.size(); ++index) {
+                    EXPECT_TRUE(Drive::Widgets::TapPoint(fmt::format("{}_spot_{}", side, index)))
+                        << model->id << " " << ToString(side) << index;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+} // namespace Tests
