@@ -1,5 +1,6 @@
 #include "Content/Effects/BattleEffects.h"
 
+#include "Content/Effects/WaterEffects.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Scene/Transform.h"
 
@@ -18,9 +19,9 @@ Gradient FadingOut(Color color, float from) {
 
 Gradient Burning() {
     return {{0.0f, Color::Hex(0xFFF6C0)},
-            {0.25f, Color::Hex(0xFFC030)},
-            {0.6f, Color::Hex(0xF85818, 0.95f)},
-            {1.0f, Color::Hex(0x702018, 0.0f)}};
+            {0.35f, Color::Hex(0xFFC030)},
+            {0.75f, Color::Hex(0xFF7020, 0.95f)},
+            {1.0f, Color::Hex(0xFF7020, 0.0f)}};
 }
 
 ParticleSystem& AddBurst(GameObject& object, int count) {
@@ -62,6 +63,7 @@ ParticleSystem& AddFireball(GameObject& object, int count, float size) {
     ParticleSystem& fire = AddPuffs(object, count, size, Color::White);
     fire.sortingOrder = 1; // Over its own smoke.
     fire.startLifetime = {0.4f, 0.7f};
+    fire.sizeOverLifetime = Curve::Linear({{0.0f, 0.35f}, {0.15f, 0.95f}, {0.55f, 1.1f}, {1.0f, 0.4f}});
     fire.colorOverLifetime = Burning();
     return fire;
 }
@@ -147,6 +149,33 @@ ParticleSystem& BuildExplosion(GameObject& object, float size) {
     AddSplinters(object.CreateChild("Splinters"), 14, 1.6f * size);
     AddShockRing(object.CreateChild("Ring"), 26.0f * size, Color::Hex(0xFFE8B0, 0.8f));
     return AddFireball(object, 10, 1.7f * size);
+}
+
+ParticleSystem& BuildShipBlast(GameObject& object, float hullLength) {
+    constexpr float LengthAtSizeOne = 13.0f;
+    constexpr float BurnSeconds = 6.0f;
+    const float size = std::sqrt(hullLength / LengthAtSizeOne);
+    const auto alongHull = [hullLength](ParticleSystem& system, float share) -> ParticleSystem& {
+        system.shape = ParticleSystem::Shape::Box;
+        system.boxSize = {hullLength * 0.12f, 0.0f, hullLength * share};
+        return system;
+    };
+    const auto forAWhile = [](ParticleSystem& system, float rate) -> ParticleSystem& {
+        system.duration = BurnSeconds;
+        system.rateOverTime = rate;
+        return system;
+    };
+
+    alongHull(AddFireball(object.CreateChild("Fireballs"), 12, 1.5f * size), 0.8f).startLifetime = {0.5f, 1.0f};
+    AddSplinters(object.CreateChild("Planks"), 18, 2.6f * size).radius = hullLength * 0.2f;
+    forAWhile(alongHull(AddFireball(object.CreateChild("Flames"), 0, 0.9f * size), 0.45f), 16.0f);
+    ParticleSystem& smoke =
+        forAWhile(alongHull(AddPuffs(object.CreateChild("Pall"), 0, 1.5f * size, Soot.WithAlpha(0.5f)), 0.4f), 7.0f);
+    smoke.startLifetime = {1.8f, 2.8f};
+    smoke.gravity = -24.0f;
+    smoke.velocityOverLifetime = {1.5f, 0.0f, 0.8f};
+    BuildWreckFoam(object.CreateChild("Foam"), hullLength);
+    return BuildExplosion(object, 1.25f * size);
 }
 
 ParticleSystem& BuildFireBurst(GameObject& object) {

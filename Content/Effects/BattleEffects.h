@@ -15,6 +15,8 @@ Engine::ParticleSystem& BuildHullHit(Engine::GameObject& object, float size = 1.
 Engine::ParticleSystem& BuildRubble(Engine::GameObject& object);
 /// A fireball with black smoke, splinters and a shock ring. Size 1 suits a mortar shell.
 Engine::ParticleSystem& BuildExplosion(Engine::GameObject& object, float size = 1.0f);
+/// A ship's end: it blows up, and its wreck burns and smokes amid foam for some seconds.
+Engine::ParticleSystem& BuildShipBlast(Engine::GameObject& object, float hullLength);
 /// A splash of burning pitch.
 Engine::ParticleSystem& BuildFireBurst(Engine::GameObject& object);
 /// A golden flash with glitter, for something reached or won.

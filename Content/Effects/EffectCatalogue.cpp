@@ -103,7 +103,7 @@ EffectCatalogue::EffectCatalogue() {
     const auto shot = keyed(VFXType::CannonShot, BuildCannonShot);
     const auto rubble = keyed(VFXType::Debris, BuildRubble, SoundFxType::Impact);
     const auto splash = keyed(VFXType::WaterSplash, Sized(BuildSplash, 1.0f), SoundFxType::WaterSplash);
-    const auto hullHit = Effect(vfxPool, VFXType::Debris, Sized(BuildHullHit, 1.0f));
+    const auto hullHit = Effect(vfxPool, VFXType::Debris, Sized(BuildHullHit, 1.25f));
     const auto streak = listed(VFXType::CannonTrail, Streak(vfxPool, Color::Hex(0xFFF0D0, 0.95f), 0.3f));
 
     for (const CannonType type : EnumValues<CannonType>) {

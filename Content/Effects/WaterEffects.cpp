@@ -120,6 +120,20 @@ ParticleSystem& BuildWake(GameObject& object, float hullLength, float halfBeam) 
     return lapping;
 }
 
+ParticleSystem& BuildWreckFoam(GameObject& object, float hullLength) {
+    AddRings(object.CreateChild("Rings"), hullLength * 0.25f);
+    ParticleSystem& foam = AddFoam(object);
+    foam.duration = 10.0f;
+    foam.rateOverTime = 6.0f;
+    foam.shape = ParticleSystem::Shape::Box;
+    foam.boxSize = {hullLength * 0.15f, 0.0f, hullLength * 0.8f};
+    foam.startLifetime = 2.0f;
+    foam.startSize = hullLength * 0.55f;
+    foam.sizeOverLifetime = Curve::Linear({{0.0f, 0.5f}, {1.0f, 1.2f}});
+    foam.colorOverLifetime = Dissolving(0.8f);
+    return foam;
+}
+
 ParticleSystem& BuildSplash(GameObject& object, float size) {
     AddColumn(object, size);
     AddDrops(object.CreateChild("Drops"), size);

@@ -13,6 +13,9 @@ namespace Content {
 /// along its +z. All but a little lapping come from the distance sailed. Put it on a part that does not heel.
 Engine::ParticleSystem& BuildWake(Engine::GameObject& object, float hullLength, float halfBeam);
 
+/// The water that boils around a wreck until it has gone under, once.
+Engine::ParticleSystem& BuildWreckFoam(Engine::GameObject& object, float hullLength);
+
 /// A column of water, drops and a spreading ring, once, for a point on the surface. Size 1 suits a cannon ball.
 Engine::ParticleSystem& BuildSplash(Engine::GameObject& object, float size = 1.0f);
 

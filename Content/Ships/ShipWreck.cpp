@@ -1,5 +1,6 @@
 #include "Content/Ships/ShipWreck.h"
 
+#include "Content/Effects/BattleEffects.h"
 #include "Content/Ships/ShipTemplate.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -8,6 +9,7 @@
 #include "Scripts/Components/BuoyancyComponent.h"
 #include "Scripts/Game/Layers.h"
 #include "Scripts/Ship/ShipDestructable.h"
+#include "Scripts/VFX/ShakeSource.h"
 
 namespace Content {
 
@@ -19,6 +21,7 @@ namespace {
 constexpr float Gravity = 9.81f;
 constexpr float Draught = 0.5f; ///< Of the float points at rest. A body bobs on them in about 1.4 s.
 constexpr float WaterDamping = 3.0f;
+constexpr float BlastHeight = 1.5f;
 
 /// How one piece lies in the water, in terms of the ship's half beam.
 struct Piece {
@@ -81,6 +84,10 @@ void AddShipWreck(Corvane::Ship::ShipDestructable& ship, const ModelNode& model,
     for (const Piece& piece : Pieces) {
         ship.floaters.emplace_back(AddPiece(wreck, model, plan, piece));
     }
+    GameObject& blast = wreck.CreateChild("Blast");
+    blast.GetTransform().SetLocalPosition(Vector3::Up * BlastHeight);
+    BuildShipBlast(blast, plan.length);
+    blast.AddComponent<Corvane::VFX::ShakeSource>().shakesOnEnable = true;
 }
 
 } // namespace Content

@@ -20,10 +20,12 @@ using Corvane::Units::Player::Components::PlayerFireComponent;
 namespace {
 
 constexpr float CircleDiameter = 20.0f;
+constexpr int UnderSmoke = -1;
 
 LineAim& BuildLineAim(GameObject& object) {
     auto& line = object.AddComponent<LineRenderer>();
     line.SetMaterial(Material::Shared("AimLine"));
+    line.sortingOrder = UnderSmoke;
     line.usesWorldSpace = false;
     line.facing = Ribbon::Facing::Up;
     line.widthAlongLength = Curve::Linear({{0.0f, 0.9f}, {1.0f, 1.5f}});
@@ -52,6 +54,7 @@ MortarAim& BuildMortarAim(GameObject& object) {
     auto& aim = object.AddComponent<MortarAim>();
     aim.circle = circle.AddComponent<SpriteRenderer>();
     aim.circle->SetMaterial(Material::Shared("AimCircle"));
+    aim.circle->sortingOrder = UnderSmoke;
     aim.circle->facing = SpriteRenderer::Facing::Flat;
     aim.circle->size = Vector2::One * CircleDiameter;
     aim.particle = BuildReadyPulse(circle.CreateChild("Ready"));

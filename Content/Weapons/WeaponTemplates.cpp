@@ -19,8 +19,10 @@ using Projectiles::CannonBall;
 namespace {
 
 /// Of the projectile's scale. Balls are drawn larger than they strike, so that they clear their own bulwarks.
-constexpr float BallDrawnSize = 0.75f;
+constexpr float BallDrawnSize = 0.9f;
 constexpr float BallRadius = 0.2f;
+/// Our ships turn so lightly that a ball of full weight on the bow would spin one right round.
+constexpr float BallMassScale = 0.06f;
 
 Cannon& AddCannonOfFamily(GameObject& object, CannonType family) {
     switch (family) {
@@ -57,6 +59,7 @@ CannonBall& BuildProjectile(GameObject& object) {
     sphere.radius = BallRadius;
     auto& ball = object.AddComponent<CannonBall>();
     ball.collider = sphere;
+    ball.massScale = BallMassScale;
     ball.rigidbody = object.AddComponent<Rigidbody>();
     ball.rigidbody->isSwept = true;
     ball.rigidbody->interpolate = true;

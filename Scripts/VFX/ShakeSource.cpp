@@ -8,6 +8,12 @@ namespace Corvane::VFX {
 
 using namespace Engine;
 
+void ShakeSource::OnEnable() {
+    if (shakesOnEnable) {
+        GenerateImpulse();
+    }
+}
+
 void ShakeSource::GenerateImpulse() const {
     const auto camera = Engine::Camera::Main();
     const auto rig = camera ? camera->GetComponent<CameraFollow>() : nullptr;

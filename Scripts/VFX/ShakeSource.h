@@ -10,8 +10,12 @@ public:
     float amplitude = 0.9f; ///< World units.
     float duration = 0.4f;  ///< Real seconds.
     float reach = 70.0f;    ///< Beyond this distance nothing is felt.
+    bool shakesOnEnable = false;
 
     void GenerateImpulse() const;
+
+private:
+    void OnEnable() override;
 };
 
 } // namespace Corvane::VFX

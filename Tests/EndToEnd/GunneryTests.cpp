@@ -77,17 +77,33 @@ TEST_F(GunneryTest, NoShotTouchesItsOwnShipFromAnyMount) {
     }
 }
 
-TEST_F(GunneryTest, CannonsLeadAShipThatRunsAway) {
-    SaveLoadout({{"Right_spot_0", "Mid_0"}});
+TEST_F(GunneryTest, GunsLeadAShipOnASteadyCourse) {
+    struct Case {
+        const char* weapon;
+        MortarsType mortars;
+        Vector3 velocity;
+        float lead;
+    };
     PutToSea();
-    Ship& hulk = AddHulk({36, 0, -3}, 90.0f, "pirate_boat");
-    const auto body = hulk.ShipInstance()->root;
-    body->linearDamping = 0.0f;
-    body->SetLinearVelocity({12, 0, 0});
-    Game().Wait(0.1);
-    Volley();
-    AwaitLastBall();
-    EXPECT_EQ(DamageTo(hulk), 20.0f);
+    for (const Case& c : {Case{"Mid_0", MortarsType::NoChanges, {12, 0, 0}, 9.0f},
+                          {"Thick_1", MortarsType::Linear, {12, 0, 0}, 17.5f},
+                          {"Thick_1", MortarsType::Rounded, {0, 0, 14}, 21.5f}}) {
+        SCOPED_TRACE(fmt::format("{} under {}", c.weapon, c.mortars));
+        Resolve<GameSettings>().mortarsType = c.mortars;
+        Player().Teleport(Vector3::Zero, Quaternion::Identity);
+        Guns().ClearAndEquipSingleCannon(*Resolve<GameSettings>().GetWeaponByID(c.weapon), ShipSideType::Right);
+        Ship& hulk = AddHulk({32, 0, -3}, c.velocity.Yaw(), "pirate_boat");
+        hulk.ShipInstance()->root->linearDamping = 0.0f;
+        hulk.ShipInstance()->root->SetLinearVelocity(c.velocity);
+        hulk.ShipInstance()->body->SetLinearVelocity(c.velocity);
+        Game().Wait(0.1);
+        const Vector3 aim = Guns().GetSide(ShipSideType::Right)->Cannons().front()->GetAimPosition(hulk.GetTransform());
+        EXPECT_NEAR(Vector3::Dot(aim - hulk.GetTransform().Position(), c.velocity.Normalized()), c.lead, 1.0f);
+        Volley();
+        AwaitLastBall();
+        EXPECT_GE(DamageTo(hulk), 20.0f);
+        Remove(hulk);
+    }
 }
 
 TEST_F(GunneryTest, AReleaseFiresEverySideWithATargetAndItsLinesFillWithTheReload) {

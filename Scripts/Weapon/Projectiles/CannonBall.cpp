@@ -37,7 +37,7 @@ void CannonBall::Launch(Vector3 startPoint, Vector3 velocity, const CannonFireCo
     _isActive = true;
     GetTransform().SetPosition(startPoint);
     GetTransform().SetLocalScale(Vector3::One * context.projectileScale);
-    rigidbody->mass = context.projectileMass;
+    rigidbody->mass = context.projectileMass * massScale;
     rigidbody->SetLinearVelocity(velocity);
     // A gun stands on the deck, which is inside the capsule of its hull.
     collider->ignored = context.originHurtbox ? context.originHurtbox->GetComponent<Collider>() : nullptr;

@@ -34,6 +34,7 @@ public:
     PoolingSystem::ProjectilesPool* projectilesPool = nullptr;
     Engine::Ref<Engine::Rigidbody> rigidbody;
     Engine::Ref<Engine::Collider> collider;
+    float massScale = 1.0f; ///< Of the mass that its shot gives it: how hard it knocks what it hits.
     Data::ProjectileType type = Data::ProjectileType::Default; ///< Its key in the pool.
 
     void Construct(Units::Data::UnitsRegistry* unitsRegistry, VFX::EffectsService* effects);
