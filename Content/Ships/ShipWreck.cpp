@@ -84,7 +84,8 @@ void AddShipWreck(Corvane::Ship::ShipDestructable& ship, const ModelNode& model,
     for (const Piece& piece : Pieces) {
         ship.floaters.emplace_back(AddPiece(wreck, model, plan, piece));
     }
-    GameObject& blast = wreck.CreateChild("Blast");
+    GameObject& waist = ship.floaters[1]->GetGameObject();
+    GameObject& blast = waist.CreateChild("Blast");
     blast.GetTransform().SetLocalPosition(Vector3::Up * BlastHeight);
     BuildShipBlast(blast, plan.length);
     blast.AddComponent<Corvane::VFX::ShakeSource>().shakesOnEnable = true;
