@@ -8,18 +8,18 @@ namespace Content {
 using namespace Engine;
 
 ParticleSystem& BuildRain(GameObject& object) {
-    object.GetTransform().SetLocalPosition({0, 0, 30});
+    object.GetTransform().SetLocalPosition({0, 0, 34});
     auto& rain = object.AddComponent<ParticleSystem>();
     rain.loops = true;
     rain.shape = ParticleSystem::Shape::Box;
-    rain.boxSize = {50, 50, 24};
+    rain.boxSize = {36, 50, 16};
     rain.startLifetime = 0.45f;
     rain.gravity = 900.0f;
     rain.drag = 12.0f; // With the gravity, a steady fall of 75 units a second.
-    rain.startSize = {0.08f, 0.16f};
+    rain.startSize = {0.12f, 0.2f};
     rain.facing = ParticleSystem::Facing::Stretched;
     rain.stretch = 0.05f;
-    rain.startColor = Color::Hex(0xDCE8FF, 0.6f);
+    rain.startColor = Color::Hex(0xDCE8FF, 0.75f);
     rain.colorOverLifetime = {{0.0f, Color::White.WithAlpha(0.0f)}, {0.3f, Color::White}};
     return rain;
 }

@@ -16,7 +16,8 @@ namespace {
 
 constexpr float RingSize = 400.0f;
 constexpr float RingHeight = 240.0f; ///< Of its lower edge.
-constexpr float ArrowSize = 150.0f;
+constexpr float HeadingArrowSize = 190.0f;
+constexpr float InputArrowSize = 150.0f;
 constexpr float HandSize = 230.0f;
 
 /// Swings its rectangle about like a thumb on the stick.
@@ -28,13 +29,12 @@ class FingerSway final : public Component {
     }
 };
 
-/// An arrow that points away from the middle of the ring, in a rectangle that turns it.
-Kit::Piece<Image> AddArrow(Kit::Parent joystick, std::string name, std::string_view sprite, float distance,
-                           Ref<RectTransform>& pivot) {
+/// An arrow in a rectangle that turns it about the middle of the ring.
+Kit::Piece<Image> AddArrow(Kit::Parent joystick, std::string name, std::string_view sprite, Ref<RectTransform>& pivot) {
     const auto rect = Kit::Box(joystick, std::move(name)).Size(RingSize);
     rect->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     pivot = rect;
-    return Kit::Icon(rect, "Arrow", sprite, ArrowSize).At(Anchor::Center, distance);
+    return Kit::Icon(rect, "Arrow", sprite);
 }
 
 void AddInvitation(Kit::Parent parent, CustomJoystick& joystick) {
@@ -57,8 +57,12 @@ CustomJoystick& AddJoystick(Kit::Parent parent) {
     auto& joystick = root.Add<CustomJoystick>();
     joystick.group = root.Add<CanvasGroup>();
     joystick.ring = Kit::Icon(root, "Ring", "Hud/JoystickRing", RingSize).Tint(Color::White.WithAlpha(0.8f));
-    joystick.actualArrow = AddArrow(root, "Heading", "Hud/JoystickActualArrow", RingSize * 0.5f, joystick.actualRect);
-    joystick.inputArrow = AddArrow(root, "Input", "Hud/JoystickInputArrow", RingSize * 0.16f, joystick.inputRect);
+    joystick.actualArrow =
+        AddArrow(root, "Heading", "Hud/JoystickActualArrow", joystick.actualRect).Size(HeadingArrowSize);
+    joystick.inputArrow = AddArrow(root, "Input", "Hud/JoystickInputArrow", joystick.inputRect)
+                              .Size(InputArrowSize)
+                              .CenterAt(Anchor::Right)
+                              .Tint(Kit::Palette::Gold);
     joystick.inputRect->GetGameObject().SetActive(false);
     joystick.boardingIcon = Kit::Icon(root, "Boarding", "Hud/Boarding", RingSize * 0.6f).Hidden();
     AddInvitation(parent, joystick);

@@ -4,6 +4,7 @@
 #include "Content/Ships/ShipTemplate.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Model.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Components/BuoyancyComponent.h"
@@ -33,14 +34,17 @@ struct Piece {
 };
 
 // The ship's back is broken: both ends rear up, and the waist rolls over.
-constexpr std::array Pieces{Piece{"Wreck_0", -0.5f, 0.65f, {15.0f, 0.0f, 12.0f}, 3.6f},
-                            Piece{"Wreck_1", 0.0f, 0.2f, {0.0f, 0.0f, -22.0f}, 2.8f},
-                            Piece{"Wreck_2", 0.5f, 0.65f, {-16.0f, 0.0f, 9.0f}, 2.2f}};
+constexpr std::array Pieces{Piece{"Wreck_0", -0.5f, 0.8f, {15.0f, 0.0f, 12.0f}, 3.6f},
+                            Piece{"Wreck_1", 0.0f, 0.35f, {0.0f, 0.0f, -22.0f}, 3.0f},
+                            Piece{"Wreck_2", 0.5f, 0.8f, {-16.0f, 0.0f, 9.0f}, 2.2f}};
 
 BuoyancyComponent& AddPiece(GameObject& wreck, const ModelNode& model, const ShipPlan& plan, const Piece& piece) {
     const ModelNode& node = model.Require(piece.node);
     GameObject& object = wreck.CreateChild(piece.node);
-    node.Instantiate(object).GetTransform().SetLocalPosition(Vector3::Forward * (piece.gap * plan.halfBeam));
+    MeshRenderer& timbers = *node.Instantiate(object).GetComponent<MeshRenderer>();
+    timbers.overrides.SetFloat("_Damage", 0.8f);
+    timbers.overrides.SetFloat("_Burn", 0.4f);
+    timbers.GetTransform().SetLocalPosition(Vector3::Forward * (piece.gap * plan.halfBeam));
 
     auto& body = object.AddComponent<Rigidbody>();
     body.interpolate = true;

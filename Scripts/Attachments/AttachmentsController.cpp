@@ -7,6 +7,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/PoolingSystem/WeaponsPool.h"
+#include "Scripts/UI/Dialogs/WeaponUpgradePopup.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
@@ -98,6 +99,10 @@ std::optional<Vector2> AttachmentsController::GetCanvasPosition(std::string_view
     }
     return _screenManager->WorldToCanvasPosition(
         GetSide(split.front())->GetTransform().TransformPoint(spot->TargetPosition()));
+}
+
+void AttachmentsController::Awake() {
+    UI::Dialogs::WeaponUpgradePopup::OnUpgraded().Add(this, &AttachmentsController::HandleWeaponUpgraded);
 }
 
 void AttachmentsController::HandleWeaponUpgraded(const std::string& guid) {

@@ -40,6 +40,8 @@ public:
     std::optional<Engine::Vector2> GetCanvasPosition(std::string_view id) const;
 
 private:
+    void Awake() override;
+
     void HandleWeaponUpgraded(const std::string& guid);
     void ReturnToPool(Engine::Ref<IAttachable> attachable);
 

@@ -1,11 +1,15 @@
 #include "Tools/Drive/StateReport.h"
 
+#include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Game/Wind.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
+#include "Scripts/Ship/Data/PlayerShipModel.h"
+#include "Scripts/Units/Player/PlayerController.h"
 #include "Tools/Drive/Driver.h"
 
 namespace Drive {
@@ -19,8 +23,8 @@ struct Field {
     Json (*read)(Driver&);
 };
 
-Json RoundToMilliseconds(double seconds) {
-    return std::round(seconds * 1000.0) / 1000.0;
+Json RoundToThousandths(double value) {
+    return std::round(value * 1000.0) / 1000.0;
 }
 
 Json ReadWallet(Driver&) {
@@ -68,16 +72,30 @@ Json ReadShipyard(Driver&) {
     return report;
 }
 
+Json ReadShip(Driver& driver) {
+    Json ship;
+    if (const auto player = FindInScene<Corvane::Units::Player::PlayerController>(); player && player->GetShipModel()) {
+        const Transform& pose = player->GetTransform();
+        ship.Set("id", player->GetShipModel()->id);
+        ship.Set("position", Json::Array{RoundToThousandths(pose.Position().x), RoundToThousandths(pose.Position().z)});
+        ship.Set("heading", Math::RoundToInt(pose.Forward().Yaw()));
+        ship.Set("speed", RoundToThousandths(player->GetComponent<Rigidbody>()->LinearVelocity().Magnitude()));
+        ship.Set("windTo", Math::RoundToInt(driver.Resolve<Corvane::Game::Wind>().Direction().Yaw()));
+    }
+    return ship;
+}
+
 constexpr Field Fields[] = {
     {"scene", [](Driver&) -> Json { return SceneManager::ActiveSceneName(); }},
-    {"time", [](Driver& driver) { return RoundToMilliseconds(driver.GetClock().Elapsed()); }},
+    {"time", [](Driver& driver) { return RoundToThousandths(driver.GetClock().Elapsed()); }},
     {"errors", [](Driver& driver) -> Json { return driver.ErrorCount(); }},
-    {"gameTime", [](Driver&) { return RoundToMilliseconds(Time::PreciseGameTime()); }},
+    {"gameTime", [](Driver&) { return RoundToThousandths(Time::PreciseGameTime()); }},
     {"timeScale", [](Driver&) -> Json { return Time::TimeScale(); }},
     {"wallet", ReadWallet},
     {"hold", ReadHold},
     {"enemies", ReadEnemies},
     {"shipyard", ReadShipyard},
+    {"ship", ReadShip},
     {"utc", [](Driver&) -> Json { return Time::UtcNow().ToPlainText(); }},
     {"background", [](Driver&) -> Json { return Runtime::IsPaused(); }},
     {"quitRequested", [](Driver&) -> Json { return Runtime::IsQuitRequested(); }},

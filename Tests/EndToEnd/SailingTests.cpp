@@ -1,0 +1,252 @@
+#include "Content/Sea/SeaSurface.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Scene/Screen.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/CustomJoystick/CustomJoystick.h"
+#include "Scripts/EnvironmentVisual/EnvironmentTimeEffectController.h"
+#include "Scripts/EnvironmentVisual/EnvironmentZoneController.h"
+#include "Scripts/EnvironmentVisual/WaterWavesController.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Game/Wind.h"
+#include "Scripts/Saves/SettingsSave.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/TimeSave.h"
+#include "Scripts/Ship/Components/SailsVisualizer.h"
+#include "Scripts/UI/Screens/GameScreen.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Tests/EndToEnd/GameTest.h"
+#include "Tests/Support/AllocationCounter.h"
+
+namespace Tests {
+
+using namespace Engine;
+using namespace Corvane;
+using CameraSystem::CameraController;
+using Units::Player::PlayerController;
+
+namespace {
+
+class SailingTest : public GameTest {
+protected:
+    void SetUp() override {
+        options.skipTutorial = true;
+        Play("until scene Port");
+        Resolve<Saves::ShipsSave>().Add(
+            Saves::ShipsSave::CreateNewShip(*Resolve<Corvane::Game::GameSettings>().availableShips.front()));
+    }
+
+    /// Leaves the player alone with the land, and the wind blowing north.
+    void PutToSea(const std::string& scene = "Map_1") {
+        Game().Load(scene);
+        for (const Ref<Transform>& object : FindAllInScene<Transform>()) {
+            if (!object->Parent() && object->GetGameObject().Name() == "Enemies") {
+                object->GetGameObject().SetActive(false);
+            }
+        }
+        Resolve<Corvane::Game::Wind>().SetDirection(Vector3::Forward);
+        Game().Wait(3.0);
+    }
+
+    PlayerController& Player() { return Resolve<PlayerController>(); }
+    void MoveTo(Vector2 position, float yaw) {
+        Player().FinishDocking();
+        Player().Teleport(Vector3::FromXZ(position), Quaternion::Euler(0.0f, yaw, 0.0f));
+        Resolve<CameraController>().SnapToFollowTarget();
+    }
+    Vector3 Position() { return Player().GetTransform().Position(); }
+    Vector3 Velocity() { return Player().GetComponent<Rigidbody>()->LinearVelocity(); }
+    float Heading() { return Player().GetTransform().Forward().Yaw(); }
+    float Furling() {
+        return Player()
+            .GetComponentInChildren<Ship::Components::SailsVisualizer>()
+            ->sails.front()
+            ->GetMaterial()
+            ->GetFloat("_UpSail");
+    }
+    static Vector2 OnScreen(Vector3 point) { return Camera::Main()->WorldToViewportPoint(point).XY(); }
+    bool IsCentred(Vector3 point) { return Vector2::Distance(OnScreen(point), {0.5f, 0.5f}) < 0.02f; }
+};
+
+TEST_F(SailingTest, TheShipFollowsTheStickAndDriftsWhenItIsReleased) {
+    PutToSea();
+    EXPECT_TRUE(IsCentred(Position()));
+    EXPECT_EQ(Furling(), 1.0f);
+
+    Play("stick 0 -1\nwait 9");
+    EXPECT_NEAR(Velocity().z, -6.0f, 0.4f) << "Into the wind";
+    EXPECT_EQ(Furling(), 0.0f);
+
+    Play("stick 1 0\nwait 6");
+    EXPECT_NEAR(Heading(), 90.0f, 3.5f);
+    EXPECT_GT(Velocity().x, 10.0f);
+    EXPECT_GT(OnScreen(Position() + Velocity()).x, OnScreen(Position()).x);
+
+    const AllocationCounter allocations;
+    Game().Step(30);
+    EXPECT_EQ(allocations.Count(), 0u);
+
+    Play("release\nwait 10");
+    EXPECT_EQ(Furling(), 1.0f);
+    EXPECT_NEAR(Velocity().z, 1.0f, 0.15f);
+    EXPECT_NEAR(Velocity().x, 0.0f, 0.3f);
+}
+
+TEST_F(SailingTest, LandStopsTheShipAndTheEdgeOfTheChartTurnsItBack) {
+    PutToSea();
+    MoveTo({0.0f, 200.0f}, 180.0f);
+    Resolve<Corvane::Game::Wind>().SetDirection(Vector3::Back);
+    Play("stick 0 -1\nwait 10");
+    EXPECT_GT(Position().z, 125.0f) << "The home island lies between";
+    EXPECT_LT(Position().z, 175.0f);
+    EXPECT_NEAR(Position().y, 0.0f, 0.01f);
+
+    MoveTo({0.0f, -570.0f}, 180.0f);
+    float furthest = 0.0f;
+    bool hasTurnedBack = false;
+    for (int second = 0; second < 14; ++second) {
+        Game().Wait(1.0);
+        furthest = std::max(furthest, Position().Magnitude());
+        hasTurnedBack |= std::abs(Heading()) < 60.0f;
+    }
+    EXPECT_NEAR(furthest, 610.0f, 10.0f);
+    EXPECT_TRUE(hasTurnedBack);
+}
+
+TEST_F(SailingTest, TheJoystickMeasuresTouchesAndReportsEveryRelease) {
+    PutToSea();
+    CustomJoystick& joystick = Resolve<CustomJoystick>();
+    int releases = 0;
+    joystick.OnReleased.Add(&joystick, [&releases] { ++releases; });
+    const RectTransform& rect = RectTransform::Of(joystick);
+    const Vector2 home = rect.ScreenRect().Center();
+    const float fullTravel = 180.0f * static_cast<float>(Screen::Width()) / 1536.0f;
+
+    for (const auto& [travel, throttle] : {std::pair{0.01f, 0.0f}, {0.25f, 0.1f}, {0.65f, 0.55f}, {2.0f, 1.0f}}) {
+        Input::PushTouchDown(7, home + Vector2::Left * (travel * fullTravel));
+        Game().Step(2);
+        EXPECT_NEAR(joystick.DirectionXZ().x, -throttle, 0.001f);
+        EXPECT_EQ(joystick.HasInput(), throttle > 0.0f);
+        Input::PushTouchUp(7, home);
+        Game().Step(3);
+    }
+    EXPECT_EQ(releases, 4);
+
+    // A dynamic stick comes to the finger.
+    Resolve<Saves::SettingsSave>().SetJoystickType(true);
+    EXPECT_EQ(joystick.group->Alpha(), 0.0f);
+    const Vector2 press{150.0f, 400.0f};
+    Input::PushTouchDown(7, press);
+    Game().Wait(0.3);
+    EXPECT_LT(Vector2::Distance(rect.ScreenRect().Center(), press), 0.1f);
+    EXPECT_EQ(joystick.group->Alpha(), 1.0f);
+    EXPECT_FALSE(joystick.HasInput());
+
+    joystick.SetBoardingMode(true);
+    EXPECT_EQ(releases, 5);
+    EXPECT_LT(Vector2::Distance(rect.ScreenRect().Center(), home), 0.1f);
+    Input::PushTouchUp(7, press);
+    joystick.SetBoardingMode(false);
+    Game().Step(3);
+
+    Play("tap Pause");
+    EXPECT_EQ(releases, 5) << "A touch on a button is not the stick's";
+}
+
+TEST_F(SailingTest, TheCameraSeesAbeamOnEveryScreen) {
+    constexpr float FightingRange = 32.0f;
+    PutToSea();
+    MoveTo({0.0f, -20.0f}, 0.0f);
+    for (const Vector2Int size : {Vector2Int{450, 1050}, Vector2Int{768, 1024}}) {
+        Screen::SetSize(size);
+        Player().SetCombat();
+        Game().Wait(1.0);
+        EXPECT_LT(OnScreen(Position() + Vector3::Right * FightingRange).x, 1.0f);
+        EXPECT_GT(OnScreen(Position() + Vector3::Right * 11.0f).x - OnScreen(Position()).x, 0.14f) << "A hull's length";
+    }
+}
+
+TEST_F(SailingTest, TheCameraAlwaysComesBackToTheShip) {
+    PutToSea();
+    CameraController& director = Resolve<CameraController>();
+    const Transform& eye = director.GetTransform();
+    const Quaternion gameplayRotation = eye.Rotation();
+    const auto isLeaningIn = [&] { return Quaternion::Angle(eye.Rotation(), gameplayRotation) > 1.0f; };
+    GameObject& pause = FindInScene<UI::Screens::GameScreen>()->pauseButton->GetGameObject();
+
+    Game().Wait(12.0);
+    EXPECT_TRUE(isLeaningIn());
+    EXPECT_TRUE(IsCentred(Position()));
+    EXPECT_FALSE(pause.IsActiveSelf());
+    Play("tap 270 400\nwait 1.2");
+    EXPECT_FALSE(isLeaningIn());
+    EXPECT_TRUE(pause.IsActiveSelf());
+
+    for (const bool isTargetLost : {false, true}) {
+        Game().Wait(10.0);
+        ASSERT_TRUE(isLeaningIn());
+        GameObject& target = GameObject::Create("Target");
+        target.GetTransform().SetPosition({200.0f, 0.0f, 0.0f});
+        director.FocusOn(target.GetTransform());
+        EXPECT_FALSE(isLeaningIn());
+        Game().Wait(2.5);
+        EXPECT_TRUE(IsCentred(target.GetTransform().Position()));
+        if (isTargetLost) {
+            target.Destroy();
+        }
+        Game().Wait(isTargetLost ? 2.0 : 3.0);
+        EXPECT_TRUE(IsCentred(Position()));
+    }
+}
+
+TEST_F(SailingTest, TheWeatherChangesAndEndsWithItsScene) {
+    PutToSea("Map_3");
+    const ShaderValues* const global = &ShaderValues::Global();
+    const auto& showers = *FindInScene<EnvironmentTimeEffectController>();
+    EXPECT_EQ(global->GetFloat("_Raindrops"), 0.0f);
+    Game().Wait(showers.noRainTime + 2.0f * showers.transitionTime);
+    EXPECT_EQ(global->GetFloat("_Raindrops"), 1.0f);
+    EXPECT_FLOAT_EQ(global->GetFloat("_FogMinDistance"), showers.rainParameters.fogMinDistance);
+
+    const DateTime lastAtSea = Time::UtcNow();
+    PutToSea("Map_2");
+    EXPECT_EQ(global->GetFloat("_Raindrops"), 0.0f);
+    EXPECT_NEAR(Resolve<Saves::TimeSave>().LastGameplay().SecondsSince(lastAtSea), 0.0, 1.0);
+
+    const auto& climate = *FindInScene<EnvironmentZoneController>();
+    MoveTo({0.0f, -climate.zoneDistantStart - climate.zoneDistantLength * 0.5f}, 0.0f);
+    Game().Step(2);
+    EXPECT_NEAR(global->GetFloat("_FogMinDistance"),
+                (climate.defultParameters.fogMinDistance + climate.southParameters.fogMinDistance) * 0.5f, 0.5f);
+}
+
+TEST_F(SailingTest, AWaveCameraCoversTheWaterInView) {
+    PutToSea();
+    const auto& waves = Instantiate("Waves", [](GameObject& object) -> auto& {
+        auto& rig = object.AddComponent<WaterWavesController>();
+        rig.waterRenderer = FindInScene<Content::SeaSurface>();
+        rig.waveCamera = object.AddComponent<Camera>();
+        rig.waveCamera->SetEnabled(false);
+        rig.coverageMargin = 1.0f;
+        return rig;
+    });
+    MoveTo({100.0f, -50.0f}, 0.0f);
+    Game().Step(3);
+
+    // The picture runs from -0.5 to 0.5, and along z it just reaches the bottom of the screen.
+    const Camera::ViewRay ray = Camera::Main()->ViewportPointToRay({0.5f, 0.0f});
+    const Vector3 nearest = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+    const Material& water = *waves.waterRenderer->GetMaterial();
+    const Vector4 offset = water.GetVector("_WavesCamOffset");
+    const Vector2 place = nearest.XZ() * water.GetFloat("_WavesCamScale") + Vector2{offset.x, offset.y};
+    EXPECT_LT(Vector2::Distance(place, {0.0f, -0.5f}), 0.01f);
+}
+
+} // namespace
+
+} // namespace Tests
