@@ -29,15 +29,15 @@ ParticleSystem& AddFlames(GameObject& parent, const ModelNode& marker, float siz
     ParticleSystem& flames = AddEmitter(parent, marker, size);
     flames.space = ParticleSystem::Space::Local;
     flames.sortingOrder = 1;
-    flames.sprite = Sprite("Effects/Drop");
+    flames.sprite = Sprite("Effects/Flame");
     flames.aspect = 1.5f;
     flames.startRotation = {-14.0f, 14.0f};
     flames.startLifetime = {0.55f, 0.85f};
     flames.startSpeed = FloatRange(2.4f, 4.2f) * size;
-    flames.startSize = FloatRange(1.1f, 1.7f) * size;
+    flames.startSize = FloatRange(0.9f, 1.4f) * size;
     flames.sizeOverLifetime = Curve::Linear({{0.0f, 0.5f}, {0.25f, 1.0f}, {1.0f, 0.15f}});
-    flames.colorOverLifetime = {{0.0f, Color::Hex(0xFFF2A0)},
-                                {0.3f, Color::Hex(0xFFB52E)},
+    flames.colorOverLifetime = {{0.0f, Color::Hex(0xFFE860)},
+                                {0.3f, Color::Hex(0xFFA51E)},
                                 {0.7f, Color::Hex(0xFF5A1E)},
                                 {1.0f, Color::Hex(0xB3261A, 0.6f)}};
     return flames;
