@@ -74,8 +74,9 @@ void GunneryTest::SaveLoadout(const Loadout& loadout) {
 }
 
 void GunneryTest::PutToSea() {
-    Play("load Map_1\nwait 0.2");
-    // Clears the sea of everything that could get in the way.
+    // The first voyage's waters have no enemies of their own, and their islands are made harmless.
+    SceneManager::Register("GunneryRange", [](Container& scene) { Content::BuildSeaScene(scene, "Tutorial"); });
+    Play("load GunneryRange\nwait 0.2");
     for (const auto& collider : FindAllInScene<Collider>()) {
         if (!collider->GetTransform().IsChildOf(Player().GetTransform())) {
             collider->SetEnabled(false);

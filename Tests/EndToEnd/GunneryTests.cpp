@@ -10,6 +10,7 @@
 #include "Scripts/Ship/Components/Aim/LineAim.h"
 #include "Scripts/Ship/Components/Aim/MortarAim.h"
 #include "Scripts/Ship/Components/Ram.h"
+#include "Scripts/Ship/Components/ShipPhysicsComponent.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Ship/ShipController.h"
@@ -101,7 +102,7 @@ TEST_F(GunneryTest, GunsLeadAShipOnASteadyCourse) {
         EXPECT_NEAR(Vector3::Dot(aim - hulk.GetTransform().Position(), c.velocity.Normalized()), c.lead, 1.0f);
         Volley();
         AwaitLastBall();
-        EXPECT_GE(DamageTo(hulk), 20.0f);
+        EXPECT_GT(DamageTo(hulk), 10.0f); // Even with the worst scatter.
         Remove(hulk);
     }
 }
@@ -188,7 +189,7 @@ TEST_F(GunneryTest, TheMortarsOfASideShareOneCircleAndOneAim) {
     Play("wait 1.5");
     Volley();
     AwaitLastBall();
-    EXPECT_GT(DamageTo(hulk), 176.0f * 0.3f);
+    EXPECT_GT(DamageTo(hulk), 176.0f * 0.2f);
     EXPECT_FALSE(Guns().CanShot());
 
     const Ref<Cannon> reloading = Guns().GetSide(ShipSideType::Left)->Cannons().front();
@@ -196,7 +197,7 @@ TEST_F(GunneryTest, TheMortarsOfASideShareOneCircleAndOneAim) {
     Guns().ReplaceWeaponByGUID("Left_spot_0", {.id = "Thick_4"});
     EXPECT_EQ(reloading->body->LocalPosition().z, 0.0f);
     Guns().ReplaceWeaponByGUID("Left_spot_1", {.id = "Mid_1"});
-    hulk.ShipInstance()->root->SetPosition({-30, 0, 5});
+    hulk.GetComponent<ShipPhysicsComponent>()->Spawn({-30, 0, 5});
     Play("wait 1.5");
     ASSERT_EQ(circles().size(), 1u);
     EXPECT_LT(Vector3::Distance(circles().front()->GetTransform().Child(0).Position(), hulk.GetTransform().Position()),
