@@ -68,9 +68,6 @@ TEST_F(Harbour, AnAdDoublesEachCurrencyOfAMixedSale) {
 }
 
 TEST_F(Harbour, AnIgnoredOfferBringsAnInterstitialAtAMarketButNotAtTheJetty) {
-    Time::SetTimeScale(60.0f);
-    Play("wait 2.1"); // The pause between interstitials.
-    Time::SetTimeScale(1.0f);
     ArriveWith(BigSale, HomeJetty());
     Play("until visible DoubleSale 1\nwait 7");
     EXPECT_EQ(CoinsEarned(), BigSale);
