@@ -13,6 +13,7 @@
 #include "Scripts/UI/Buttons/BoardingButtonController.h"
 #include "Scripts/Units/Enemies/Components/EnemyFireComponent.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
+#include "Scripts/VFX/BoardingVisualsHandler.h"
 
 namespace Content {
 
@@ -43,6 +44,8 @@ void AddBoardingParts(GameObject& root, Units::ShipUnitEntity& unit) {
     auto& visualizer = root.AddComponent<Crew::Visuals::CrewSkirmishVisualizer>();
     visualizer.manager = skirmish;
     visualizer.vfxPool = &PerRun<EffectCatalogue>().vfxPool;
+
+    root.AddComponent<VFX::BoardingVisualsHandler>().vfxPool = visualizer.vfxPool;
 
     auto& button = root.AddComponent<UI::Buttons::BoardingButtonController>();
     button.model = unit;

@@ -9,6 +9,7 @@
 #include "Scripts/Structures/Jetty.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Units/ShipUnitEntity.h"
+#include "Scripts/Zones/BaseZoneSpawner.h"
 #include "Tests/EndToEnd/PortTest.h"
 
 namespace Tests {
@@ -25,7 +26,14 @@ protected:
         _startCoins = Wallet(Currency::Coins);
     }
 
-    void PutToSea() { Play("load Map_1\nuntil hidden LoadingCurtain\nwait 0.2"); }
+    /// With no enemies to interfere.
+    void PutToSea() {
+        Game().Load("Map_1");
+        for (const auto zone : Engine::FindAllInScene<Corvane::Zones::BaseZoneSpawner>()) {
+            zone->GetGameObject().SetActive(false);
+        }
+        Play("wait 0.2");
+    }
 
     static Corvane::Units::Player::PlayerController& Player() {
         return *Engine::FindInScene<Corvane::Units::Player::PlayerController>();

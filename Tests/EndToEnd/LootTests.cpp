@@ -1,6 +1,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/WorldText.h"
 #include "Scripts/Ads/AdService.h"
 #include "Scripts/Interfaces/DamageType.h"
 #include "Scripts/PickupObjects/Data/PickupsMap.h"
@@ -11,7 +12,10 @@
 #include "Scripts/UI/Dialogs/BoardingLootDialog.h"
 #include "Scripts/UI/Dialogs/ReviveDialog.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
+#include "Scripts/VFX/ArrowPointer.h"
+#include "Scripts/VFX/BoardingVisualsHandler.h"
 #include "Scripts/VFX/DamageNumberSpawner.h"
+#include "Scripts/VFX/PoolableBoardingText.h"
 #include "Scripts/VFX/PoolableDamageNumber.h"
 #include "Tests/EndToEnd/CargoTest.h"
 
@@ -195,6 +199,22 @@ TEST_F(Loot, ThePortsFreeGemsArePaidForAnAdAndRestAfterwardsTakenOrNot) {
     Play("skip-hours 1\nuntil tappable FreeGems\nuntil hidden FreeGems 21");
     EXPECT_FALSE(ads.CanShowRV(Ads::RewardType::Gems));
     EXPECT_EQ(Wallet(Currency::Gems), gems);
+}
+
+TEST_F(Loot, ABoardableShipIsMarkedAtFullStrengthEveryTime) {
+    Play("load Map_1");
+    ASSERT_TRUE(Game().RunUntil([] { return FindInScene<VFX::BoardingVisualsHandler>() != nullptr; }, 10.0));
+    Game().Step(2);
+    Units::ShipUnitEntity& ship = *FindInScene<VFX::BoardingVisualsHandler>()->unit;
+    for (const auto end : {&Units::ShipUnitEntity::ResetBoardableState, &Units::ShipUnitEntity::HideBoardingVisuals}) {
+        ship.SetBoardable(true);
+        EXPECT_EQ(FindInScene<VFX::PoolableBoardingText>()->label->color.a, 1.0f);
+        EXPECT_EQ(FindInScene<VFX::ArrowPointer>()->GetTransform().Position().XZ(),
+                  ship.GetTransform().Position().XZ());
+        Play("wait 0.25");
+        (ship.*end)();
+        EXPECT_FALSE(FindInScene<VFX::PoolableBoardingText>() || FindInScene<VFX::ArrowPointer>());
+    }
 }
 
 TEST_F(Loot, DamageNumbersFanOutOverOneTargetAndFreeTheirPlaces) {
