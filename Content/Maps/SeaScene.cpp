@@ -11,6 +11,7 @@
 #include "Content/Maps/SeaEnvironment.h"
 #include "Content/Maps/SeaMap.h"
 #include "Content/Ships/ShipCatalogue.h"
+#include "Content/Shops/UpgradeShops.h"
 #include "Content/Structures/Harbours.h"
 #include "Content/Units/PlayerTemplate.h"
 #include "Content/Weapons/WeaponCatalogue.h"
@@ -69,6 +70,7 @@ void AddMapSections(const SeaMap& map) {
 
 void AddDialogs(const SeaHud& hud) {
     AddRewardDialogs(hud.canvas, *hud.screen->flyCurrencyAnimation);
+    AddForgeShop(hud.canvas);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Content/Port/PortCatalogue.h"
 #include "Content/Sea/SeaSurface.h"
 #include "Content/Ships/ShipCatalogue.h"
+#include "Content/Shops/PortShops.h"
 #include "Content/Tutorial/TutorialCatalogue.h"
 #include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Audio/AudioListener.h"
@@ -94,9 +95,7 @@ void AddCarousel(PortScreen& screen, Port::ShipsController& shipyard) {
     screen.carousel = band.Add<Port::ShipsCarousel>();
     screen.carousel->arrowSelector = arrows;
 
-    shipyard.shopNotification = next.Add<UI::Shop::ShopNotification>();
-    shipyard.shopNotification->badge =
-        Kit::Icon(next, "Badge", "Interface/Alert", 80.0f).CenterAt(Anchor::TopRight, -16.0f, -16.0f).Hidden();
+    shipyard.shopNotification = AddShopBadge(next);
 }
 
 Port::ShipsController& AddShipyard(ShipCameraFramer& framer) {
@@ -123,6 +122,7 @@ void BuildPortScene(Container& container) {
     const Inventory::InventoryManager& inventories = AddInventories(screen);
     AddCarousel(screen, shipyard);
     AddAdGemsButton(screen).At(Anchor::BottomRight, -2.0f * Kit::Margin, 310.0f);
+    AddPortShops(canvas, screen);
     AddSettingsDialogs(canvas);
     AddRateUsPopup(canvas);
 

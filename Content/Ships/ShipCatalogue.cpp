@@ -145,6 +145,7 @@ void ShipCatalogue::LoadShip(const CsvRow& row, const CsvRow& hull) {
     ShipModel& ship = *_ships.emplace_back(AddKind(pool, row, hull));
     ship.name = id;
     ship.id = id;
+    ship.icon = Sprite(Sprite::Exists("Ships/" + id) ? "Ships/" + id : "Port/Ship");
     ship.title = row.Get<std::string>("title");
     ship.mass = row.Get<float>("mass");
     ship.pool = &pool;

@@ -13,6 +13,7 @@
 #include "Scripts/PickupObjects/PickupSpawner.h"
 #include "Scripts/PoolingSystem/PoolManager.h"
 #include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Shops/ForgeUpgradesShop.h"
 #include "Scripts/Strategies/Input/InputStrategyFactory.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitsRegistry.h"
@@ -46,5 +47,6 @@ void GameInstaller::InstallBindings(Container& container) {
     container.Bind<Weapon::WeaponFireCheckService>().NonLazy();
     container.BindInstance(*pursuerSpawnConfig);
     container.Bind<Zones::PursuerSpawnService>().As<Interfaces::IShipSpawner>().NonLazy();
+    container.Bind<Shops::ForgeUpgradesShop>().As<Shops::IPurchaseService<Shops::ForgeUpgradesShop::ForgeUpgradesConfig::UpgradeEntry>>().NonLazy();
     container.Bind<VFX::ReleaseHintService>().NonLazy();
 }

@@ -1,0 +1,145 @@
+#include "Content/Shops/ArmoryDialogs.h"
+
+#include "Content/Dialogs/DialogBuilder.h"
+#include "Content/Shops/ShopPieces.h"
+#include "Content/Weapons/WeaponCatalogue.h"
+#include "Engine/Render/Camera.h"
+#include "Scripts/UI/AngularShakeTween.h"
+#include "Scripts/UI/Dialogs/WeaponPreviewDialog.h"
+#include "Scripts/UI/Dialogs/WeaponUpgradePopup.h"
+#include "Scripts/UI/Dialogs/WeaponsShopDialog.h"
+#include "Scripts/UI/Shop/Items/WeaponShopItem.h"
+#include "Scripts/UI/Weapon/CannonPreviewRenderer.h"
+#include "Scripts/UI/Weapon/WeaponView.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Corvane::UI::Dialogs;
+using Corvane::CannonPreviewRenderer;
+using Corvane::WeaponPreviewDialog;
+using Corvane::UI::Shop::Items::WeaponShopItem;
+
+namespace {
+
+constexpr Vector2 CellSize{394.0f, 450.0f};
+constexpr float SheetHeight = 520.0f;
+constexpr Vector3 TurntablePosition{0.0f, -500.0f, 0.0f}; ///< Under the sea, where no other camera looks.
+constexpr Vector2Int PreviewPixels{900, 780};
+
+WeaponShopItem& BuildWeaponCell(GameObject& object) {
+    const auto cell = Kit::AddSkin(Kit::Root(object).Size(CellSize.x, CellSize.y), Kit::Skin::Row);
+    auto& item = cell.Add<WeaponShopItem>();
+    item.background = cell;
+    item.selectedSprite = Sprite("Shops/RowSelected");
+    item.button = Kit::AddButton(cell);
+
+    item.glowImage = Kit::Icon(cell, "Glow", "Kit/Glow", 380.0f).CenterAt(Anchor::Top, 0.0f, -134.0f);
+    const auto picture = AddWeaponPicture(cell, 224.0f).CenterAt(Anchor::Top, 0.0f, -134.0f);
+    item.bgImage = picture.background;
+    item.icon = picture.icon;
+    item.frameImage = picture.frame;
+    item.typeIcon = Kit::Icon(picture, "Type", {}, 80.0f).CenterAt(Anchor::TopLeft, 4.0f, -28.0f);
+    item.titleText =
+        Kit::Label(cell, "Title").FontSize(Kit::SmallestText).Height(108.0f).Across(Anchor::Bottom, 96.0f, 12.0f);
+
+    const auto price = Kit::PriceTag(cell, "Price", {}).At(Anchor::Bottom, 0.0f, 12.0f);
+    item.currencyIcon = price.icon.Size(64.0f);
+    item.priceText = price.label;
+    return item;
+}
+
+CannonPreviewRenderer& AddTurntable(const TexturePtr& target) {
+    GameObject& stage = GameObject::Create("CannonPreview");
+    stage.GetTransform().SetPosition(TurntablePosition);
+    auto& turntable = stage.AddComponent<CannonPreviewRenderer>();
+    turntable.weaponsPool = &PerRun<WeaponCatalogue>().weaponsPool;
+    GameObject& table = stage.CreateChild("Table");
+    turntable.rotateContainer = table.GetTransform();
+    turntable.cannonSpawnPoint = table.CreateChild("Mount").GetTransform();
+    turntable.cannonSpawnPoint->SetLocalPosition({0.0f, 0.0f, -0.3f});
+
+    auto& camera = stage.CreateChild("Camera").AddComponent<Camera>();
+    camera.targetTexture = target;
+    camera.backgroundColor = Color::Clear;
+    camera.drawsShadows = false;
+    camera.fieldOfView = 28.0f;
+    camera.farClip = 20.0f;
+    camera.GetTransform().SetLocalPosition({0.0f, 2.8f, -6.0f});
+    camera.GetTransform().LookAt(TurntablePosition + Vector3::Up * 0.5f);
+    camera.GetGameObject().SetActive(false);
+    turntable.cannonCamera = camera;
+    return turntable;
+}
+
+} // namespace
+
+WeaponsShopDialog& BuildArmory(GameObject& object) {
+    const auto dialog = BuildDialog<WeaponsShopDialog>(object, "armory", Kit::MaxDialogHeight);
+    StretchBelowCounters(dialog.body);
+    dialog->backButton = dialog.close;
+
+    const WeaponCard card = AddWeaponCard(dialog.body);
+    dialog->weaponView = card.view;
+    dialog->titleText = card.title;
+    dialog->statsView = card.stats;
+    dialog->descriptionText = card.description;
+    dialog->coloredImages = {card.titleBand};
+
+    const auto list = Kit::ScrollList(dialog.body, "Stock").Grow();
+    dialog->itemsContainer = Kit::Grid(list.content, "Grid", 3, CellSize, 16.0f).FitHeight();
+    dialog->itemTemplate = {"WeaponCell", BuildWeaponCell};
+
+    const auto buy = Kit::PriceButton(Kit::Row(dialog.body, "Buttons"), "BuyWeapon", "Currency/Coins").Width(640.0f);
+    dialog->buyButton = buy;
+    dialog->currencyIcon = buy.icon;
+    dialog->priceText = buy.label;
+    dialog->shakeAnimation = buy.Add<Corvane::UI::AngularShakeTween>();
+    dialog->shakeAnimation->angle = 3.0f;
+    dialog->shakeAnimation->interval = 2.0f;
+    return *dialog;
+}
+
+WeaponUpgradePopup& BuildWeaponUpgradePopup(GameObject& object) {
+    const auto sheet = Kit::Root(object).Height(SheetHeight).Across(Anchor::Bottom, 20.0f, 36.0f);
+    Kit::AddSkin(sheet, Kit::Skin::Navy);
+    sheet.Add<CanvasGroup>();
+    auto& popup = sheet.Add<WeaponUpgradePopup>();
+    popup.animationDuration = 0.15f;
+
+    const auto left = Kit::Box(sheet, "Left").Size(460.0f, SheetHeight - 64.0f).At(Anchor::Left, 44.0f);
+    popup.slot = AddWeaponView(left, 272.0f).At(Anchor::Top);
+    const auto upgrade = Kit::PriceButton(left, "UpgradeWeapon", "Currency/Coins").Across(Anchor::Bottom);
+    Kit::Icon(upgrade, "Arrow", "Interface/ArrowUp", 88.0f).At(Anchor::TopRight, 8.0f, 24.0f);
+    popup.upgradeButton = upgrade;
+    popup.currencyIcon = upgrade.icon;
+    popup.priceText = upgrade.label;
+    popup.evolutionButton =
+        Localize(Kit::Button(left, "OpenEvolution", {}, Kit::Tone::Gold), "shop_evolve").Across(Anchor::Bottom);
+
+    const WeaponFacts facts = AddWeaponFacts(sheet).Width(880.0f).At(Anchor::Right, -Kit::Margin);
+    popup.titleText = facts.title;
+    popup.statsView = facts.stats;
+    popup.coloredImages = {facts.titleBand};
+    return popup;
+}
+
+WeaponPreviewDialog& BuildWeaponPreview(GameObject& object) {
+    const auto dialog = BuildDialog<WeaponPreviewDialog>(object);
+    DrawAboveShops(object);
+    dialog->backButton = dialog.close;
+    dialog->titleText = dialog.title;
+
+    const auto stage = Kit::Panel(dialog.body, "Stage", Kit::Skin::Well).Height(1100.0f);
+    const auto rays = Kit::Icon(stage, "Rays", "Shops/Spotlight").Fill(8.0f);
+    rays->preserveAspect = false;
+    Kit::Icon(stage, "Plinth", "Shops/Plinth").Size(1040.0f, 480.0f).CenterAt(Anchor::Center, 0.0f, -190.0f);
+    dialog->coloredImages = {rays};
+
+    const TexturePtr target = Texture::CreateTarget(PreviewPixels, /*isAntiAliased=*/true);
+    Kit::Icon(stage, "Cannon", {}).Fill()->SetSprite(Sprite(target));
+    dialog->previewRenderer = AddTurntable(target);
+    return *dialog;
+}
+
+} // namespace Content
