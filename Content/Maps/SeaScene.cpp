@@ -77,6 +77,9 @@ void AddDialogs(const SeaHud& hud) {
 
 void BuildSeaScene(Container& container, std::string name) {
     GameObject::Create("BootstrapGuard").AddComponent<Bootstrap::SceneBootstrapGuard>();
+    if (!container.Resolve<Bootstrap::BootstrapState>().initialized) {
+        return; // The guard is about to replace the scene, and the saves hold no ship yet.
+    }
     const SeaHud hud = BuildSeaHud();
     AddDialogs(hud);
 
