@@ -53,6 +53,17 @@ TEST_F(WeaponCatalogueTest, EveryWeaponCanBeHadReachesItsRangeAndEvolvesIntoSome
     }
 }
 
+TEST_F(WeaponCatalogueTest, ACannonOnShowNeedsNoInit) {
+    Play("wait 0.1");
+    const auto source =
+        PerRun<Content::WeaponCatalogue>().weaponsPool.GetPrefab(Corvane::Weapon::Data::MortarCannonType::Thick_1);
+    const Ref<GameObject> cannon = source.Instantiate().GetGameObject();
+    Play("wait 0.1");
+    cannon->Destroy();
+    Play("wait 0.1");
+    EXPECT_EQ(Game().ErrorCount(), 0);
+}
+
 } // namespace
 
 } // namespace Tests

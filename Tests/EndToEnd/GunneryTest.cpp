@@ -56,12 +56,6 @@ Units::ShipUnitEntity& BuildHulk(GameObject& object) {
 
 } // namespace
 
-void GunneryTest::SetUp() {
-    PortTest::SetUp();
-    Resolve<Saves::ShipsSave>().Add(
-        Saves::ShipsSave::CreateNewShip(*PerRun<Content::ShipCatalogue>().playerShips.front()));
-}
-
 void GunneryTest::SaveLoadout(const Loadout& loadout) {
     auto& equipment = Resolve<Saves::ShipsSave>().GetSelectedShipData()->equipment;
     equipment.clear();

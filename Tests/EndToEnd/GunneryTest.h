@@ -15,8 +15,6 @@ protected:
     /// Slot ids with the ids of their weapons.
     using Loadout = std::vector<std::pair<std::string, std::string>>;
 
-    void SetUp() override;
-
     /// Each item's GUID is its slot's id.
     void SaveLoadout(const Loadout& loadout);
     void PutToSea();

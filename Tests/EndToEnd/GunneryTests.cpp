@@ -5,6 +5,7 @@
 #include "Scripts/Components/Hurtbox.h"
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/Game/GameSettings.h"
+#include "Scripts/Game/Wind.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Ship/Components/Aim/LineAim.h"
@@ -220,6 +221,17 @@ TEST_F(GunneryTest, BroadsidesConvergeTheSameWayOnEveryHeading) {
         expected = inwards;
         Remove(hulk);
     }
+}
+
+TEST_F(GunneryTest, SteeringIntoAShipRamsIt) {
+    PutToSea();
+    const Vector3 course = Resolve<Corvane::Game::Wind>().Direction();
+    Player().Teleport(Vector3::Zero, Quaternion::LookRotation(course));
+    Ship& hulk = AddHulk(course * 60.0f, course.Yaw() + 90.0f, "player_shipoftheline");
+    Play(fmt::format("stick {} {}", course.x, course.z));
+    EXPECT_TRUE(Game().RunUntil([&hulk] { return DamageTo(hulk) > 0.0f; }, 15.0));
+    EXPECT_TRUE(Player().IsInCombat());
+    EXPECT_TRUE(hulk.IsLastDamageFromPlayer());
 }
 
 TEST_F(GunneryTest, ARamHurtsOnlyFastAndHeadOn) {
