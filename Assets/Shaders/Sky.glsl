@@ -72,7 +72,7 @@ float Gull(float elevation, float phase, float pixel) {
 
 void main() {
     float pixel = fwidth(vSky.y);
-    vec3 color = mix(_LowColor.rgb, _HighColor.rgb, smoothstep(0.0, 0.36, vSky.y));
+    vec3 color = mix(_LowColor.rgb, _HighColor.rgb, 1.0 - exp(-max(vSky.y - 0.03, 0.0) * 4.5));
     float glow = Ramp(0.34, 0.0, distance(vSky, _GlowPlace));
     color = mix(color, _GlowColor.rgb, glow * glow * _GlowColor.a);
 

@@ -45,7 +45,8 @@ Slot& BuildSlot(GameObject& object) {
     const auto root = Kit::Root(object).Size(SlotSize);
     Slot& slot = root.Add<Slot>();
     slot.canvasGroup = root.Add<CanvasGroup>();
-    slot.selection = Kit::Icon(root, "Selection", "Kit/Glow").Fill(-70.0f).Hidden();
+    slot.selection = Kit::Icon(root, "Selection", "Kit/Glow").Fill(-90.0f).Hidden();
+    Kit::Panel(slot.selection, "Edge", Kit::Skin::Highlight).Fill(72.0f);
     Kit::Panel(root, "Socket", Kit::Skin::Plain).Fill(6.0f).Tint(Kit::Palette::Navy.WithAlpha(0.6f));
     Kit::Icon(root, "Rim", "Port/Mount").Fill();
 
@@ -71,7 +72,7 @@ LineConnector& BuildLine(GameObject& object) {
     const auto root = Kit::Root(object).Size(4.0f);
     root->SetPivot(Anchor::Bottom);
     root.Add<Image>().SetColor(color);
-    Kit::Icon(root, "End", "Kit/Ring", 30.0f).CenterAt(Anchor::Top).Tint(Kit::Palette::Cream);
+    Kit::Icon(root, "End", "Kit/Disc", 16.0f).CenterAt(Anchor::Top).Tint(Kit::Palette::Cream);
     auto& line = root.Add<LineConnector>();
     line.canvasGroup = root.Add<CanvasGroup>();
     line.canvasGroup->SetAlpha(0.0f);
@@ -111,9 +112,12 @@ ShipInventory& AddShipInventory(PortScreen& screen, Kit::Parent parent) {
 }
 
 PortInventory& AddDock(Kit::Parent parent) {
-    const auto root = Kit::Panel(parent, "Dock", Kit::Skin::Wood)
+    // The dock hides by sliding as far below its parent's foot as it stands above it.
+    constexpr float Rise = 60.0f;
+    const auto quay = Kit::Box(parent, "Quay").Across(Anchor::Bottom, PortButtonsHeight - Rise);
+    const auto root = Kit::Panel(quay, "Dock", Kit::Skin::Wood)
                           .Height(DockSlotSize + 2.0f * Kit::Gap)
-                          .Across(Anchor::Bottom, PortButtonsHeight, Kit::Margin);
+                          .Across(Anchor::Bottom, Rise, Kit::Margin);
     auto& dock = root.Add<PortInventory>();
     dock.canvasGroup = root.Add<CanvasGroup>();
     dock.previousPageButton =

@@ -43,10 +43,12 @@ SeaLook ReadLook(const std::string& name, const JsonReader& data, const TextureP
 
 } // namespace
 
-SeaCatalogue::SeaCatalogue() : foam(Material::Create("Foam")), swirl(Material::Create("Swirl")) {
+SeaCatalogue::SeaCatalogue()
+    : foam(Material::Create("Foam")), swirl(Material::Create("Swirl")), waterline(Material::Create("Waterline")) {
     const TexturePtr waves = Texture::Create(PaintWavePattern(), {TextureFilter::Linear, TextureWrap::Repeat});
     foam->SetTexture(WavesId, waves);
     swirl->SetTexture(WavesId, waves);
+    waterline->SetTexture(WavesId, waves);
     const JsonReader data = JsonReader::Load(LooksFile);
     for (const std::string& name : data.Keys()) {
         looks.push_back(ReadLook(name, data[name], waves));

@@ -14,6 +14,7 @@ struct SeaCatalogue {
     /// For particles that lie on the water, which dissolve into lace as their alpha falls.
     Engine::MaterialPtr foam;
     Engine::MaterialPtr swirl;
+    Engine::MaterialPtr waterline;
 
     SeaCatalogue();
 

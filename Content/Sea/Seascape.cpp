@@ -59,6 +59,11 @@ MeshRenderer& AddSwirl(GameObject& object, float radius) {
                                              std::vector{PerRun<SeaCatalogue>().swirl});
 }
 
+void AddWaterline(GameObject& object, Vector2 hullSize) {
+    object.AddComponent<MeshRenderer>(Mesh::CreatePlane(hullSize * 2.0f),
+                                      std::vector{PerRun<SeaCatalogue>().waterline});
+}
+
 void AddScenery(GameObject& object, std::string_view model) {
     const ModelNode& root = Model::Load(model);
     root.AddTo(object);

@@ -29,6 +29,9 @@ Engine::MeshRenderer& AddWorldLimit(Engine::GameObject& object);
 /// Gives the object the look of a whirlpool on the sea's surface. It turns by itself, anticlockwise.
 Engine::MeshRenderer& AddSwirl(Engine::GameObject& object, float radius);
 
+/// Gives the object the froth around a hull of this beam and length that lies still.
+void AddWaterline(Engine::GameObject& object, Engine::Vector2 hullSize);
+
 /// Gives the object a model that stands in the water, with its shoreline and nothing to collide with.
 void AddScenery(Engine::GameObject& object, std::string_view model);
 

@@ -1,6 +1,7 @@
 #include "Content/Ships/ShipTemplate.h"
 
 #include "Content/Effects/WaterEffects.h"
+#include "Content/Sea/Seascape.h"
 #include "Content/Ships/ShipFires.h"
 #include "Content/Ships/ShipWreck.h"
 #include "Content/Weapons/WeaponCatalogue.h"
@@ -184,6 +185,7 @@ AttachmentsController& AddPortVariant(GameObject& hull, const ModelNode& model, 
     GameObject& object = hull.CreateChild("Port");
     object.SetActive(false);
     AddShowcaseBuoyancy(object, plan);
+    AddWaterline(object.CreateChild("Waterline"), {2.0f * plan.halfBeam, plan.length});
 
     const ShipMaterials& materials = PerRun<ShipMaterials>();
     auto& looks = object.AddComponent<ShipPortVisualHolder>();

@@ -68,7 +68,7 @@ void ShipInventorySlot::ShowLine(bool isShown) {
 Routine ShipInventorySlot::MoveLineUnder(Ref<Transform> parent) {
     co_await NextFrame();
     line->GetTransform().SetParent(parent, Keep::LocalPose);
-    line->GetTransform().SetAsFirstSibling();
+    line->GetTransform().SetSiblingIndex(GetTransform().SiblingIndex()); // Just behind its slot.
 }
 
 } // namespace Corvane::Inventory

@@ -2,6 +2,7 @@
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Economy/GemsExchangeService.h"
 #include "Scripts/Game/GameSettings.h"
+#include "Scripts/Inventory/LineConnector.h"
 #include "Scripts/Inventory/PortInventory.h"
 #include "Scripts/Inventory/ShipInventory.h"
 #include "Scripts/Inventory/ShipInventorySlot.h"
@@ -111,6 +112,34 @@ TEST_F(ShipyardTest, TheDockPagesAndAnUnarmedShipCannotSail) {
     Tap({"NextPage", "Dock_0", "Left_spot_1"});
     EXPECT_EQ(Docked().size(), 5u) << "the emptied page is left";
     EXPECT_FALSE(IsVisible("NoCannons"));
+}
+
+TEST_F(ShipyardTest, AClonedSlotStandsInForItsSource) {
+    Receive("Long_1");
+    const auto mount = FindInScene<Inventory::ShipInventory>()->GetSlotByID("Front_spot_0");
+    RectTransform& overlay = RectTransform::Of(mount->GetTransform().Root()).CreateChild("Overlay");
+    Dock().slots[0]->Clone(overlay).GetGameObject().SetName("From");
+    auto& copy = static_cast<Inventory::ShipInventorySlot&>(mount->Clone(overlay));
+    copy.GetGameObject().SetName("To");
+    const Vector3 lineStart = mount->line->GetTransform().Position();
+    Play("wait 0.1");
+    EXPECT_LT(Vector3::Distance(copy.line->GetTransform().Position(), lineStart), 0.5f);
+    EXPECT_FALSE(mount->line->IsActiveAndEnabled());
+
+    Tap({"From", "From", "To"}); // Unlike the slot itself, it does not let go at a second tap.
+    EXPECT_THAT(Docked(), ElementsAre());
+    copy.GetGameObject().Destroy();
+    Play("wait 0.1");
+    EXPECT_TRUE(mount->line->IsActiveAndEnabled());
+    EXPECT_EQ(overlay.ChildCount(), 1);
+}
+
+TEST_F(ShipyardTest, CoinsLeftInTheHoldAreBankedOnce) {
+    Saves::SaveService::SaveInt("HoldAmount_Coins", 120);
+    for (int visit = 0; visit < 2; ++visit) {
+        RestartInPort();
+        EXPECT_EQ(Wallet().GetValue(CurrencyType::Coins), 120);
+    }
 }
 
 TEST_F(ShipyardTest, ShipsAreBoughtInOrderAndPaidForOnce) {
