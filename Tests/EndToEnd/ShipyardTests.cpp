@@ -10,6 +10,7 @@
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Saves/Core/SaveService.h"
 #include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/TutorialSave.h"
 #include "Scripts/Services/Location/ILocationService.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Weapon/Cannon.h"
@@ -98,6 +99,22 @@ TEST_F(ShipyardTest, CannonsMoveByTwoTapsAndStayWhereTheyWerePut) {
         RestartInPort();
     }
     Play("tap Go\nuntil scene Map_1");
+}
+
+TEST_F(ShipyardTest, QuickFingersLoseNoTap) {
+    for (const std::string_view name : {"Left_spot_0", "Front_spot_0", "Left_spot_1", "Back_spot_0"}) {
+        Play(fmt::format("tap {}\nwait 0.15", name));
+    }
+    Play("wait 0.6");
+    EXPECT_THAT(Armed(), ElementsAre("Right_spot_0", "Right_spot_1", "Front_spot_0", "Back_spot_0"));
+    EXPECT_FALSE(IsVisible("WeaponUpgradePopup"));
+}
+
+TEST_F(ShipyardTest, TheSecondShipLeadsToTheBoardingLesson) {
+    Resolve<Saves::TutorialSave>().ClearCompleted(Saves::TutorialType::Boarding);
+    Wallet().Set(CurrencyType::Coins, PriceOf(1));
+    Tap({"NextShip", "BuyShip"});
+    Play("tap Go\nuntil scene BoardingTutorial");
 }
 
 TEST_F(ShipyardTest, TheDockPagesAndAnUnarmedShipCannotSail) {
