@@ -106,7 +106,9 @@ int PlayerController::GetLevel() const {
             return ship->GetLevel(*last);
         }
     }
-    LogUnknownShip(last);
+    if (!std::exchange(_hasReportedUnknownLevel, true)) { // Every enemy asks as it appears.
+        LogUnknownShip(last);
+    }
     return dynamic_cast<const PlayerShipModel&>(*_gameSettings->availableShips.at(0)).GetLevel({});
 }
 

@@ -215,6 +215,7 @@ private:
     Engine::Ref<Ship::ShipController> _shipInstance;
     InputPtr _originalInput;
     bool _isCinematicMode = false;
+    mutable bool _hasReportedUnknownLevel = false;
     std::optional<Components::PlayerDeathController> _deathController;
     Components::PlayerCombatState _combatState{CombatSeconds};
 };

@@ -211,6 +211,8 @@ void PlayerDeathController::AfterRealSeconds(float seconds, const Callback<>& ca
 
 void PlayerDeathController::CelebrateRevive() {
     _services.vibrationController->Vibrate(Platform::HapticPreset::HeavyImpact);
+    _owner->reviveFX->GetTransform().SetRotation(
+        Quaternion::Identity); // It leans away from the camera, not with the ship.
     _owner->reviveFX->Play();
     _services.audioManager->PlayFxSound(SoundFxType::WaterSplash, _owner->GetTransform().Position());
 }
