@@ -5,10 +5,10 @@
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Port/ShipsController.h"
+#include "Scripts/Ship/Data/PlayerShipModel.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
-#include "Scripts/Ship/Data/PlayerShipModel.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tools/Drive/Driver.h"
 
@@ -80,6 +80,9 @@ Json ReadShip(Driver& driver) {
         ship.Set("position", Json::Array{RoundToThousandths(pose.Position().x), RoundToThousandths(pose.Position().z)});
         ship.Set("heading", Math::RoundToInt(pose.Forward().Yaw()));
         ship.Set("speed", RoundToThousandths(player->GetComponent<Rigidbody>()->LinearVelocity().Magnitude()));
+        ship.Set("hull", Math::RoundToInt(player->unitEntity->healthComponent->Health()));
+        ship.Set("crew", Math::RoundToInt(player->unitEntity->crewComponent->Health()));
+        ship.Set("defeated", player->IsDefeated());
         ship.Set("windTo", Math::RoundToInt(driver.Resolve<Corvane::Game::Wind>().Direction().Yaw()));
     }
     return ship;

@@ -120,7 +120,7 @@ TEST_F(ShipUnits, AreFoundByDistanceAndByTheirHulls) {
     registry.GetUnitsInRadius(PlayerUnit(), 20.0f, found);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_TRUE(found.front() == &near);
-    const auto isEnemy = [this](const Corvane::Units::UnitEntity& unit) { return !unit.IsAlly(&PlayerUnit()); };
+    const auto isEnemy = [this](const Corvane::Units::UnitEntity& unit) { return !PlayerUnit().IsAlly(&unit); };
     EXPECT_TRUE(Corvane::Units::TargetingUtils::FindNearest(registry.Units(), Player().GetTransform().Position(),
                                                             isEnemy) == &near);
 

@@ -7,6 +7,7 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Components/Hurtbox.h"
 #include "Scripts/Crew/Rules/BoardingRules.h"
+#include "Scripts/Factions/Data/FactionsModel.h"
 #include "Scripts/Ship/Components/ShipSelector.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Ship/ShipController.h"
@@ -32,6 +33,11 @@ Units::ShipUnitEntity& BuildHulk(GameObject& object) {
 } // namespace
 
 void UnitsTest::PutToSea() {
+    using Factions::Faction;
+    for (const Faction faction : EnumValues<Faction>) { // So that no passer-by joins in.
+        Resolve<Factions::Data::FactionsModel>().relationsMatrix(faction, Faction::Player) =
+            Factions::RelationType::Neutral;
+    }
     Play("load Map_1");
     Game().Step();
     const Transform& pose = Player().GetTransform();
