@@ -57,7 +57,8 @@ CannonPreviewRenderer& AddTurntable(const TexturePtr& target) {
     GameObject& table = stage.CreateChild("Table");
     turntable.rotateContainer = table.GetTransform();
     turntable.cannonSpawnPoint = table.CreateChild("Mount").GetTransform();
-    turntable.cannonSpawnPoint->SetLocalPosition({0.0f, 0.0f, -0.3f});
+    turntable.cannonSpawnPoint->SetLocalPosition({0.0f, 0.0f, 0.15f});
+    turntable.cannonSpawnPoint->SetForward(Vector3::Back); // It starts out facing the camera.
 
     auto& camera = stage.CreateChild("Camera").AddComponent<Camera>();
     camera.targetTexture = target;

@@ -51,8 +51,7 @@ std::array<LineRow, SlotsPerLevel> AddLines(Kit::Parent parent, Color color) {
 }
 
 WeaponEvolutionItem& AddCell(Kit::Parent row, size_t slot) {
-    const auto cell =
-        Kit::Box(row, fmt::format("Cell{}", slot)).Size(CellSize).At(Anchor::Center, ColumnX(slot), -CellSize / 2.0f);
+    const auto cell = Kit::Box(row, "Cell").Size(CellSize).At(Anchor::Center, ColumnX(slot), -CellSize / 2.0f);
     cell->SetPivot(Anchor::Bottom); // It grows away from the line that leads to it.
     auto& item = cell.Add<WeaponEvolutionItem>();
     item.canvasGroup = cell.Add<CanvasGroup>();

@@ -4,6 +4,7 @@
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Model.h"
+#include "Scripts/EnvironmentVisual/DetailLevelSwitcher.h"
 #include "Scripts/Game/Layers.h"
 #include "Scripts/Weapon/GrapeshotCannon.h"
 #include "Scripts/Weapon/Mortar.h"
@@ -35,8 +36,21 @@ Cannon& AddCannonOfFamily(GameObject& object, CannonType family) {
     }
 }
 
+/// Gives a part its finer mesh, which takes the plain one's place in port.
+void AddDetailedMesh(GameObject& part, const ModelNode& detailedModel) {
+    part.AddComponent<Corvane::DetailLevelSwitcher>().isDetailMesh = false;
+    const ModelNode& node = detailedModel.Require(part.Name());
+    GameObject& detail = part.CreateChild("Detail");
+    detail.AddComponent<MeshRenderer>(node.mesh, node.materials).SetEnabled(false);
+    detail.AddComponent<Corvane::DetailLevelSwitcher>();
+}
+
 Cannon& BuildCannon(GameObject& object, CannonType family) {
     Model::Load("Cannon_" + object.Name()).AddTo(object);
+    const ModelNode& detailed = Model::Load(fmt::format("Cannon_{}_Detailed", object.Name()));
+    for (const auto* part : {"Carriage", "Barrel"}) {
+        AddDetailedMesh(object.GetTransform().Require(part).GetGameObject(), detailed);
+    }
     for (const auto& renderer : object.GetComponentsInChildren<MeshRenderer>()) {
         renderer->castsShadows = false;
     }

@@ -1,4 +1,3 @@
-#include "Engine/Scene/Clock.h"
 #include "Engine/Core/CsvTable.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
@@ -7,6 +6,7 @@
 #include "Engine/Render/Model.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Sun.h"
+#include "Engine/Scene/Clock.h"
 #include "Engine/Scene/Runtime.h"
 #include "Scripts/DevTools/IconBaker.h"
 
@@ -37,8 +37,11 @@ void Pose(GameObject& model, float yaw, float pitch) {
 void AddWeapons(GameObject& holder) {
     for (const CsvRow& weapon : CsvTable::Load("Tables/Weapons.csv")) {
         GameObject& model = holder.CreateChild(weapon.Get<std::string>("weapon"));
-        Model::Load("Cannon_" + model.Name()).AddTo(model);
-        model.GetTransform().Require("Cradle").Rotate({-14.0f, 0.0f, 0.0f});
+        Model::Load(fmt::format("Cannon_{}_Detailed", model.Name())).AddTo(model);
+        Transform& cradle = model.GetTransform().Require("Cradle");
+        if (cradle.LocalRotation() == Quaternion::Identity) {
+            cradle.Rotate({-16.0f, 0.0f, 0.0f}); // A raised barrel fills a square better.
+        }
         Pose(model, 128.0f, 20.0f);
     }
 }
@@ -93,7 +96,7 @@ int main(int argumentCount, char** arguments) {
         Renderer renderer;
         VirtualClock clock;
         const Runtime runtime(clock, /*seed=*/1);
-        Bake(renderer, folder + "/Weapons/", WeaponPixels, 0.035f, AddWeapons);
+        Bake(renderer, folder + "/Cannons/", WeaponPixels, 0.035f, AddWeapons);
         Bake(renderer, folder + "/Ships/", ShipPixels, 0.012f, AddShips);
         return EXIT_SUCCESS;
     } catch (...) {

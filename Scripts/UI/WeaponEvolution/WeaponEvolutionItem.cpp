@@ -26,6 +26,7 @@ void WeaponEvolutionItem::Init(const CannonModel& model, const ClickHandler& onC
         bg->SetMaterial(_contentMat);
     }
     _model = &model;
+    GetGameObject().SetName(model.id);
     _onClick = onClick;
 
     icon->SetSprite(model.icon);

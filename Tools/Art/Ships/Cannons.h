@@ -9,7 +9,8 @@ inline constexpr float BarrelHeight = 0.75f;
 
 /// Every weapon, as "Cannon_{Mid|Long|Fire|Thick|Grapeshot|Multi}_{tier}", standing on y = 0 and firing along +z.
 /// The shape and the carriage's paint tell the family, the metal tells the tier. A full battery has nearly as
-/// many triangles as its ship, and its shadows hardly show: switch them off. Nodes:
+/// many triangles as its ship, and its shadows hardly show: switch them off. Each has a finer twin, whose name ends in
+/// "_Detailed", for the port and the icons. Nodes:
 ///
 ///     Carriage                                  hide it on a lower deck
 ///     Pivot / Cradle / Barrel / Muzzle_{n}      Pivot is level and turns to aim; Cradle gives a mortar its elevation;

@@ -24,6 +24,7 @@ void WeaponShopItem::Init(const CannonModel& model,
                           const Services::Localization::LocalizationService& localizationService) {
     BaseShopItem::Init(localizationService);
     _model = &model;
+    GetGameObject().SetName(model.id);
 }
 
 void WeaponShopItem::SetSelected(bool selected) const {
