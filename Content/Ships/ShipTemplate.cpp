@@ -177,6 +177,8 @@ void AddShowcaseBuoyancy(GameObject& object, const ShipPlan& plan) {
     buoyancy.enableWaves = true;
     buoyancy.waveAmplitude = 0.2f;
     buoyancy.waveFrequency = 0.9f;
+    buoyancy.waveOffset = 0.0f;
+    buoyancy.waterAngularDamping = 50.0f; // It rocks by the two multipliers alone: torque would slowly turn it.
     buoyancy.rollMult = 9.0f;
     buoyancy.longitudinalRollMult = 4.0f;
 }

@@ -245,6 +245,14 @@ TEST_F(ShipyardTest, ABrokenSelectionCostsThePlayerNothing) {
     EXPECT_THAT(Docked(), ElementsAre());
 }
 
+TEST_F(ShipyardTest, AShipAfloatKeepsItsBerth) {
+    Play("tap NextShip\nwait 120");
+    const auto& shipyard = Resolve<Port::ShipsController>();
+    const Transform& ship = shipyard.CurrentShip()->GetTransform();
+    EXPECT_LT(Vector3::Angle(ship.Forward().Horizontal(), shipyard.GetTransform().Forward()), 1.0f);
+    EXPECT_LT(Vector3::Distance(ship.Position(), shipyard.GetTransform().Position()), 0.5f);
+}
+
 TEST_F(ShipyardTest, ThePortIsDressedForThePlayersSea) {
     Resolve<Services::Location::ILocationService>().TravelTo(2);
     Play("until scene Map_3\nuntil hidden LoadingCurtain\nload Port\nwait 0.1");
