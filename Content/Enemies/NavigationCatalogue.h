@@ -15,9 +15,10 @@ struct NavigationCatalogue {
 
     Corvane::Navigation::Data::NavigationConfig config;
     Engine::Template<Corvane::Navigation::Grid::NavigationGrid> grid;
+    float shoreMargin = 0.0f; ///< A cell whose centre is this near to land counts as land.
 };
 
-/// Makes ships plan their paths around all the colliders that are on and below the object by now.
+/// Makes ships plan their paths around the colliders that are below the object by now, and keep off its shores.
 void MarkAsObstacle(Engine::GameObject& object);
 
 } // namespace Content

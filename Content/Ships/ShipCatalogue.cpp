@@ -99,7 +99,9 @@ void ReadHull(ShipModel& ship, const CsvRow& hull) {
     ship.hpBarOffset.y = BarClearance + BarRisePerLength * Positive(hull, "length");
     ship.speedForMaDistance = Positive(hull, "far camera speed");
 
-    ship.attackSector = {SectorMinDistance, Positive(hull, "sector reach"),
+    // The sector is what limits a shot, and enemies should not open fire from far beyond the screen.
+    const bool isPlayers = ship.GetShipType().As<PlayerShipType>().has_value();
+    ship.attackSector = {SectorMinDistance, Positive(hull, isPlayers ? "sector reach" : "enemy sector reach"),
                          Curve::Linear({{0.0f, Positive(hull, "sector near")}, {1.0f, Positive(hull, "sector far")}})};
 }
 

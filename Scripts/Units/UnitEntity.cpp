@@ -178,6 +178,7 @@ void UnitEntity::ResetTransientState() {
     _isDead = false;
     ResetOnInitialize();
     _isLastDamageFromPlayer = false;
+    _lastAttacker = nullptr;
     SetInvulnerable(false);
     _visualController.ResetHitSoundThrottle();
 }

@@ -1,0 +1,210 @@
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SpringJoint.h"
+#include "Scripts/Crew/CrewComponent.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Ship/Components/ShipMovementComponent.h"
+#include "Scripts/Units/Enemies/Components/EnemyFireComponent.h"
+#include "Scripts/Units/Enemies/FSM/States/EnemyBoardingState.h"
+#include "Scripts/Units/Enemies/FSM/States/RamState.h"
+#include "Tests/EndToEnd/EnemyTest.h"
+
+namespace Tests {
+
+using namespace Engine;
+using namespace Corvane::Units::Enemies::FSM::FSMStates;
+using Corvane::Units::Enemies::FSM::States::EnemyBoardingState;
+using Corvane::Units::Enemies::FSM::States::RamState;
+
+namespace {
+
+class EnemyBehaviour : public EnemyTest {
+protected:
+    static constexpr Vector3 Abeam = OpenWater + Vector3{40.0f, 0.0f, 0.0f};
+    static constexpr Vector3 FarAway{-480.0f, 0.0f, 20.0f};
+
+    float PlayersLoss() {
+        const auto health = Player().unitEntity->GetHealthComponent();
+        return health->MaxHealth() - health->Health();
+    }
+
+    template <class State>
+    bool AwaitPhase(const Enemy& enemy, typename State::Phase phase, double seconds) {
+        return Game().RunUntil(
+            [&] {
+                const auto state = enemy.GetStateMachine()->ActiveState().As<State>();
+                return state && state->CurrentPhase() == phase;
+            },
+            seconds);
+    }
+
+    bool AwaitArrival(const Enemy& enemy, Vector3 point, float distance, double seconds) {
+        return Game().RunUntil([&] { return Vector3::Distance(PositionOf(enemy), point) < distance; }, seconds);
+    }
+};
+
+TEST_F(EnemyBehaviour, GunshipsComeBroadsideAndHitOnceTheyHaveAReason) {
+    struct Case {
+        const char* id;
+        const char* peacefulState;
+        bool needsProvoking;
+    };
+    auto& home = AddHome(OpenWater, R"("returnRadius": 300, "waypoints": [[50, -130], [40, -150]])");
+    for (const auto& [id, peacefulState, needsProvoking] : {Case{"raider_tartane", WANDER, false},
+
+                                                            {"ambush_brigantine", ANCHORED, false},
+                                                            {"hunter_tartane", WANDER, false},
+                                                            {"scavenger_boat", WANDER, true},
+                                                            {"guard_tartane", ANCHORED, true}}) {
+        SCOPED_TRACE(id);
+        Player().InitUnit();
+        MovePlayer(OpenWater);
+        Enemy& enemy = Spawn(id, Abeam, home);
+        EXPECT_EQ(StateOf(enemy), peacefulState);
+        if (needsProvoking) {
+            EXPECT_FALSE(AwaitState(enemy, CHASE, 3.0));
+            EXPECT_EQ(PlayersLoss(), 0.0f);
+            Hit(*enemy.unitEntity, 10.0f);
+        }
+        EXPECT_TRUE(AwaitState(enemy, ATTACK, 15.0));
+        EXPECT_TRUE(Game().RunUntil([&] { return PlayersLoss() > 10.0f; }, 30.0));
+        EXPECT_EQ(Player().unitEntity->LastAttacker(), enemy.unitEntity);
+        Sink(enemy);
+        Game().Wait(2.0);
+    }
+}
+
+TEST_F(EnemyBehaviour, AShipLuredOutOfItsZoneGoesHomeAndRidesAtAnchor) {
+    Player().unitEntity->SetInvulnerable(true);
+    const Vector3 berth = OpenWater + Vector3{0.0f, 0.0f, -70.0f};
+    Enemy& enemy =
+        Spawn("ambush_brigantine", berth, AddHome(berth, R"("returnRadius": 25, "waypoints": [[10, -200]])"));
+    ASSERT_TRUE(AwaitState(enemy, CHASE, 2.0));
+    ASSERT_TRUE(AwaitState(enemy, ANCHORED, 20.0));
+    EXPECT_GT(Vector3::Distance(PositionOf(enemy), berth), 24.0f);
+
+    MovePlayer(FarAway);
+    ASSERT_TRUE(Game().RunUntil([&] { return enemy.anchor->IsActiveAndEnabled(); }, 30.0));
+    Game().Wait(30.0);
+    EXPECT_LT(Vector3::Distance(PositionOf(enemy), berth), 40.0f);
+    EXPECT_LT(Vector3::Distance(PositionOf(enemy), enemy.anchor->GetTransform().Position()), 8.0f);
+}
+
+TEST_F(EnemyBehaviour, ACowardRunsAndAShyShipPutsTheIslandBetween) {
+    Enemy& coward = Spawn("gold_sloop", OpenWater + Vector3{20.0f, 0.0f, 0.0f}, AddHome(OpenWater));
+    ASSERT_TRUE(AwaitState(coward, ESCAPE, 1.0));
+    EXPECT_TRUE(Game().RunUntil([&] { return DistanceToPlayer(coward) > 55.0f; }, 25.0));
+    Sink(coward);
+
+    const Vector3 cay{55.0f, 0.0f, -220.0f};
+    Enemy& shy = Spawn("smuggler_tartane", {0.0f, 0.0f, -220.0f}, AddHome(cay, R"("hideBehind": [55, -220])"));
+    ASSERT_TRUE(AwaitState(shy, HIDE, 1.0));
+    EXPECT_TRUE(AwaitArrival(shy, cay + (cay - OpenWater).Normalized() * 60.0f, 16.0f, 30.0));
+}
+
+TEST_F(EnemyBehaviour, ARammerChargesHitsBacksOffAndComesAgain) {
+    Enemy& enemy = Spawn("ram_tartane", OpenWater + Vector3{0.0f, 0.0f, -65.0f}, AddHome(OpenWater));
+    ASSERT_TRUE(AwaitPhase<RamState>(enemy, RamState::Phase::Charging, 15.0));
+    ASSERT_TRUE(AwaitPhase<RamState>(enemy, RamState::Phase::Stopped, 4.0));
+    EXPECT_GT(PlayersLoss(), 20.0f);
+    ASSERT_TRUE(AwaitPhase<RamState>(enemy, RamState::Phase::Retreating, 1.0));
+    ASSERT_TRUE(AwaitPhase<RamState>(enemy, RamState::Phase::Charging, 60.0));
+
+    Sink(enemy);
+    EXPECT_EQ(enemy.movementComponent->speedMultiplier, 1.0f);
+}
+
+TEST_F(EnemyBehaviour, ABoarderTiesOnAndACancelledPullLeavesNoRope) {
+    using Phase = EnemyBoardingState::Phase;
+    Enemy& enemy = Spawn("boarder_tartane", Abeam, AddHome(OpenWater), true);
+    ASSERT_TRUE(AwaitPhase<EnemyBoardingState>(enemy, Phase::Pulling, 40.0));
+    const auto state = enemy.GetStateMachine()->ActiveState().As<EnemyBoardingState>();
+
+    enemy.Teleport(Player().GetTransform().Position() + Vector3{45.0f, 0.0f, 0.0f});
+    enemy.GetStateMachine()->RequestStateChange(BOARDING);
+    Game().Wait(1.5);
+    EXPECT_EQ(state->CurrentPhase(), Phase::Approaching);
+    EXPECT_FALSE(enemy.GetComponent<SpringJoint>());
+
+    ASSERT_TRUE(AwaitPhase<EnemyBoardingState>(enemy, Phase::Attached, 40.0));
+    Game().Wait(0.5);
+    EXPECT_LT(DistanceToPlayer(enemy), 8.0f);
+}
+
+TEST_F(EnemyBehaviour, ACaravanRoundsAnIslandTacksUpwindAndStartsOver) {
+    MovePlayer(FarAway);
+    // Across the home island, and then dead into the wind.
+    const Vector3 start{-120.0f, 0.0f, 110.0f};
+    Enemy& enemy = Spawn("coastal_trader", start,
+                         AddHome(start, R"("waypoints": [[-120, 110], [170, 90], [190, -60], [200, -80]])"));
+    EXPECT_EQ(StateOf(enemy), CARAVAN);
+    ASSERT_TRUE(AwaitArrival(enemy, {170.0f, 0.0f, 90.0f}, 28.0f, 70.0));
+    ASSERT_TRUE(AwaitArrival(enemy, {190.0f, 0.0f, -60.0f}, 28.0f, 45.0));
+    EXPECT_TRUE(AwaitArrival(enemy, start, 1.0f, 10.0));
+}
+
+TEST_F(EnemyBehaviour, AShipTurnsOnWhoeverAttacksItsAlly) {
+    Player().unitEntity->SetInvulnerable(true);
+    auto& home = AddHome(OpenWater);
+    Enemy& guard = Spawn("guard_tartane", Abeam, home);
+    Enemy& ally = Spawn("guard_tartane", Abeam + Vector3{0.0f, 0.0f, 25.0f}, home);
+    Enemy& foe = Spawn("guard_tartane", Abeam + Vector3{0.0f, 0.0f, -20.0f}, home, false, Faction::British);
+    const auto targets = [&](const Component& unit) {
+        return guard.fireComponent->CurrentTarget() == &unit.GetTransform();
+    };
+    Game().Wait(1.0);
+    EXPECT_TRUE(targets(foe));
+
+    Hit(*ally.unitEntity, 1.0f);
+    Game().Wait(3.5);
+    EXPECT_TRUE(targets(Player()));
+    Game().Wait(1.2);
+    EXPECT_FALSE(targets(Player()));
+}
+
+TEST_F(EnemyBehaviour, ABeatenShipThatNobodyBoardsFallsSilentAndSinks) {
+    auto& home = AddHome(OpenWater);
+    for (const int boardingType : {0, 1}) {
+        SCOPED_TRACE(boardingType);
+        Resolve<Corvane::Game::GameSettings>().boardingType = boardingType;
+        Enemy& enemy = Spawn("raider_tartane", Abeam, home, true);
+        Sink(enemy);
+        ASSERT_EQ(StateOf(enemy), BOARDABLE);
+        Game().Wait(29.0);
+        EXPECT_FALSE(enemy.unitEntity->IsDead());
+        EXPECT_EQ(PlayersLoss(), 0.0f);
+        EXPECT_TRUE(AwaitState(enemy, DEATH, 1.5));
+    }
+}
+
+TEST_F(EnemyBehaviour, APooledShipsNextLifeShowsNothingOfItsLast) {
+    Player().unitEntity->SetInvulnerable(true);
+    auto& home = AddHome(OpenWater);
+    Enemy& first = Spawn("guard_brigantine", Abeam, home, true);
+    for (int second = 0; second < 55; ++second) {
+        Hit(*first.unitEntity, 1.0f);
+        Game().Wait(1.0);
+    }
+    ASSERT_GT(first.movementComponent->combatAngularMultiplier, 2.0f);
+    Sink(first);
+    first.unitEntity->ForceDestroyAfterBoarding();
+    ASSERT_TRUE(Game().RunUntil([&] { return !first.GetGameObject().IsActiveSelf(); }, 15.1));
+
+    MovePlayer(FarAway);
+    Enemy& next = Spawn("fishing_boat", OpenWater, home);
+    ASSERT_EQ(&next, &first);
+    Game().Step();
+    EXPECT_EQ(StateOf(next), ANCHORED);
+    EXPECT_EQ(next.GetHealthComponent()->Health(), 80.0f);
+    EXPECT_EQ(next.unitEntity->TotalArmor(), 0.0f);
+    EXPECT_EQ(next.movementComponent->combatAngularMultiplier, 1.0f);
+    EXPECT_EQ(next.fireComponent->MaxFireRadius(), 0.0f);
+    EXPECT_FALSE(next.fireComponent->CurrentTarget());
+    EXPECT_FALSE(next.unitEntity->LastAttacker());
+    EXPECT_FALSE(next.unitEntity->IsBoardable());
+    EXPECT_FALSE(next.GetCrewComponent()->IsEnabled());
+    EXPECT_LT(Vector3::Distance(PositionOf(next), OpenWater), 1.0f);
+}
+
+} // namespace
+
+} // namespace Tests

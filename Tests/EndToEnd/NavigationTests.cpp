@@ -1,0 +1,89 @@
+#include "Engine/Physics/BoxCollider.h"
+#include "Scripts/Game/Wind.h"
+#include "Scripts/Navigation/Grid/NavigationGrid.h"
+#include "Scripts/Navigation/Items/DynamicGridItem.h"
+#include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
+#include "Tests/EndToEnd/PortTest.h"
+
+namespace Tests {
+
+using namespace Engine;
+using namespace Corvane::Navigation;
+
+namespace {
+
+class Reef final : public Object, public Items::IStaticNavigationGridItem {};
+
+/// The grid is empty in port, so each test draws its own coast.
+class Navigation : public PortTest {
+protected:
+    Grid::NavigationGrid& GetGrid() { return Resolve<Grid::NavigationGrid>(); }
+
+    void Block(std::initializer_list<Vector2Int> cells) {
+        for (const Vector2Int cell : cells) {
+            GetGrid().TrySetItem(cell, &reef);
+        }
+    }
+
+    std::vector<Vector2Int> FindPath(Vector2Int from, Vector2Int to, float upwindAngle = 0.0f, float radius = 600.0f) {
+        std::vector<Vector3> points;
+        Resolve<Pathfinding::IPathfindingService>().TryBuildPath(
+            GetGrid().GridToWorldCenter(from), GetGrid().GridToWorldCenter(to), points, upwindAngle, radius * radius);
+        std::vector<Vector2Int> cells;
+        for (const Vector3 point : points) {
+            cells.push_back(GetGrid().WorldToGrid(point));
+        }
+        return cells;
+    }
+
+    Reef reef;
+};
+
+TEST_F(Navigation, PathsGoRoundLandWithoutCuttingCorners) {
+    Block({{41, 39}, {41, 40}, {41, 41}, {41, 42}});
+    EXPECT_EQ(FindPath({40, 40}, {42, 40}),
+              (std::vector<Vector2Int>{{40, 40}, {40, 39}, {40, 38}, {41, 38}, {42, 38}, {42, 39}, {42, 40}}));
+    EXPECT_EQ(FindPath({40, 40}, {40, 40}).size(), 1u);
+    EXPECT_TRUE(FindPath({40, 40}, {41, 40}).empty()) << "Onto land";
+    EXPECT_TRUE(FindPath({-1, 40}, {40, 40}).empty()) << "From outside the grid";
+    EXPECT_TRUE(FindPath({40, 40}, {40, 50}, 0.0f, 100.0f).empty()) << "Beyond the world's edge";
+    EXPECT_EQ(GetGrid().FindNearestFreeCell({41, 40}, nullptr), (Vector2Int{42, 40}));
+}
+
+TEST_F(Navigation, PathsTackTowardsTheWind) {
+    Resolve<Corvane::Game::Wind>().SetDirection(Vector3::Right);
+    EXPECT_EQ(FindPath({44, 40}, {40, 40}, 0.0f),
+              (std::vector<Vector2Int>{{44, 40}, {43, 40}, {42, 40}, {41, 40}, {40, 40}}));
+    const std::vector<Vector2Int> tacks = FindPath({44, 40}, {40, 40}, 30.0f);
+    ASSERT_EQ(tacks.size(), 5u);
+    for (size_t index = 1; index < tacks.size(); ++index) {
+        EXPECT_NE(tacks[index].y, tacks[index - 1].y);
+    }
+    EXPECT_TRUE(FindPath({44, 40}, {40, 40}, 60.0f).empty());
+}
+
+TEST_F(Navigation, AShipHoldsOnlyFreeCellsAndGivesBackOnlyItsOwn) {
+    Block({{40, 40}});
+    GameObject& ship = GameObject::Create("Ship");
+    auto& item = ship.AddComponent<Items::DynamicGridItem>();
+    item.Init(ship.AddComponent<BoxCollider>());
+    Game().Step(3);
+    EXPECT_EQ(GetGrid().GetItem({39, 39}), &item);
+    EXPECT_FALSE(GetGrid().IsCellBlocked({39, 39}, &item));
+    EXPECT_TRUE(GetGrid().IsCellBlocked({40, 40}, &item));
+
+    ship.GetTransform().SetPosition(GetGrid().GridToWorldCenter({50, 50}));
+    Game().Step(3);
+    EXPECT_TRUE(GetGrid().IsWalkable({39, 39}));
+    EXPECT_EQ(GetGrid().GetItem({40, 40}), &reef);
+    EXPECT_FALSE(GetGrid().IsWalkable({50, 50}));
+    ship.SetActive(false);
+    EXPECT_TRUE(GetGrid().IsWalkable({50, 50}));
+
+    Game().Load("Map_1");
+    EXPECT_NE(GetGrid().GetItem({40, 40}), &reef) << "Every scene starts with a fresh grid";
+}
+
+} // namespace
+
+} // namespace Tests

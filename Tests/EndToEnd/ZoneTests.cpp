@@ -1,0 +1,180 @@
+#include "Engine/Core/DataError.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Holding/Hold.h"
+#include "Scripts/Navigation/Grid/NavigationGrid.h"
+#include "Scripts/Saves/BossesSave.h"
+#include "Scripts/Services/Location/ILocationService.h"
+#include "Scripts/Units/Enemies/EnemyDropMapBuilder.h"
+#include "Scripts/Zones/BossKillSpawnerSwitch.h"
+#include "Scripts/Zones/SavableZoneSpawner.h"
+#include "Scripts/Zones/ZoneSpawner.h"
+#include "Tests/EndToEnd/EnemyTest.h"
+
+#include <set>
+
+namespace Tests {
+
+using namespace Engine;
+using namespace Corvane::Zones;
+using Corvane::Economy::CurrencyType;
+using Corvane::Holding::HoldResourceType;
+using Corvane::Navigation::Grid::NavigationGrid;
+
+namespace {
+
+class Zone : public EnemyTest {
+protected:
+    static std::vector<Ref<Enemy>> Afloat() {
+        std::vector<Ref<Enemy>> ships = FindAllInScene<Enemy>();
+        std::erase_if(ships, [](const Ref<Enemy>& ship) { return ship->unitEntity->IsDead(); });
+        return ships;
+    }
+
+    static auto CountNamed(const std::string& name) {
+        return std::ranges::count_if(Afloat(),
+                                     [&](const Ref<Enemy>& ship) { return ship->GetGameObject().Name() == name; });
+    }
+
+    SavableZoneSpawner& EnterBossLair() {
+        Game().Load("Map_1");
+        Game().Wait(1.0);
+        return *FindInScene<BossKillSpawnerSwitch>()
+                    ->GetTransform()
+                    .Root()
+                    .Require("BossLair")
+                    .GetComponent<SavableZoneSpawner>();
+    }
+};
+
+TEST_F(Zone, FillsOutOfSightBySharesAndReplacesItsLosses) {
+    // The shares do not add up to 100, and the wanderers have no waypoints.
+    AddZone(
+        R"("position": [10, -130], "spawnRadius": 110, "maxAlive": 10, "interval": 4, "crewChance": 0, "factions": {"Spanish": 5, "British": 3, "Dutch": 2}, "enemies": ["scavenger_boat"])");
+    Game().Step(32);
+    EXPECT_EQ(CountNamed("Spanish Ship"), 5);
+    EXPECT_EQ(CountNamed("British Ship"), 3);
+    EXPECT_EQ(CountNamed("Dutch Ship"), 2);
+    EXPECT_LE(std::ranges::count_if(Afloat(), [](const Ref<Enemy>& ship) { return ship->IsOnScreen(); }), 1);
+
+    Game().Wait(5.0);
+    Sink(*Afloat().front());
+    Game().Wait(3.9);
+    EXPECT_EQ(Afloat().size(), 9u);
+    Game().Wait(6.0);
+    EXPECT_EQ(Afloat().size(), 10u);
+}
+
+TEST_F(Zone, WithoutKindsOrFactionsStaysEmpty) {
+    AddZone(R"("position": [200, -250], "maxAlive": 2, "interval": 1, "factions": {"Spanish": 100}, "enemies": [])");
+    AddZone(R"("position": [200, -250], "maxAlive": 2, "interval": 1, "factions": {}, "enemies": ["raider_boat"])");
+    Game().Wait(3.0);
+    EXPECT_TRUE(Afloat().empty());
+    EXPECT_THAT([&] { AddZone(R"("position": [0, 0], "maxAlive": 1, "factions": {}, "enemies": ["kraken"])"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("enemies[0]")));
+}
+
+TEST_F(Zone, ASunkBossStaysGoneOverARestartReturnsOnTimeAndPaysLess) {
+    SavableZoneSpawner& lair = EnterBossLair();
+    const float interval = lair.spawnInterval;
+    ASSERT_TRUE(lair.AliveShip());
+    EXPECT_EQ(lair.AliveShip()->DropMap().At(CurrencyType::Gems), 40);
+    const auto waters = FindInScene<BossKillSpawnerSwitch>();
+    EXPECT_FALSE(waters->afterKillObject->IsActiveSelf());
+    Sink(*lair.AliveShip());
+    EXPECT_TRUE(waters->afterKillObject->IsActiveSelf());
+    EXPECT_FALSE(waters->beforeKillObject->IsActiveSelf());
+
+    RestartInPort();
+    Play(fmt::format("skip-hours {}", (interval - 30.0f) / 3600.0f));
+    SavableZoneSpawner& later = EnterBossLair();
+    Game().Wait(15.0);
+    EXPECT_FALSE(later.AliveShip());
+    ASSERT_TRUE(Game().RunUntil([&] { return later.AliveShip() != nullptr; }, 15.0));
+    EXPECT_EQ(later.AliveShip()->DropMap().At(CurrencyType::Gems), 10);
+
+    RestartInPort();
+    EXPECT_TRUE(EnterBossLair().AliveShip());
+}
+
+TEST_F(Zone, OreDrawsPursuersUntilItIsUnloaded) {
+    Player().unitEntity->SetInvulnerable(true);
+    Player().hold->ForceAddLoot(HoldResourceType::Ore, 30);
+    Game().Wait(34.5);
+    EXPECT_TRUE(Afloat().empty());
+    ASSERT_TRUE(Game().RunUntil([] { return CountNamed("Corvane Pursuer") == 1; }, 1.5));
+    Enemy& pursuer = *Afloat().front();
+    EXPECT_EQ(pursuer.Model()->id, "hunter_sloop");
+    EXPECT_FALSE(pursuer.IsOnScreen());
+
+    Player().hold->Unload(HoldResourceType::Ore, 30);
+    EXPECT_TRUE(AwaitState(pursuer, Corvane::Units::Enemies::FSM::FSMStates::ATTACK, 25.0));
+    Game().Wait(25.0);
+    EXPECT_EQ(Afloat().size(), 1u);
+}
+
+TEST_F(Zone, APursuerThatIsStillBeingPlacedDoesNotFollowIntoPort) {
+    Player().hold->ForceAddLoot(HoldResourceType::Ore, 30);
+    Game().Wait(34.9);
+    // With no water around, the search takes all of its tries.
+    Resolve<NavigationGrid>().GetTransform().SetPosition({5000.0f, 0.0f, 0.0f});
+    Resolve<NavigationGrid>().InitializeGrid();
+    Game().Wait(0.25);
+    Game().Load("Port");
+    Game().Wait(1.0);
+    EXPECT_TRUE(Afloat().empty());
+}
+
+TEST_F(Zone, LootShrinksWithThePlayersLevelAndFollowsTheTuning) {
+    struct Case {
+        const char* id;
+        int gems;
+        int levelsAbove;
+        int expectedGems;
+    };
+    auto& settings = Resolve<Corvane::Game::GameSettings>();
+    settings.coinDropMultiplier = 0.5f;
+    for (const auto& [id, gems, levelsAbove, expectedGems] : {Case{"raider_sloop", 12, 10, 9},
+                                                              {"raider_sloop", 12, -6, 12},
+                                                              {"raider_sloop", 2, 10, 0},
+                                                              {"gold_sloop", 2, 10, 1}}) {
+        Corvane::Units::Data::AIUnitModel model;
+        model.shipModel = PerRun<Content::UnitCatalogue>().Find(id)->shipModel;
+        model.dropMap = {{CurrencyType::Coins, 5}, {CurrencyType::Gems, gems}};
+        for (const bool isTutorial : {false, true}) {
+            const auto loot = Corvane::Units::Enemies::EnemyDropMapBuilder::Build(
+                model, levelsAbove, settings, isTutorial, Resolve<Corvane::Saves::BossesSave>());
+            EXPECT_EQ(loot.At(CurrencyType::Gems), expectedGems) << id;
+            EXPECT_EQ(loot.At(CurrencyType::Coins), isTutorial ? 5 : 2);
+        }
+    }
+}
+
+TEST_F(Zone, EverySeaFillsAndKeepsItsWaypointsOffTheLand) {
+    std::set<std::string> guids;
+    for (const char* const sea : {"Map_1", "Map_2", "Map_3"}) {
+        Game().Load(sea);
+        Game().Step();
+        const NavigationGrid& grid = Resolve<NavigationGrid>();
+        for (const auto& zone : FindAllInScene<BaseZoneSpawner>(Inactive::Include)) {
+            for (const Ref<Transform>& waypoint : zone->waypoints) {
+                const auto* const occupant = grid.GetItem(grid.WorldToGrid(waypoint->Position()));
+                EXPECT_FALSE(dynamic_cast<const Corvane::Navigation::Items::IStaticNavigationGridItem*>(occupant))
+                    << sea << " " << zone->GetGameObject().Name();
+            }
+        }
+        EXPECT_FALSE(grid.IsWalkable(grid.WorldToGrid({0.0f, 0.0f, 100.0f}))) << "The home island of " << sea;
+
+        Game().Wait(1.0);
+        for (const auto& zone : FindAllInScene<ZoneSpawner>()) {
+            EXPECT_EQ(std::ssize(zone->AliveShips()), zone->maxAliveShips)
+                << sea << " " << zone->GetGameObject().Name();
+        }
+        for (const auto& zone : FindAllInScene<SavableZoneSpawner>()) {
+            EXPECT_TRUE(zone->AliveShip() && guids.insert(zone->guid).second) << sea << " " << zone->guid;
+        }
+    }
+}
+
+} // namespace
+
+} // namespace Tests

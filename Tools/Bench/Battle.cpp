@@ -1,0 +1,75 @@
+#include "Content/Enemies/Zones.h"
+#include "Engine/Core/JsonReader.h"
+#include "Engine/Core/Log.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Units/ShipUnitEntity.h"
+#include "Scripts/Weapon/Cannon.h"
+#include "Scripts/Zones/ZoneSpawner.h"
+#include "Tests/Support/AllocationCounter.h"
+#include "Tools/Drive/Driver.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Engine;
+using namespace Corvane;
+
+namespace {
+
+constexpr double WarmUpSeconds = 30.0; ///< Until the first wrecks have gone back to the pool.
+constexpr int MeasuredFrames = 1800;
+constexpr Vector3 Battlefield{10.0f, 0.0f, -130.0f};
+
+/// Two navies at war, who replace every loss at once.
+constexpr char BattleZone[] = R"({
+    "name": "Battle", "position": [10, -130], "spawnRadius": 110, "returnRadius": 200, "interval": 0.02, "crewChance": 0,
+    "factions": {"British": 50, "Spanish": 50}, "enemies": ["raider_sloop", "patrol_sloop", "kings_brig"],
+    "waypoints": [[10, -90], [50, -130], [10, -170], [-30, -130]]
+})";
+
+/// Opens the first sea with only these ships on it, around a player who cannot be sunk.
+Zones::ZoneSpawner& StartBattle(Drive::Driver& game, int ships) {
+    game.Load("Map_1");
+    for (const auto& zone : FindAllInScene<Zones::BaseZoneSpawner>()) {
+        zone->GetGameObject().SetActive(false);
+    }
+    game.Step(2);
+    auto& player = game.Resolve<Units::Player::PlayerController>();
+    player.Teleport(Battlefield, Quaternion::Identity);
+    player.unitEntity->SetInvulnerable(true);
+
+    Json zone = Json::Parse(BattleZone, "Battle");
+    zone.Set("maxAlive", ships);
+    return static_cast<Zones::ZoneSpawner&>(Content::AddZone(GameObject::Create("Zones"), JsonReader(zone, "Battle")));
+}
+
+/// One whole frame of the real game, with its HUD but without drawing, while that many ships fight.
+void Battle(benchmark::State& state) {
+    Log::SetPrintedSeverity(Severity::Error);
+    Drive::Driver game({.skipTutorial = true});
+    const Zones::ZoneSpawner& zone = StartBattle(game, static_cast<int>(state.range(0)));
+    game.Wait(WarmUpSeconds);
+
+    double shots = 0.0;
+    for (const auto& cannon : FindAllInScene<Weapon::Cannon>(Inactive::Include)) {
+        cannon->OnStartReload.Add(&game, [&shots] { ++shots; });
+    }
+    double ships = 0.0;
+    const Tests::AllocationCounter allocations;
+    for ([[maybe_unused]] auto iteration : state) {
+        game.Step();
+        ships += static_cast<double>(zone.AliveShips().size());
+    }
+
+    constexpr auto PerFrame = benchmark::Counter::kAvgIterations;
+    state.counters["allocs_per_frame"] = {static_cast<double>(allocations.Count()), PerFrame};
+    state.counters["ships"] = {ships, PerFrame};
+    state.counters["shots"] = shots;
+    game.Quit();
+    if (game.ErrorCount() > 0) {
+        state.SkipWithError("The game logged errors");
+    }
+}
+
+BENCHMARK(Battle)->Arg(10)->Arg(40)->Arg(160)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+} // namespace
