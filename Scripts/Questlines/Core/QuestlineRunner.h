@@ -54,6 +54,7 @@ public:
 
     const QuestlineSO& Questline() const { return *_questline; }
     QuestContext& Context() const { return *_context; }
+    IQuestlinesSaveProvider* SaveProvider() const { return _saveProvider; }
     bool IsStarted() const { return _isStarted; }
     bool IsCompleted() const { return _isCompleted; }
     bool IsClosedOut() const { return _isClosedOut; }
