@@ -75,7 +75,7 @@ void AddDialogs(const SeaHud& hud) {
 
 } // namespace
 
-void BuildSeaScene(Container& container, std::string name) {
+void BuildSeaScene(Container& container, std::string name, SeaSceneExtras extras) {
     GameObject::Create("BootstrapGuard").AddComponent<Bootstrap::SceneBootstrapGuard>();
     if (!container.Resolve<Bootstrap::BootstrapState>().initialized) {
         return; // The guard is about to replace the scene, and the saves hold no ship yet.
@@ -85,9 +85,13 @@ void BuildSeaScene(Container& container, std::string name) {
 
     const SeaMap map(std::move(name));
     const auto& camera = AddSeaCamera();
-    auto& player = BuildPlayer(CreateAtStart(map, "Player"));
+    GameObject& ship = CreateAtStart(map, "Player");
+    auto& player = extras.buildPlayer != nullptr ? extras.buildPlayer(ship) : BuildPlayer(ship);
     AddSeaEnvironment(map, camera.GetTransform(), player.GetTransform());
     AddMapSections(map);
+    if (extras.addLessons != nullptr) {
+        extras.addLessons(map, hud, player);
+    }
     MarkAsObstacle(map.Land());
 
     GameInstaller game;
