@@ -61,6 +61,7 @@ EnemyController& BuildEnemy(GameObject& object, PoolingSystem::PoolController& p
     enemy.unitEntity = object.AddComponent<EnemyShipUnitEntity>();
     EquipShipUnit(*enemy.unitEntity, object.AddComponent<StatusEffects::StatusEffectsController>(),
                   PerRun<HudCatalogue>().enemyHealthBar);
+    enemy.unitEntity->healthComponent->visibleWhenFull = true; // Its level and loot tell whether to pick the fight.
     enemy.movementComponent = object.AddComponent<Ship::Components::ShipMovementComponent>();
     enemy.fireComponent = object.AddComponent<Units::Enemies::Components::EnemyFireComponent>();
     enemy.fireComponent->weaponsPool = &PerRun<WeaponCatalogue>().weaponsPool;

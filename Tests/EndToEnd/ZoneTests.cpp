@@ -10,6 +10,7 @@
 #include "Scripts/Zones/ZoneSpawner.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 
+#include <map>
 #include <set>
 
 namespace Tests {
@@ -171,6 +172,32 @@ TEST_F(Zone, EverySeaFillsAndKeepsItsWaypointsOffTheLand) {
         }
         for (const auto& zone : FindAllInScene<SavableZoneSpawner>()) {
             EXPECT_TRUE(zone->AliveShip() && guids.insert(zone->guid).second) << sea << " " << zone->guid;
+        }
+    }
+}
+
+TEST_F(Zone, NoShipOfTheFirstSeaStaysAground) {
+    constexpr double Leg = 15.0;
+    constexpr int MaxStillLegs = 2;
+    Game().Load("Map_1");
+    Game().Wait(1.0);
+    struct Track {
+        Vector3 position;
+        int stillLegs = 0;
+    };
+    std::map<int, Track> tracks;
+    for (int leg = 0; leg < 10; ++leg) {
+        Game().Wait(Leg);
+        for (const Ref<Enemy>& ship : Afloat()) {
+            using namespace Corvane::Units::Enemies::FSM::FSMStates;
+            const std::string_view state = StateOf(*ship);
+            Track& track = tracks[ship->GetGameObject().InstanceId()];
+            const bool isStill =
+                Vector3::Distance(std::exchange(track.position, PositionOf(*ship)), PositionOf(*ship)) < 3.0f;
+            track.stillLegs =
+                isStill && state != ANCHORED && state != HIDE && state != BOARDABLE ? track.stillLegs + 1 : 0;
+            ASSERT_LE(track.stillLegs, MaxStillLegs)
+                << ship->Model()->id << " at " << track.position.x << ", " << track.position.z;
         }
     }
 }
