@@ -150,7 +150,7 @@ TEST_F(Zone, LootShrinksWithThePlayersLevelAndFollowsTheTuning) {
     }
 }
 
-TEST_F(Zone, EverySeaFillsAndKeepsItsWaypointsOffTheLand) {
+TEST_F(Zone, EverySeaFillsAndKeepsItsWaypointsWithinReach) {
     std::set<std::string> guids;
     for (const char* const sea : {"Map_1", "Map_2", "Map_3"}) {
         Game().Load(sea);
@@ -158,6 +158,9 @@ TEST_F(Zone, EverySeaFillsAndKeepsItsWaypointsOffTheLand) {
         const NavigationGrid& grid = Resolve<NavigationGrid>();
         for (const auto& zone : FindAllInScene<BaseZoneSpawner>(Inactive::Include)) {
             for (const Ref<Transform>& waypoint : zone->waypoints) {
+                // Only caravans, which have no home, can plan a path to the world's rim.
+                EXPECT_TRUE(zone->returnRadius > 600.0f || waypoint->Position().Magnitude() < 585.0f)
+                    << sea << " " << zone->GetGameObject().Name();
                 const auto* const occupant = grid.GetItem(grid.WorldToGrid(waypoint->Position()));
                 EXPECT_FALSE(dynamic_cast<const Corvane::Navigation::Items::IStaticNavigationGridItem*>(occupant))
                     << sea << " " << zone->GetGameObject().Name();
