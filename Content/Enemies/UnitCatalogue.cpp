@@ -43,25 +43,13 @@ std::string_view GunColumn(ShipSideType side) {
     return side == ShipSideType::Front ? "bow guns" : (side == ShipSideType::Back ? "stern guns" : "side guns");
 }
 
-/// A cell holds weapon ids between spaces, with "-" for an empty spot. The list is repeated along the side.
-std::vector<const CannonModel*> ReadGuns(const CsvRow& row, std::string_view column) {
-    std::vector<const CannonModel*> guns;
-    for (const std::string& id : Strings::Split(row.GetOr<std::string>(column, "-"), ' ')) {
-        guns.push_back(PerRun<WeaponCatalogue>().Find(id));
-        if (guns.back() == nullptr && id != "-") {
-            row.Fail(column, fmt::format("there is no weapon called \"{}\"", id));
-        }
-    }
-    return guns;
-}
-
-/// Gives the model an entry for every mount spot of its ship, and for nothing else.
+/// Gives the model an entry for every mount spot of its ship, and for nothing else. A side's list repeats along it.
 void Arm(AIUnitModel& model, const CsvRow& row) {
     for (const auto& [side, mounts] : model.shipModel->GetPrefab()
                                           .Prototype()
                                           .GetComponentInChildren<Attachments::AttachmentsController>(Inactive::Include)
                                           ->attachments) {
-        const std::vector<const CannonModel*> guns = ReadGuns(row, GunColumn(side));
+        const std::vector<const CannonModel*> guns = PerRun<WeaponCatalogue>().RequireList(row, GunColumn(side));
         if (guns.size() > mounts->spots.size()) {
             row.Fail(GunColumn(side), fmt::format("the ship has only {} spots there", mounts->spots.size()));
         }

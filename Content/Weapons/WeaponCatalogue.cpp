@@ -200,4 +200,15 @@ void WeaponCatalogue::AddEvolution(const CsvRow& row) {
     }
 }
 
+std::vector<const CannonModel*> WeaponCatalogue::RequireList(const CsvRow& row, std::string_view column) const {
+    std::vector<const CannonModel*> guns;
+    for (const std::string& id : Strings::Split(row.GetOr<std::string>(column, "-"), ' ')) {
+        guns.push_back(Find(id));
+        if (guns.back() == nullptr && id != "-") {
+            row.Fail(column, fmt::format("there is no weapon called \"{}\"", id));
+        }
+    }
+    return guns;
+}
+
 } // namespace Content

@@ -30,6 +30,8 @@ struct WeaponCatalogue {
     const CannonModel& Require(const Engine::CsvRow& row, std::string_view column) const {
         return RequireEditable(row, column);
     }
+    /// The weapons of a cell that holds ids between spaces. A "-", or an empty cell, gives null: an empty spot.
+    std::vector<const CannonModel*> RequireList(const Engine::CsvRow& row, std::string_view column) const;
 
 private:
     CannonModel* FindEditable(std::string_view id) const;

@@ -79,7 +79,7 @@ protected:
     /// Empty when the pool has none of that kind.
     Engine::Ref<Weapon::Cannon> TakeCannon(const Weapon::Data::CannonModel& model) const;
     void ReturnCannon(Weapon::Cannon& cannon) const;
-    void ReturnAllCannons();
+    virtual void ReturnAllCannons();
 
     Engine::OrderedMap<ShipSideType, Engine::Ref<ShipSide>> _sides;
     const Units::Data::UnitModel* _model = nullptr;
