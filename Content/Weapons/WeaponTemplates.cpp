@@ -46,7 +46,8 @@ void AddDetailedMesh(GameObject& part, const ModelNode& detailedModel) {
 }
 
 Cannon& BuildCannon(GameObject& object, CannonType family) {
-    Model::Load("Cannon_" + object.Name()).AddTo(object);
+    GameObject& swivel = object.CreateChild("Swivel");
+    Model::Load("Cannon_" + object.Name()).AddTo(swivel);
     const ModelNode& detailed = Model::Load(fmt::format("Cannon_{}_Detailed", object.Name()));
     for (const auto* part : {"Carriage", "Barrel"}) {
         AddDetailedMesh(object.GetTransform().Require(part).GetGameObject(), detailed);
@@ -57,7 +58,7 @@ Cannon& BuildCannon(GameObject& object, CannonType family) {
     const Transform& root = object.GetTransform();
     Cannon& cannon = AddCannonOfFamily(object, family);
     cannon.rotateContainer = root.Require("Pivot");
-    cannon.buildingRotateContainer = object.GetTransform(); // On a tower the carriage turns too.
+    cannon.buildingRotateContainer = swivel.GetTransform(); // On a tower the carriage turns too.
     cannon.body = root.Require("Barrel");
     cannon.carriages = {root.Require("Carriage").GetGameObject()};
     while (const auto muzzle = root.Find(fmt::format("Muzzle_{}", cannon.firePoints.size()))) {

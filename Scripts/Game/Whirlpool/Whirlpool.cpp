@@ -78,6 +78,10 @@ void SpinTowards(Rigidbody& body, float degreesPerSecond) {
 
 } // namespace
 
+void Whirlpool::Construct(Navigation::Grid::NavigationGrid* grid) {
+    _grid = grid;
+}
+
 void Whirlpool::OnSpawn() {
     PoolableObject::OnSpawn();
     GetTransform().SetLocalScale(Vector3::Zero);

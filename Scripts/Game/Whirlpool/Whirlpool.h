@@ -48,7 +48,7 @@ public:
     Engine::Ref<Engine::Rigidbody> centerRigidbody; ///< Kinematic; its object carries the joints.
     std::vector<Engine::Ref<Engine::Collider>> gridColliders;
 
-    void Construct(Navigation::Grid::NavigationGrid* grid) { _grid = grid; }
+    void Construct(Navigation::Grid::NavigationGrid* grid);
 
     void OnSpawn() override;
     void OnDespawn() override;
