@@ -1,18 +1,16 @@
 #include "Content/Units/PlayerTemplate.h"
 
-#include "Content/Effects/EffectCatalogue.h"
 #include "Content/Effects/WaterEffects.h"
 #include "Content/Hud/HudCatalogue.h"
 #include "Content/Loot/Cargo.h"
 #include "Content/Ships/ShipCatalogue.h"
+#include "Content/Units/PlayerBoarding.h"
 #include "Content/Units/ShipUnit.h"
 #include "Content/Weapons/PlayerGuns.h"
 #include "Engine/Core/JsonReader.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/Crew/BoardingController.h"
-#include "Scripts/Crew/CrewSkirmishManager.h"
-#include "Scripts/Crew/Visuals/CrewSkirmishVisualizer.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Navigation/Items/DynamicGridItem.h"
 #include "Scripts/Ship/Components/ShipMovementComponent.h"
@@ -53,16 +51,6 @@ Units::ShipUnitEntity& AddUnit(GameObject& object) {
     return unit;
 }
 
-Crew::BoardingController& AddBoarding(GameObject& object) {
-    auto& boarding = object.AddComponent<Crew::BoardingController>();
-    boarding.skirmish = object.AddComponent<Crew::CrewSkirmishManager>();
-    boarding.uiPool = &PerRun<HudCatalogue>().uiPool;
-    auto& visualizer = object.AddComponent<Crew::Visuals::CrewSkirmishVisualizer>();
-    visualizer.manager = boarding.skirmish;
-    visualizer.vfxPool = &PerRun<EffectCatalogue>().vfxPool;
-    return boarding;
-}
-
 ParticleSystem& AddReviveSplash(GameObject& object) {
     GameObject& effect = object.CreateChild("ReviveSplash");
     BuildSplash(effect, ReviveSplashSize);
@@ -88,7 +76,7 @@ void EquipPlayer(PlayerController& player) {
     player.statsComponent = object.AddComponent<PlayerStatsComponent>();
     player.gridItem = object.AddComponent<Navigation::Items::DynamicGridItem>();
     player.hold = AddHold(object);
-    player.boardingController = AddBoarding(object);
+    player.boardingController = AddPlayerBoarding(*player.unitEntity);
     player.reviveFX = AddReviveSplash(object);
 }
 

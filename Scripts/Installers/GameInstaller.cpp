@@ -3,6 +3,7 @@
 #include "Engine/Render/CameraFollow.h"
 #include "Engine/Scene/Container.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Crew/BoardingRewardsService.h"
 #include "Scripts/CustomJoystick/CustomJoystick.h"
 #include "Scripts/Game/CoroutineRunner.h"
 #include "Scripts/Game/GameManager.h"
@@ -44,9 +45,12 @@ void GameInstaller::InstallBindings(Container& container) {
         })
         .NonLazy();
     container.BindInstance(*player);
+    container.Bind<Crew::BoardingRewardsService>().NonLazy();
     container.Bind<Weapon::WeaponFireCheckService>().NonLazy();
     container.BindInstance(*pursuerSpawnConfig);
     container.Bind<Zones::PursuerSpawnService>().As<Interfaces::IShipSpawner>().NonLazy();
-    container.Bind<Shops::ForgeUpgradesShop>().As<Shops::IPurchaseService<Shops::ForgeUpgradesShop::ForgeUpgradesConfig::UpgradeEntry>>().NonLazy();
+    container.Bind<Shops::ForgeUpgradesShop>()
+        .As<Shops::IPurchaseService<Shops::ForgeUpgradesShop::ForgeUpgradesConfig::UpgradeEntry>>()
+        .NonLazy();
     container.Bind<VFX::ReleaseHintService>().NonLazy();
 }

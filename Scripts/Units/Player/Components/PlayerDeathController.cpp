@@ -90,6 +90,9 @@ void PlayerDeathController::TriggerDefeatTransitionToPort() {
 }
 
 void PlayerDeathController::Revive() {
+    if (_owner->boardingController) {
+        _owner->boardingController->StopDefeatVisuals();
+    }
     _isDefeated = false;
     _isBoardingDefeat = false;
     _gameScreen->ToggleJoystick(true, true);
