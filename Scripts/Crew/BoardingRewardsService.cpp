@@ -64,18 +64,17 @@ CurrencyType CurrencyOf(const LootReward& reward) {
 
 } // namespace
 
-void BoardingRewardsService::Construct(const Game::GameSettings& gameSettings,
-                                       Economy::WeaponBlueprintsModel& blueprintsModel,
-                                       Economy::CurrencyModel& currencyModel,
-                                       UISystem::Screens::ScreenManager& screenManager,
-                                       Units::Player::PlayerController& playerController) {
-    _gameSettings = &gameSettings;
-    _blueprintsModel = &blueprintsModel;
-    _currencyModel = &currencyModel;
-    _screenManager = &screenManager;
-    _playerHold = playerController.GetHold();
-    _camera = Camera::Main();
-}
+BoardingRewardsService::BoardingRewardsService(const Game::GameSettings& gameSettings,
+                                               Economy::WeaponBlueprintsModel& blueprintsModel,
+                                               Economy::CurrencyModel& currencyModel,
+                                               UISystem::Screens::ScreenManager& screenManager,
+                                               Units::Player::PlayerController& playerController)
+    : _blueprintsModel(&blueprintsModel),
+      _currencyModel(&currencyModel),
+      _screenManager(&screenManager),
+      _playerHold(playerController.GetHold()),
+      _gameSettings(&gameSettings),
+      _camera(Camera::Main()) {}
 
 const BoardingRewards* BoardingRewardsService::GetActiveRewards(const Units::Data::AIUnitModel& model) const {
     if (_gameSettings->boardingLootTables != RebalancedTables || model.boardingRewards == nullptr) {

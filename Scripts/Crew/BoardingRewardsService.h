@@ -53,9 +53,9 @@ namespace Corvane::Crew {
 /// Rolls the spoils of a boarded ship, and brings them aboard: cargo into the hold, the rest into the wallets.
 class BoardingRewardsService final : public Engine::Object {
 public:
-    void Construct(const Game::GameSettings& gameSettings, Economy::WeaponBlueprintsModel& blueprintsModel,
-                   Economy::CurrencyModel& currencyModel, UISystem::Screens::ScreenManager& screenManager,
-                   Units::Player::PlayerController& playerController);
+    BoardingRewardsService(const Game::GameSettings& gameSettings, Economy::WeaponBlueprintsModel& blueprintsModel,
+                           Economy::CurrencyModel& currencyModel, UISystem::Screens::ScreenManager& screenManager,
+                           Units::Player::PlayerController& playerController);
 
     /// The model's table, or its rebalanced twin where the settings ask for that. Null when it has none.
     const Units::Data::BoardingRewards* GetActiveRewards(const Units::Data::AIUnitModel& model) const;
@@ -79,11 +79,11 @@ private:
     void GrantCurrency(const UI::Dialogs::LootReward& reward, const Route& route);
     void GrantBlueprints(const UI::Dialogs::LootReward& reward, const Route& route);
 
-    Economy::WeaponBlueprintsModel* _blueprintsModel = nullptr;
-    Economy::CurrencyModel* _currencyModel = nullptr;
-    UISystem::Screens::ScreenManager* _screenManager = nullptr;
+    Economy::WeaponBlueprintsModel* _blueprintsModel;
+    Economy::CurrencyModel* _currencyModel;
+    UISystem::Screens::ScreenManager* _screenManager;
     Engine::Ref<Holding::Hold> _playerHold;
-    const Game::GameSettings* _gameSettings = nullptr;
+    const Game::GameSettings* _gameSettings;
     Engine::Ref<Engine::Camera> _camera;
 };
 

@@ -3,6 +3,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Bootstrap/BootstrapState.h"
 #include "Scripts/Saves/TimeSave.h"
+#include "Scripts/Sounds/AudioManager.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitsRegistry.h"
@@ -12,11 +13,13 @@ namespace Corvane::Game {
 
 using namespace Engine;
 
-void GameManager::Construct(Saves::TimeSave& timeSave, const Bootstrap::BootstrapState& bootstrapState,
-                            Units::Data::UnitsRegistry& unitsRegistry, UISystem::Screens::ScreenManager& screenManager,
+void GameManager::Construct(Saves::TimeSave& timeSave, Sounds::AudioManager& audioManager,
+                            const Bootstrap::BootstrapState& bootstrapState, Units::Data::UnitsRegistry& unitsRegistry,
+                            UISystem::Screens::ScreenManager& screenManager,
                             UISystem::Dialogs::DialogsManager& dialogsManager,
                             Zones::PursuerSpawnService& pursuerSpawnService) {
     _timeSave = &timeSave;
+    _audioManager = audioManager;
     _bootstrapState = &bootstrapState;
     _unitsRegistry = &unitsRegistry;
     _screenManager = &screenManager;
@@ -38,6 +41,7 @@ void GameManager::Update() {
 
 void GameManager::OnDestroy() {
     Tweens::KillAll();
+    _audioManager->CutSkirmishSound();
     _unitsRegistry->Clear();
     _screenManager->ClearScreens();
     _dialogsManager->ClearDialogs();

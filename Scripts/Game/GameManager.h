@@ -18,6 +18,10 @@ namespace Corvane::Zones {
 class PursuerSpawnService;
 }
 
+namespace Sounds {
+class AudioManager;
+}
+
 namespace UISystem::Dialogs {
 class DialogsManager;
 }
@@ -32,9 +36,10 @@ namespace Corvane::Game {
 /// that outlive it.
 class GameManager final : public Engine::Component {
 public:
-    void Construct(Saves::TimeSave& timeSave, const Bootstrap::BootstrapState& bootstrapState,
-                   Units::Data::UnitsRegistry& unitsRegistry, UISystem::Screens::ScreenManager& screenManager,
-                   UISystem::Dialogs::DialogsManager& dialogsManager, Zones::PursuerSpawnService& pursuerSpawnService);
+    void Construct(Saves::TimeSave& timeSave, Sounds::AudioManager& audioManager,
+                   const Bootstrap::BootstrapState& bootstrapState, Units::Data::UnitsRegistry& unitsRegistry,
+                   UISystem::Screens::ScreenManager& screenManager, UISystem::Dialogs::DialogsManager& dialogsManager,
+                   Zones::PursuerSpawnService& pursuerSpawnService);
 
 private:
     void Awake() override;
@@ -43,6 +48,7 @@ private:
     void OnDestroy() override;
 
     Saves::TimeSave* _timeSave = nullptr;
+    Engine::Ref<Sounds::AudioManager> _audioManager;
     const Bootstrap::BootstrapState* _bootstrapState = nullptr;
     Units::Data::UnitsRegistry* _unitsRegistry = nullptr;
     UISystem::Screens::ScreenManager* _screenManager = nullptr;

@@ -212,6 +212,13 @@ void AudioManager::StopSkirmishSound() {
     }
 }
 
+void AudioManager::CutSkirmishSound() {
+    if (skirmishSource) {
+        Tweens::Kill(*skirmishSource);
+        skirmishSource->Stop();
+    }
+}
+
 Tween AudioManager::Fade(AudioSource& source, float volume) const {
     Tweens::Kill(source);
     return Tweens::Between(source, source.volume, volume, fadeDuration,

@@ -48,6 +48,8 @@ public:
 
     void StartSkirmishSound(Engine::Vector3 position);
     void StopSkirmishSound();
+    /// Without the fade, which would not outlive the end of a scene.
+    void CutSkirmishSound();
 
     /// 0..1. Each is also stored in the settings.
     void SetMusicVolume(float value);

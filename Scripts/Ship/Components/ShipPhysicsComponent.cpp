@@ -63,7 +63,7 @@ void ShipPhysicsComponent::Spawn(Vector3 position, std::optional<Quaternion> rot
 void ShipPhysicsComponent::Despawn() {
     _stopTween.Kill();
     ReconnectJoint();
-    SetKinematic(false);
+    RestoreDefaults(); // The hull's next owner takes what it finds for the defaults, a boarding's heel included.
     RestoreInterpolation();
 }
 
