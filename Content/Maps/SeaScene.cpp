@@ -4,6 +4,7 @@
 #include "Content/Enemies/NavigationCatalogue.h"
 #include "Content/Enemies/UnitCatalogue.h"
 #include "Content/Enemies/Zones.h"
+#include "Content/Forts/Forts.h"
 #include "Content/Hud/HudCatalogue.h"
 #include "Content/Hud/SeaHud.h"
 #include "Content/Loot/LootCatalogue.h"
@@ -15,6 +16,7 @@
 #include "Content/Structures/Harbours.h"
 #include "Content/Units/PlayerTemplate.h"
 #include "Content/Weapons/WeaponCatalogue.h"
+#include "Content/Whirlpools/Whirlpools.h"
 #include "Engine/Render/CameraFollow.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/UI/RectTransform.h"
@@ -44,6 +46,7 @@ PoolManager& BuildPoolManager(GameObject& object) {
     manager.controllers.push_back(&PerRun<EffectCatalogue>().vfxPool);
     manager.controllers.push_back(&PerRun<LootCatalogue>().pickupsPool);
     manager.controllers.push_back(&PerRun<UnitCatalogue>().enemyPool);
+    manager.controllers.push_back(&PerRun<WhirlpoolCatalogue>().pool);
     object.AddComponent<VFX::DamageNumberSpawner>().pool = &PerRun<HudCatalogue>().uiPool;
     return manager;
 }
@@ -63,6 +66,8 @@ GameObject& CreateAtStart(const SeaMap& map, std::string name) {
 /// Each reads its own sections of the map, where the map has them.
 void AddMapSections(const SeaMap& map) {
     AddZones(map);
+    AddForts(map);
+    AddWhirlpools(map);
     if (map.json.Has("jetty")) {
         AddHarbours(map);
     }

@@ -25,6 +25,8 @@ ParticleSystem& AddEmitter(GameObject& parent, const ModelNode& marker, float si
     return emitter;
 }
 
+} // namespace
+
 ParticleSystem& AddFlames(GameObject& parent, const ModelNode& marker, float size) {
     ParticleSystem& flames = AddEmitter(parent, marker, size);
     flames.space = ParticleSystem::Space::Local;
@@ -43,7 +45,7 @@ ParticleSystem& AddFlames(GameObject& parent, const ModelNode& marker, float siz
     return flames;
 }
 
-ParticleSystem& AddSmoke(GameObject& parent, const ModelNode& marker, float size) {
+ParticleSystem& AddFireSmoke(GameObject& parent, const ModelNode& marker, float size) {
     ParticleSystem& smoke = AddEmitter(parent, marker, size);
     smoke.startLifetime = {1.2f, 1.8f};
     smoke.startSpeed = FloatRange(2.2f, 3.0f) * size;
@@ -54,15 +56,13 @@ ParticleSystem& AddSmoke(GameObject& parent, const ModelNode& marker, float size
     return smoke;
 }
 
-} // namespace
-
 std::vector<Ref<ParticleSystem>> AddShipFires(GameObject& parent, const ModelNode& model, const ShipPlan& plan) {
     ParticleSystem& deck = AddFlames(parent, model.Require("Fire_0"), plan.halfBeam);
     deck.shape = ParticleSystem::Shape::Box;
     deck.boxSize = {plan.halfBeam, 0.0f, plan.length * 0.5f};
     return {deck, AddFlames(parent, model.Require("Fire_1"), plan.halfBeam * 0.7f),
             AddFlames(parent, model.Require("Fire_2"), plan.halfBeam * 0.8f),
-            AddSmoke(parent, model.Require("Fire_0"), plan.halfBeam)};
+            AddFireSmoke(parent, model.Require("Fire_0"), plan.halfBeam)};
 }
 
 } // namespace Content

@@ -7,7 +7,9 @@
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Ship/Data/PlayerShipModel.h"
 #include "Scripts/Ship/Data/ShipModel.h"
+#include "Scripts/Units/Buildings/BuildingPart.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
+#include "Scripts/Units/Enemies/Buildings/BuildingEnemyController.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tools/Drive/Driver.h"
@@ -61,6 +63,18 @@ Json ReadEnemies(Driver&) {
     return enemies;
 }
 
+Json ReadForts(Driver&) {
+    Json forts;
+    for (const auto& fort : FindAllInScene<Corvane::Units::Enemies::Buildings::BuildingEnemyController>()) {
+        Json health;
+        for (const auto& part : fort->AllParts()) {
+            health.Push(Math::RoundToInt(part->unitEntity->healthComponent->Health()));
+        }
+        forts.Set(fort->buildingId, std::move(health));
+    }
+    return forts;
+}
+
 Json ReadShipyard(Driver&) {
     Json report;
     if (const auto shipyard = FindInScene<Corvane::Port::ShipsController>()) {
@@ -97,6 +111,7 @@ constexpr Field Fields[] = {
     {"wallet", ReadWallet},
     {"hold", ReadHold},
     {"enemies", ReadEnemies},
+    {"forts", ReadForts},
     {"shipyard", ReadShipyard},
     {"ship", ReadShip},
     {"utc", [](Driver&) -> Json { return Time::UtcNow().ToPlainText(); }},
