@@ -96,11 +96,13 @@ void ReadHull(ShipModel& ship, const CsvRow& hull) {
     const CameraCatalogue& camera = PerRun<CameraCatalogue>();
     ship.baseCameraOffset = camera.OffsetAt(Positive(hull, "camera distance"));
     ship.maxCameraOffset = camera.OffsetAt(Positive(hull, "far camera distance"));
-    ship.hpBarOffset.y = BarClearance + BarRisePerLength * Positive(hull, "length");
     ship.speedForMaDistance = Positive(hull, "far camera speed");
 
-    // The sector is what limits a shot, and enemies should not open fire from far beyond the screen.
+    // The player's bar hangs below the ship, so that both crews can be read in a boarding.
     const bool isPlayers = ship.GetShipType().As<PlayerShipType>().has_value();
+    ship.hpBarOffset.y = (BarClearance + BarRisePerLength * Positive(hull, "length")) * (isPlayers ? -1.0f : 1.0f);
+
+    // The sector is what limits a shot, and enemies should not open fire from far beyond the screen.
     ship.attackSector = {SectorMinDistance, Positive(hull, isPlayers ? "sector reach" : "enemy sector reach"),
                          Curve::Linear({{0.0f, Positive(hull, "sector near")}, {1.0f, Positive(hull, "sector far")}})};
 }

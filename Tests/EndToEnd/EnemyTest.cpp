@@ -25,6 +25,10 @@ private:
 
 void EnemyTest::SetUp() {
     PortTest::SetUp();
+    LoadEmptySea();
+}
+
+void EnemyTest::LoadEmptySea() {
     Game().Load("Map_1");
     for (const Ref<Zones::BaseZoneSpawner>& zone : FindAllInScene<Zones::BaseZoneSpawner>()) {
         zone->GetGameObject().SetActive(false);

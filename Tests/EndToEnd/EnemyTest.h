@@ -21,6 +21,7 @@ protected:
     static constexpr Engine::Vector3 OpenWater{10.0f, 0.0f, -130.0f};
 
     void SetUp() override;
+    void LoadEmptySea();
 
     Corvane::Units::Player::PlayerController& Player() { return Resolve<Corvane::Units::Player::PlayerController>(); }
     void MovePlayer(Engine::Vector3 position);
