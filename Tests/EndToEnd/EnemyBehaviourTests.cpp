@@ -162,6 +162,7 @@ TEST_F(EnemyBehaviour, AShipTurnsOnWhoeverAttacksItsAlly) {
 }
 
 TEST_F(EnemyBehaviour, ABeatenShipThatNobodyBoardsFallsSilentAndSinks) {
+    Resolve<Corvane::Game::GameSettings>().boardingCondition = Corvane::Game::BoardingConditionType::HullHP_Depleted;
     auto& home = AddHome(OpenWater);
     for (const int boardingType : {0, 1}) {
         SCOPED_TRACE(boardingType);
