@@ -9,9 +9,11 @@
 #include "Content/Hud/StatusWidgets.h"
 #include "Content/Kit/Kit.h"
 #include "Content/Loot/RewardButtons.h"
+#include "Content/Quests/QuestPanel.h"
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/CustomJoystick/CustomJoystick.h"
 #include "Scripts/PoolingSystem/PoolManager.h"
+#include "Scripts/Questlines/Core/SceneQuestlinesView.h"
 #include "Scripts/UI/Buttons/X2RewardButton.h"
 #include "Scripts/UI/ProgressDrainController.h"
 #include "Scripts/UI/Screens/GameScreen.h"
@@ -35,6 +37,7 @@ GameScreen& AddGameScreen(Kit::Parent canvas) {
     screen.joystick = AddJoystick(root);
     screen.speedSlider = AddSpeedSlider(root).At(Anchor::BottomRight, -Margin, 240.0f);
     screen.holdProgress = AddCargoBar(root).At(Anchor::Bottom, 30.0f, 64.0f);
+    screen.questlinePanel = AddQuestPanels(root).questlinesPanel;
     screen.statusEffectsHolder =
         AddStatusStrip(root).At(Anchor::TopLeft, Margin, -CountersBottom - QuestPanelHeight - Kit::Gap);
     screen.countersHandler = AddCounters(root, BlueprintCounters::OnChange);

@@ -16,10 +16,6 @@ class ProgressDrainController;
 
 namespace Content {
 
-/// The room kept for the quest panel at the top left of the screen, under the counters.
-inline constexpr float QuestPanelWidth = 900.0f;
-inline constexpr float QuestPanelHeight = 400.0f;
-
 struct SeaHud {
     Engine::Ref<Engine::RectTransform> canvas; ///< The parent of the scene's dialogs.
     Engine::Ref<Corvane::UI::Screens::GameScreen> screen;

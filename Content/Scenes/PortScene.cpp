@@ -8,6 +8,7 @@
 #include "Content/Loot/RewardButtons.h"
 #include "Content/Port/InventoryViews.h"
 #include "Content/Port/PortCatalogue.h"
+#include "Content/Quests/QuestPanel.h"
 #include "Content/Sea/SeaSurface.h"
 #include "Content/Ships/ShipCatalogue.h"
 #include "Content/Shops/PortShops.h"
@@ -121,6 +122,7 @@ void BuildPortScene(Container& container) {
     PortScreen& screen = AddPortScreen(canvas);
     const Inventory::InventoryManager& inventories = AddInventories(screen);
     AddCarousel(screen, shipyard);
+    AddQuestPanels(screen);
     AddAdGemsButton(screen).At(Anchor::BottomRight, -2.0f * Kit::Margin, 310.0f);
     AddPortShops(canvas, screen);
     AddSettingsDialogs(canvas);

@@ -13,6 +13,7 @@
 #include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/PickupObjects/PickupSpawner.h"
 #include "Scripts/PoolingSystem/PoolManager.h"
+#include "Scripts/Questlines/Corvane/MapTarget/MapQuestActionHandler.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Shops/ForgeUpgradesShop.h"
 #include "Scripts/Strategies/Input/InputStrategyFactory.h"
@@ -52,5 +53,6 @@ void GameInstaller::InstallBindings(Container& container) {
     container.Bind<Shops::ForgeUpgradesShop>()
         .As<Shops::IPurchaseService<Shops::ForgeUpgradesShop::ForgeUpgradesConfig::UpgradeEntry>>()
         .NonLazy();
+    container.Bind<Questlines::Corvane::MapTarget::MapQuestActionHandler>().As<Questlines::Core::IQuestActionHandler>();
     container.Bind<VFX::ReleaseHintService>().NonLazy();
 }

@@ -7,6 +7,7 @@
 #include "Scripts/PoolingSystem/PoolManager.h"
 #include "Scripts/Port/PortDecorationRegistry.h"
 #include "Scripts/Port/ShipsController.h"
+#include "Scripts/Questlines/Corvane/PortAction/PortQuestActionHandler.h"
 #include "Scripts/Shops/Core/ExchangeShop.h"
 #include "Scripts/Shops/ShipShop.h"
 #include "Scripts/Shops/UpgradesShop.h"
@@ -38,4 +39,6 @@ void PortInstaller::InstallBindings(Container& container) {
     BindShop<ShipShop, Ship::Data::ShipModel>(container);
     BindShop<WeaponEvolutionShop, Weapon::Data::WeaponEvolutionContext>(container);
     container.Bind<ExchangeShop>().As<IPurchaseService<Economy::ExchangeData>>().NonLazy();
+    container.Bind<Questlines::Corvane::PortAction::PortQuestActionHandler>()
+        .As<Questlines::Core::IQuestActionHandler>();
 }

@@ -5,6 +5,10 @@
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Port/ShipsController.h"
+#include "Scripts/Questlines/Core/QuestData.h"
+#include "Scripts/Questlines/Core/QuestlineRunner.h"
+#include "Scripts/Questlines/Core/QuestlineSO.h"
+#include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Ship/Data/PlayerShipModel.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Units/Buildings/BuildingPart.h"
@@ -102,6 +106,22 @@ Json ReadShip(Driver& driver) {
     return ship;
 }
 
+/// The current quest of every questline that has a panel.
+Json ReadQuests(Driver& driver) {
+    Json quests;
+    for (const auto& runner : driver.Resolve<Questlines::Core::QuestlinesCoordinator>().Runners()) {
+        const auto quest = runner->CurrentQuest();
+        if (quest && runner->IsStarted() && !runner->IsCompleted() && !runner->Questline().HideFromHUD()) {
+            quests.Push(Json::Members{{"questline", runner->Questline().questlineId},
+                                      {"id", quest->Data().analyticsId},
+                                      {"progress", quest->CurrentProgress()},
+                                      {"target", quest->TargetCount()},
+                                      {"state", EnumName(quest->State())}});
+        }
+    }
+    return quests;
+}
+
 constexpr Field Fields[] = {
     {"scene", [](Driver&) -> Json { return SceneManager::ActiveSceneName(); }},
     {"time", [](Driver& driver) { return RoundToThousandths(driver.GetClock().Elapsed()); }},
@@ -114,6 +134,7 @@ constexpr Field Fields[] = {
     {"forts", ReadForts},
     {"shipyard", ReadShipyard},
     {"ship", ReadShip},
+    {"quests", ReadQuests},
     {"utc", [](Driver&) -> Json { return Time::UtcNow().ToPlainText(); }},
     {"background", [](Driver&) -> Json { return Runtime::IsPaused(); }},
     {"quitRequested", [](Driver&) -> Json { return Runtime::IsQuitRequested(); }},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Scripts/Questlines/Corvane/MapTarget/IQuestMapTarget.h"
+#include "Scripts/Questlines/Corvane/Quests/CorvaneQuestData.h"
+
+namespace Questlines::Corvane::Quests {
+
+/// Sail through a gate, wherever it leads.
+class TransitionMapQuestData final : public CorvaneQuestData, public MapTarget::IQuestMapTarget {
+public:
+    Engine::Sprite GetDisplayIcon() const override;
+    Engine::Ref<Engine::Transform> TryFindTarget(const MapTarget::QuestMapTargetContext& context) const override;
+
+private:
+    std::unique_ptr<Core::IQuestTracker> CreateGameTracker(CorvaneQuestContext& context) const override;
+};
+
+} // namespace Questlines::Corvane::Quests

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Scripts/Questlines/Corvane/MapTarget/IQuestMapTarget.h"
+#include "Scripts/Questlines/Corvane/Quests/CorvaneQuestData.h"
+
+namespace Questlines::Corvane::Quests {
+
+/// Own the target mine, for which the target count must be 1; or, without a target, own that many mines on all seas.
+class UnlockMineQuestData final : public CorvaneQuestData, public MapTarget::IQuestMapTarget {
+public:
+    const MineConfig* targetMine = nullptr;
+
+    UnlockMineQuestData() : CorvaneQuestData(Counts::WhilePending) {}
+
+    void SetTargetMine(const MineConfig* mine) { targetMine = mine; }
+
+    Engine::Sprite GetDisplayIcon() const override;
+    Engine::Ref<Engine::Transform> TryFindTarget(const MapTarget::QuestMapTargetContext& context) const override;
+
+private:
+    std::unique_ptr<Core::IQuestTracker> CreateGameTracker(CorvaneQuestContext& context) const override;
+};
+
+} // namespace Questlines::Corvane::Quests
