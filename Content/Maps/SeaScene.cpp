@@ -13,7 +13,10 @@
 #include "Content/Maps/SeaMap.h"
 #include "Content/Ships/ShipCatalogue.h"
 #include "Content/Shops/UpgradeShops.h"
+#include "Content/Structures/CampCatalogue.h"
 #include "Content/Structures/Harbours.h"
+#include "Content/Structures/StructureDialogs.h"
+#include "Content/Structures/Trades.h"
 #include "Content/Units/PlayerTemplate.h"
 #include "Content/Weapons/WeaponCatalogue.h"
 #include "Content/Whirlpools/Whirlpools.h"
@@ -47,6 +50,7 @@ PoolManager& BuildPoolManager(GameObject& object) {
     manager.controllers.push_back(&PerRun<LootCatalogue>().pickupsPool);
     manager.controllers.push_back(&PerRun<UnitCatalogue>().enemyPool);
     manager.controllers.push_back(&PerRun<WhirlpoolCatalogue>().pool);
+    manager.controllers.push_back(&PerRun<CampCatalogue>().pool);
     object.AddComponent<VFX::DamageNumberSpawner>().pool = &PerRun<HudCatalogue>().uiPool;
     return manager;
 }
@@ -66,6 +70,7 @@ GameObject& CreateAtStart(const SeaMap& map, std::string name) {
 /// Each reads its own sections of the map, where the map has them.
 void AddMapSections(const SeaMap& map) {
     AddZones(map);
+    AddTrades(map);
     AddForts(map);
     AddWhirlpools(map);
     if (map.json.Has("jetty")) {
@@ -76,6 +81,7 @@ void AddMapSections(const SeaMap& map) {
 void AddDialogs(const SeaHud& hud) {
     AddRewardDialogs(hud.canvas, *hud.screen->flyCurrencyAnimation);
     AddForgeShop(hud.canvas);
+    AddStructureDialogs(hud.canvas);
 }
 
 } // namespace
@@ -106,6 +112,7 @@ void BuildSeaScene(Container& container, std::string name, SeaSceneExtras extras
     game.camera = camera.GetComponent<CameraFollow>();
     game.pickupsPool = &PerRun<LootCatalogue>().pickupsPool;
     game.pickupsMap = &PerRun<LootCatalogue>().pickupsMap;
+    game.rewardCampsPool = &PerRun<CampCatalogue>().pool;
     game.pursuerSpawnConfig = &PerRun<UnitCatalogue>().pursuers;
     game.InstallBindings(container);
     UIInstaller{hud.screen->joystick, hud.drain}.InstallBindings(container);

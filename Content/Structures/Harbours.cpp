@@ -24,6 +24,7 @@ using Structures::Jetty;
 namespace {
 
 constexpr float JettyRadius = 17.0f;
+constexpr float SignOffset = 3.0f;
 constexpr float MarketRadius = 15.0f;
 
 Transform& Marker(const GameObject& structure, std::string_view name) {
@@ -36,9 +37,9 @@ void AddRing(GameObject& zone, float radius, Color color) {
     ring.overrides.SetColor("_Color", color);
 }
 
-void AddSign(GameObject& zone, std::string_view icon) {
+void AddSign(GameObject& zone, std::string_view icon, float offset) {
     auto& sign = zone.CreateChild("Sign").AddComponent<SpriteRenderer>();
-    sign.GetTransform().SetLocalPosition({0.0f, 0.3f, 3.0f});
+    sign.GetTransform().SetLocalPosition({0.0f, 0.3f, offset});
     sign.GetTransform().SetRotation(Quaternion::Identity); // Upright on the screen, whichever way the shore runs.
     sign.sprite = Sprite(icon);
     sign.size = Vector2::One * 9.0f;
@@ -50,13 +51,17 @@ void AddSign(GameObject& zone, std::string_view icon) {
 
 GameObject& AddZone(GameObject& structure, float radius, Color color, std::string_view sign) {
     GameObject& zone = Marker(structure, "Zone").GetGameObject();
+    MakeZone(zone, radius, color, sign, SignOffset);
+    return zone;
+}
+
+void MakeZone(GameObject& zone, float radius, Color color, std::string_view sign, float signOffset) {
     AddRing(zone, radius, color);
-    AddSign(zone, sign);
+    AddSign(zone, sign, signOffset);
     zone.SetLayer(Layers::Trigger);
     auto& trigger = zone.AddComponent<SphereCollider>();
     trigger.isTrigger = true;
     trigger.radius = radius;
-    return zone;
 }
 
 BlackMarket& AddMarket(GameObject& zone, const GameObject& structure) {

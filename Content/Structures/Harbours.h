@@ -21,6 +21,9 @@ class SeaMap;
 /// water. Put the structure's component on the answer: switching that object off closes the place.
 Engine::GameObject& AddZone(Engine::GameObject& structure, float radius, Engine::Color color, std::string_view sign);
 
+/// The same for any object, with the sign that far ahead of it.
+void MakeZone(Engine::GameObject& zone, float radius, Engine::Color color, std::string_view sign, float signOffset);
+
 /// Makes a zone buy coins, which land on its structure's "LootTarget". For a forge, change what it accepts.
 Corvane::Structures::BlackMarket& AddMarket(Engine::GameObject& zone, const Engine::GameObject& structure);
 

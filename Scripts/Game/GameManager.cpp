@@ -3,6 +3,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Bootstrap/BootstrapState.h"
 #include "Scripts/Saves/TimeSave.h"
+#include "Scripts/Services/RewardCampsService.h"
 #include "Scripts/Sounds/AudioManager.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
@@ -17,6 +18,7 @@ void GameManager::Construct(Saves::TimeSave& timeSave, Sounds::AudioManager& aud
                             const Bootstrap::BootstrapState& bootstrapState, Units::Data::UnitsRegistry& unitsRegistry,
                             UISystem::Screens::ScreenManager& screenManager,
                             UISystem::Dialogs::DialogsManager& dialogsManager,
+                            Services::RewardCampsService& campsService,
                             Zones::PursuerSpawnService& pursuerSpawnService) {
     _timeSave = &timeSave;
     _audioManager = audioManager;
@@ -24,6 +26,7 @@ void GameManager::Construct(Saves::TimeSave& timeSave, Sounds::AudioManager& aud
     _unitsRegistry = &unitsRegistry;
     _screenManager = &screenManager;
     _dialogsManager = &dialogsManager;
+    _campsService = &campsService;
     _pursuerSpawnService = &pursuerSpawnService;
 }
 
@@ -32,10 +35,12 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    _campsService->Init();
     _pursuerSpawnService->Init();
 }
 
 void GameManager::Update() {
+    _campsService->Update();
     _pursuerSpawnService->Update();
 }
 

@@ -10,6 +10,10 @@ namespace Corvane::Saves {
 class TimeSave;
 }
 
+namespace Corvane::Services {
+class RewardCampsService;
+}
+
 namespace Corvane::Units::Data {
 class UnitsRegistry;
 }
@@ -39,7 +43,7 @@ public:
     void Construct(Saves::TimeSave& timeSave, Sounds::AudioManager& audioManager,
                    const Bootstrap::BootstrapState& bootstrapState, Units::Data::UnitsRegistry& unitsRegistry,
                    UISystem::Screens::ScreenManager& screenManager, UISystem::Dialogs::DialogsManager& dialogsManager,
-                   Zones::PursuerSpawnService& pursuerSpawnService);
+                   Services::RewardCampsService& campsService, Zones::PursuerSpawnService& pursuerSpawnService);
 
 private:
     void Awake() override;
@@ -53,6 +57,7 @@ private:
     Units::Data::UnitsRegistry* _unitsRegistry = nullptr;
     UISystem::Screens::ScreenManager* _screenManager = nullptr;
     UISystem::Dialogs::DialogsManager* _dialogsManager = nullptr;
+    Services::RewardCampsService* _campsService = nullptr;
     Zones::PursuerSpawnService* _pursuerSpawnService = nullptr;
 };
 

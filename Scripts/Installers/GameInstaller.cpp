@@ -2,9 +2,11 @@
 
 #include "Engine/Render/CameraFollow.h"
 #include "Engine/Scene/Container.h"
+#include "Scripts/Ads/AdService.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Crew/BoardingRewardsService.h"
 #include "Scripts/CustomJoystick/CustomJoystick.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Game/CoroutineRunner.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameSettings.h"
@@ -12,10 +14,17 @@
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/PickupObjects/PickupSpawner.h"
+#include "Scripts/PoolingSystem/MappedPools/RewardCampsPool.h"
 #include "Scripts/PoolingSystem/PoolManager.h"
 #include "Scripts/Questlines/Corvane/MapTarget/MapQuestActionHandler.h"
+#include "Scripts/Saves/MinesSave.h"
+#include "Scripts/Saves/RewardCampsSave.h"
 #include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/StatusEffectsSave.h"
+#include "Scripts/Services/Location/ILocationService.h"
+#include "Scripts/Services/RewardCampsService.h"
 #include "Scripts/Shops/ForgeUpgradesShop.h"
+#include "Scripts/Shops/MinesShop.h"
 #include "Scripts/Strategies/Input/InputStrategyFactory.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitsRegistry.h"
@@ -46,10 +55,13 @@ void GameInstaller::InstallBindings(Container& container) {
         })
         .NonLazy();
     container.BindInstance(*player);
+    container.BindInstance(*rewardCampsPool);
+    container.Bind<Services::RewardCampsService>().NonLazy();
     container.Bind<Crew::BoardingRewardsService>().NonLazy();
     container.Bind<Weapon::WeaponFireCheckService>().NonLazy();
     container.BindInstance(*pursuerSpawnConfig);
     container.Bind<Zones::PursuerSpawnService>().As<Interfaces::IShipSpawner>().NonLazy();
+    container.Bind<Shops::MinesShop>().As<Shops::IPurchaseService<Shops::MinePurchaseData>>().NonLazy();
     container.Bind<Shops::ForgeUpgradesShop>()
         .As<Shops::IPurchaseService<Shops::ForgeUpgradesShop::ForgeUpgradesConfig::UpgradeEntry>>()
         .NonLazy();

@@ -26,6 +26,7 @@ class PursuerSpawnConfig;
 namespace PoolingSystem {
 class PickupsPool;
 class PoolManager;
+class RewardCampsPool;
 } // namespace PoolingSystem
 
 /// Binds the services of a sea scene.
@@ -38,6 +39,7 @@ public:
     Engine::Ref<Engine::CameraFollow> camera;
     PoolingSystem::PickupsPool* pickupsPool = nullptr;
     const Corvane::Pickups::Data::PickupsMap* pickupsMap = nullptr;
+    PoolingSystem::RewardCampsPool* rewardCampsPool = nullptr;
     Corvane::Zones::Data::PursuerSpawnConfig* pursuerSpawnConfig = nullptr;
 
     void InstallBindings(Engine::Container& container);
