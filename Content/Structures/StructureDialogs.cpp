@@ -205,7 +205,7 @@ BlueprintExchangeDialog& BuildBlueprintDialog(GameObject& object) {
     Kit::Icon(gift, "Ad", "Interface/Ad").At(Anchor::Left, 48.0f, 6.0f);
     Localize(Kit::Label(gift, "Caption"), "blueprints_gift")
         .FontSize(Kit::LargeText)
-        .Fill({170.0f, 12.0f, 260.0f, 0.0f});
+        .Fill({170.0f, 0.0f, 260.0f, 12.0f});
     dialog->freeRewardAmountText =
         Kit::Label(gift, "Amount").FontSize(Kit::LargeText).Size(90.0f, 110.0f).At(Anchor::Right, -165.0f, 6.0f);
     dialog->freeRewardIcon = Kit::Icon(gift, "Blueprint", {}).CenterAt(Anchor::Right, -104.0f, 6.0f);

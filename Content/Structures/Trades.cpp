@@ -41,6 +41,7 @@ void AddForge(GameObject& model) {
     market.marketIcon = Sprite("Markers/Forge");
     market.markerVisibilityRadius = MarkerRadius;
     market.isForgeMarket = true;
+    market.disableAds = true; // One would cover the shop as it opens.
     market.acceptedResources = {Corvane::Holding::HoldResourceType::Ore};
 
     auto& forge = zone.AddComponent<Forge>();

@@ -1,0 +1,289 @@
+#include "Content/Weapons/WeaponCatalogue.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Scene/PerRun.h"
+#include "Engine/UI/Button.h"
+#include "Scripts/Crew/CrewComponent.h"
+#include "Scripts/Data/ItemData.h"
+#include "Scripts/Economy/Core/WeaponBlueprintsModel.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Questlines/Corvane/GameEventsService.h"
+#include "Scripts/Saves/LocationConfig.h"
+#include "Scripts/Saves/MinesSave.h"
+#include "Scripts/Saves/RewardCampsSave.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/WeaponsSave.h"
+#include "Scripts/Services/RewardCampsService.h"
+#include "Scripts/StatusEffects/DamageBoostEffect.h"
+#include "Scripts/StatusEffects/EliteCrewEffect.h"
+#include "Scripts/StatusEffects/PlayerStatusEffectsController.h"
+#include "Scripts/Structures/BlueprintExchangeCamp.h"
+#include "Scripts/Structures/RewardCamps/CannonDealerCamp.h"
+#include "Scripts/Structures/RewardCamps/DamageBoostDealerCamp.h"
+#include "Scripts/Structures/Smithing/Forge.h"
+#include "Scripts/Structures/Smithing/Mine.h"
+#include "Scripts/Structures/TavernCamp.h"
+#include "Scripts/UI/Dialogs/DealerCampDialog.h"
+#include "Tests/EndToEnd/CargoTest.h"
+
+namespace Tests {
+
+using namespace Engine;
+
+namespace {
+
+using namespace Corvane;
+using namespace Corvane::Structures;
+using namespace Corvane::Structures::RewardCamps;
+using Smithing::Forge;
+using Smithing::Mine;
+
+class Trades : public CargoTest {
+protected:
+    virtual bool OpensOnContact() const { return false; }
+
+    template <class T>
+    static T& First() {
+        return *FindInScene<T>();
+    }
+    template <class T>
+    static size_t Standing() {
+        return FindAllInScene<T>().size();
+    }
+    template <class Effect>
+    static bool Has() {
+        return Player().GetStatusEffectsController()->TryGetEffect<Effect>() != nullptr;
+    }
+
+    /// Sails into a zone and opens its offer.
+    void Visit(const Component& zone, const std::string& dialog) {
+        Resolve<Corvane::Game::GameSettings>().isEnterPortOldMethod = OpensOnContact();
+        MoveTo(zone.GetTransform().TransformPoint({0.0f, 0.0f, 13.0f}));
+        if (!OpensOnContact()) {
+            Play("stick 0 0\nwait 0.05\nrelease");
+        }
+        Play("until visible " + dialog + " 1\nwait 0.5");
+    }
+    void Close(const std::string& dialog) { Play("tap " + dialog + "/Close\nuntil hidden " + dialog + " 1\nwait 0.4"); }
+    void Accept(const std::string& button) {
+        Play("tap " + button);
+        WatchAd();
+        Play("wait 1");
+    }
+    void RestartAtSea() {
+        Restart();
+        Play("until scene Port\nwait 1");
+        PutToSea();
+    }
+    /// Leaves the sea, which saves the mines, and lets hours pass.
+    void StayAway(int hours) {
+        Play(fmt::format("load Port\nskip-hours {}", hours));
+        PutToSea();
+    }
+    void SaveMine(int level, int ore) {
+        const std::string guid = First<Mine>().guid;
+        Play("load Port");
+        Resolve<Saves::MinesSave>().Save(std::make_shared<Saves::MineSaveData>(
+            Saves::MineSaveData{.guid = guid, .accumulatedOre = ore, .level = level}));
+    }
+    Saves::MineSaveData SavedMine() { return *Resolve<Saves::MinesSave>().TryGet(First<Mine>().guid); }
+    std::vector<std::pair<std::string, int>> Cannons() {
+        std::vector<std::pair<std::string, int>> cannons;
+        for (const auto& item : Resolve<Saves::WeaponsSave>().OwnedWeapons()) {
+            cannons.emplace_back(item->id, item->level);
+        }
+        return cannons;
+    }
+};
+
+class TradesByScheme : public Trades, public testing::WithParamInterface<bool> {
+    bool OpensOnContact() const override { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, TradesByScheme, testing::Bool());
+
+TEST_P(TradesByScheme, OreBecomesSteelAndSteelAStrongerShip) {
+    Resolve<Economy::CurrencyModel>().Add(Currency::Coins, 10000);
+    Resolve<Economy::CurrencyModel>().Add(Currency::Steel, 4);
+    Visit(First<Mine>(), "MinePopup");
+    Play("tap BuyMine\nwait 0.2");
+    EXPECT_EQ(First<Mine>().Accumulated(), 60);
+    Play("tap UpgradeMine\nwait 0.4\ntap UpgradeMine"); // There is steel for only one.
+    EXPECT_EQ(First<Mine>().Level(), 1);
+    Close("MinePopup");
+    Play("wait 3\nload Port\nskip-hours 3");
+    RestartAtSea();
+    EXPECT_EQ(First<Mine>().Accumulated(), 120);
+
+    Visit(First<Mine>(), "MinePopup");
+    Close("MinePopup");
+    Play("wait 3");
+    const int ore = Hold().GetAmount(Cargo::Ore);
+    EXPECT_GT(ore, 60);
+    EXPECT_EQ(ore + First<Mine>().Accumulated(), 180);
+
+    MoveTo(First<Forge>().GetTransform().TransformPoint({0.0f, 0.0f, 33.0f}));
+    Play("wait 1");
+    EXPECT_TRUE(First<Forge>().smokeParticle->IsPlaying());
+    Play("wait 4");
+    EXPECT_EQ(Wallet(Currency::Steel), ore);
+
+    const auto crew = Player().unitEntity->crewComponent;
+    const float hands = crew->MaxHealth();
+    Resolve<Economy::CurrencyModel>().Add(Currency::Steel, 30);
+    Visit(First<Forge>(), "ForgeUpgradesShopDialog");
+    for (int row = 1; row <= 3; ++row) {
+        Play(fmt::format("tap ForgeUpgrade#{}\nwait 0.5\ntap Confirm\nwait 0.5", row));
+    }
+    Close("ForgeUpgradesShopDialog");
+    StandOff();
+    EXPECT_EQ(Wallet(Currency::Steel), ore);
+    EXPECT_GT(Player().unitEntity->TotalArmor(), 0.0f);
+    EXPECT_GT(crew->Health(), hands);
+}
+
+TEST_F(Trades, AStockIsLoadedInTenStepsAndSavedAfterEach) {
+    SaveMine(0, 50);
+    PutToSea();
+    Engine::Object listener;
+    int steps = 0;
+    Resolve<::Questlines::Corvane::GameEventsService>().OnOreCollected.Add(&listener, [&steps] { ++steps; });
+    MoveTo(First<Mine>().GetTransform().Position());
+    Play("wait 0.7");
+    EXPECT_GT(SavedMine().accumulatedOre, 0);
+    EXPECT_EQ(SavedMine().accumulatedOre + Hold().GetAmount(Cargo::Ore), 50);
+    Play("wait 2");
+    EXPECT_EQ(Hold().GetAmount(Cargo::Ore), 50);
+    EXPECT_EQ(steps, 10);
+}
+
+TEST_F(Trades, OfflineOreStaysWithinBoundsWhateverTheClockOrTheSaveSays) {
+    struct Case {
+        int level;
+        int hours;
+        int ore;
+    };
+    for (const Case c : {Case{0, -48, 10}, Case{0, 90000, 100}, Case{99, 5, 300}}) {
+        SaveMine(c.level, 10);
+        StayAway(c.hours);
+        EXPECT_EQ(First<Mine>().Accumulated(), c.ore) << c.hours << " hours";
+    }
+    Visit(First<Mine>(), "MinePopup");
+    Play("until visible MaxLevel 1");
+    EXPECT_EQ(SavedMine().level, 99);
+}
+
+TEST_P(TradesByScheme, BoughtEffectsOutlastARestartAndEndOnTime) {
+    const auto owned = Cannons();
+    Visit(First<CannonDealerCamp>(), "DealerDialog");
+    Accept("TakeOffer");
+    EXPECT_NE(Cannons(), owned);
+    EXPECT_EQ(Standing<CannonDealerCamp>(), 0u);
+
+    Visit(First<DamageBoostDealerCamp>(), "DealerDialog");
+    Accept("TakeOffer");
+
+    const auto crew = Player().unitEntity->crewComponent;
+    crew->ChangeHealth(-0.6f * crew->MaxHealth());
+    Visit(First<TavernCamp>(), "TavernDialog");
+    Close("TavernDialog");
+    Play("wait 4");
+    EXPECT_TRUE(crew->IsFull());
+    StandOff();
+    Visit(First<TavernCamp>(), "TavernDialog");
+    Accept("HireCrew");
+
+    Play("load Port");
+    RestartAtSea();
+    EXPECT_NE(Cannons(), owned);
+    EXPECT_TRUE(Has<StatusEffects::DamageBoostEffect>());
+    EXPECT_TRUE(Has<StatusEffects::EliteCrewEffect>());
+    Play("wait 181");
+    EXPECT_EQ(Cannons(), owned);
+    EXPECT_TRUE(Player().GetStatusEffectsController()->Effects().empty());
+    EXPECT_GT(Standing<CannonDealerCamp>(), 0u);
+}
+
+TEST_F(Trades, AnOfferIsAnsweredOnceAndPaysEvenAfterItsCampHasLeft) {
+    const auto owned = Cannons();
+    Visit(First<CannonDealerCamp>(), "DealerDialog");
+    Play("skip-hours 1\nwait 0.2");
+    EXPECT_FALSE(Resolve<Saves::RewardCampsSave>().IsActive(RewardCampType::CannonDealer));
+    Play("skip-hours 1\nwait 0.2"); // The ad's own cooldown.
+    Accept("TakeOffer");
+    EXPECT_NE(Cannons(), owned);
+
+    Play("load Port\nskip-hours 1");
+    PutToSea();
+    Visit(First<DamageBoostDealerCamp>(), "DealerDialog");
+    const auto& dialog = First<UI::Dialogs::DealerCampDialog>();
+    dialog.confirmButton->OnClick.Raise();
+    dialog.closeButton->OnClick.Raise();
+    EXPECT_TRUE(Resolve<Saves::RewardCampsSave>().IsActive(RewardCampType::DamageBoost)) << "declined after all";
+}
+
+TEST_F(Trades, ADealerGivesHisDisplayCannonBackOnce) {
+    Visit(First<CannonDealerCamp>(), "DealerDialog");
+    const auto shown =
+        First<CannonDealerCamp>().cannonSpawnPoint->Child(0).GetComponent<PoolingSystem::PoolableObject>();
+    Close("DealerDialog");
+    auto& catalogue = PerRun<Content::WeaponCatalogue>();
+    int handedOut = 0;
+    for (const auto* model : Resolve<Corvane::Game::GameSettings>().availableWeapon) {
+        for (int take = 0; take < 20; ++take) {
+            handedOut +=
+                catalogue.weaponsPool.GetFromPool<PoolingSystem::PoolableObject>(model->GetWeaponType()) == shown ? 1
+                                                                                                                  : 0;
+        }
+    }
+    EXPECT_EQ(handedOut, 1);
+    EXPECT_EQ(shown->GetTransform().LocalScale(), Vector3::One);
+}
+
+TEST_F(Trades, AKindWithNoCampStandingStillExpires) {
+    Play("load Port");
+    Resolve<Saves::ShipsSave>().GetSelectedShipData()->equipment.clear();
+    PutToSea();
+    auto& record = Resolve<Saves::RewardCampsSave>();
+    ASSERT_TRUE(record.IsActive(RewardCampType::CannonDealer));
+    EXPECT_EQ(Standing<CannonDealerCamp>(), 0u);
+    Play("skip-hours 1\nwait 0.5");
+    EXPECT_GT(record.GetRemainingCooldown(RewardCampType::CannonDealer), 170.0f);
+    EXPECT_EQ(Standing<RewardCamp>(), 0u);
+}
+
+TEST_F(Trades, BlueprintsFuseExactlyOnceEvenIfTheDialogClosesMidFlight) {
+    auto& wallet = Resolve<Economy::WeaponBlueprintsModel>();
+    const auto from = First<BlueprintExchangeCamp>().OfferType();
+    const auto to = static_cast<Economy::WeaponBlueprintType>(static_cast<int>(from) + 1);
+    wallet.Add(from, 30);
+    Visit(First<BlueprintExchangeCamp>(), "BlueprintDialog");
+    const int before = wallet.GetValue(to);
+    Play("tap Fuse\ntap Fuse\nwait 0.2");
+    Play("wait 2");
+    EXPECT_EQ(wallet.GetValue(to), before + 1);
+
+    Accept("FreeBlueprints");
+    const int afterGift = wallet.GetValue(to);
+    Play("tap Fuse");
+    Close("BlueprintDialog");
+    Play("wait 2");
+    EXPECT_EQ(wallet.GetValue(to), afterGift + 1);
+    EXPECT_EQ(Standing<BlueprintExchangeCamp>(), 0u);
+}
+
+TEST(CampShares, TheLargestRemaindersGetTheSparePoints) {
+    Saves::LocationConfig sea;
+    sea.weights[RewardCampType::CannonDealer] = 20.0f;
+    sea.weights[RewardCampType::DamageBoost] = 30.0f;
+    sea.weights[RewardCampType::BlueprintExchange] = 50.0f;
+    for (const auto& [points, expected] : {std::pair{7, std::array{1, 2, 4}}, {3, {1, 1, 1}}, {0, {0, 0, 0}}}) {
+        const auto shares = Services::RewardCampsService::SharePoints(sea, points);
+        EXPECT_EQ((std::array{shares.At(RewardCampType::CannonDealer), shares.At(RewardCampType::DamageBoost),
+                              shares.At(RewardCampType::BlueprintExchange)}),
+                  expected);
+    }
+}
+
+} // namespace
+
+} // namespace Tests
