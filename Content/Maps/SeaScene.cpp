@@ -5,6 +5,8 @@
 #include "Content/Enemies/UnitCatalogue.h"
 #include "Content/Enemies/Zones.h"
 #include "Content/Forts/Forts.h"
+#include "Content/Gates/GateDialog.h"
+#include "Content/Gates/SeaGate.h"
 #include "Content/Hud/HudCatalogue.h"
 #include "Content/Hud/SeaHud.h"
 #include "Content/Loot/LootCatalogue.h"
@@ -82,6 +84,7 @@ void AddDialogs(const SeaHud& hud) {
     AddRewardDialogs(hud.canvas, *hud.screen->flyCurrencyAnimation);
     AddForgeShop(hud.canvas);
     AddStructureDialogs(hud.canvas);
+    AddGateDialog(hud.canvas);
 }
 
 } // namespace
@@ -95,11 +98,12 @@ void BuildSeaScene(Container& container, std::string name, SeaSceneExtras extras
     AddDialogs(hud);
 
     const SeaMap map(std::move(name));
-    const auto& camera = AddSeaCamera();
+    auto& camera = AddSeaCamera();
     GameObject& ship = CreateAtStart(map, "Player");
     auto& player = extras.buildPlayer != nullptr ? extras.buildPlayer(ship) : BuildPlayer(ship);
     AddSeaEnvironment(map, camera.GetTransform(), player.GetTransform());
     AddMapSections(map);
+    AddSeaGate(map, camera, player.GetTransform());
     if (extras.addLessons != nullptr) {
         extras.addLessons(map, hud, player);
     }
