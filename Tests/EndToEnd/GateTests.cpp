@@ -11,6 +11,7 @@
 #include "Scripts/Questlines/Corvane/MapTransition/MapTransitionDialog.h"
 #include "Scripts/Questlines/Corvane/MapTransition/MapTransitionDockZone.h"
 #include "Scripts/Questlines/Corvane/MapTransition/MapTransitionQuestlineSO.h"
+#include "Scripts/Questlines/Corvane/Quests/BuyShipQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/SmeltOreQuestData.h"
 #include "Scripts/Questlines/Corvane/Save/QuestlinesSave.h"
 #include "Scripts/Saves/Core/SaveEvents.h"
@@ -26,6 +27,7 @@ namespace Tests {
 
 using namespace Engine;
 using namespace Questlines::Corvane::MapTransition;
+using Corvane::Saves::ShipsSave;
 using Questlines::Core::QuestlineRunner;
 using Questlines::Core::QuestlinesCoordinator;
 using Questlines::Corvane::GameEventsService;
@@ -72,7 +74,22 @@ protected:
         Play("until tappable MapTransitionDialog/Close\nwait 0.4");
     }
 
+    /// These are judged by what the player owns, not by a count.
+    void OwnRequiredShips() {
+        auto& ships = Resolve<ShipsSave>();
+        const std::string selected = ships.SelectedID();
+        for (const auto& quest : Zone().transitionQuestline->quests) {
+            const auto* const purchase =
+                dynamic_cast<const Questlines::Corvane::Quests::BuyShipQuestData*>(quest.get());
+            if (purchase != nullptr && purchase->targetModel != nullptr) {
+                ships.Add(ShipsSave::CreateNewShip(*purchase->targetModel));
+            }
+        }
+        ships.Select(selected);
+    }
+
     void MeetRequirements() {
+        OwnRequiredShips();
         const MapTransitionQuestlineSO& gate = *Zone().transitionQuestline;
         for (const auto& quest : gate.quests) {
             Resolve<QuestlinesCoordinator>()
@@ -117,7 +134,6 @@ TEST_F(Gates, RefuseUntilTheirRequirementsAreMetAndThenLeadFromSeaToSea) {
 }
 
 TEST_F(Gates, TheLargestShipFitsTheBerthAndThePassage) {
-    using Corvane::Saves::ShipsSave;
     Resolve<ShipsSave>().Add(ShipsSave::CreateNewShip(*Resolve<Corvane::Game::GameSettings>().availableShips.back()));
     PutToSea();
     MeetRequirements();
@@ -152,6 +168,7 @@ TEST_F(Gates, TheOpenDialogFollowsCloudDataAndTheLanguage) {
     for (const auto& quest : Zone().transitionQuestline->quests) {
         cloud.questsProgress.push_back({quest->questId, quest->analyticsId, quest->TargetCount()});
     }
+    OwnRequiredShips();
     Resolve<QuestlinesSave>().SetSaveData(id, cloud);
     Corvane::Saves::SaveEvents::OnCloudDataApplied().Raise(Corvane::Saves::SavesKeys::Questlines);
     Game().Step();
