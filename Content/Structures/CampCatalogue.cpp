@@ -45,6 +45,7 @@ CannonDealerCamp& BuildCannonDealer(GameObject& object) {
     camp.weaponsPool = &PerRun<WeaponCatalogue>().weaponsPool;
     camp.cannonSpawnPoint = object.GetTransform().Require("CannonStand");
     camp.billboardIcon = object.GetTransform().Require("Billboard").GetGameObject().AddComponent<SpriteRenderer>();
+    camp.billboardIcon->GetTransform().SetLocalPosition({0.0f, 13.0f, -3.0f}); // Clear of the awning.
     camp.billboardIcon->facing = SpriteRenderer::Facing::Camera;
     camp.billboardIcon->size = Vector2::One * 7.0f;
     return camp;

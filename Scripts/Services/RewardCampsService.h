@@ -65,6 +65,8 @@ public:
     void Dispose() override;
 
 private:
+    using CampTimer = Utils::Timer; ///< Counts one kind's cooldown.
+
     float Cooldown(RewardCampType type) const;
     void RestoreCooldown(RewardCampType type);
     bool IsEffectRunning(RewardCampType type) const;
@@ -81,7 +83,7 @@ private:
     Saves::StatusEffectsSave* _effectsSave;
     Engine::Ref<Units::Player::PlayerController> _player;
 
-    std::map<RewardCampType, Utils::Timer> _timers; ///< The cooldown of each kind that this sea has.
+    std::map<RewardCampType, CampTimer> _timers; ///< The cooldown of each kind that this sea has.
     std::map<RewardCampType, std::vector<Engine::Ref<RewardCamp>>>
         _camps; ///< Every active kind, even if none of its camps could stand.
     std::vector<Engine::Ref<CampSpawnPoint>> _spawnPoints;

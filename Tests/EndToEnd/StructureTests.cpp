@@ -251,6 +251,15 @@ TEST_F(Trades, AKindWithNoCampStandingStillExpires) {
     EXPECT_EQ(Standing<RewardCamp>(), 0u);
 }
 
+TEST_F(Trades, ACooldownRunsFromTheLifetimesEndWhileTheGameIsClosed) {
+    Play("load Port\nskip-hours 0.08"); // 288 s: the boost's camps stand for 120 and cool down for 180.
+    PutToSea();
+    Play("wait 5");
+    EXPECT_EQ(Standing<DamageBoostDealerCamp>(), 0u);
+    Play("wait 8");
+    EXPECT_GT(Standing<DamageBoostDealerCamp>(), 0u);
+}
+
 TEST_F(Trades, BlueprintsFuseExactlyOnceEvenIfTheDialogClosesMidFlight) {
     auto& wallet = Resolve<Economy::WeaponBlueprintsModel>();
     const auto from = First<BlueprintExchangeCamp>().OfferType();
