@@ -103,9 +103,9 @@ ShipInventory& AddShipInventory(PortScreen& screen, Kit::Parent parent) {
     screen.linesContainer = Kit::Box(root, "Lines").Fill();
 
     Transform& lines = *screen.linesContainer;
-    // The broadsides draw away from the ship as far as the height of the screen allows.
+    // The broadsides draw away from the ship as far as the screen allows, the far one staying under the quest panel.
     AddSide(inventory, lines, ShipSideType::Left).CenterAt({0.5f, 0.24f}, 0.0f, 394.0f);
-    AddSide(inventory, lines, ShipSideType::Right).CenterAt({0.5f, 0.76f}, 0.0f, 150.0f);
+    AddSide(inventory, lines, ShipSideType::Right).CenterAt({0.5f, 0.9f}, 0.0f, -322.0f);
     AddSide(inventory, lines, ShipSideType::Front).At(Anchor::Left, Kit::Margin, 140.0f);
     AddSide(inventory, lines, ShipSideType::Back).At(Anchor::Right, -Kit::Margin, 140.0f);
     return inventory;

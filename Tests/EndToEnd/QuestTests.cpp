@@ -1,0 +1,346 @@
+#include "Content/Enemies/UnitCatalogue.h"
+#include "Content/Forts/BuildingCatalogue.h"
+#include "Content/Quests/QuestCatalogue.h"
+#include "Content/Quests/QuestTable.h"
+#include "Content/Ships/ShipCatalogue.h"
+#include "Content/Structures/MineCatalogue.h"
+#include "Content/Weapons/WeaponCatalogue.h"
+#include "Engine/Core/CsvTable.h"
+#include "Engine/Core/DataError.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Questlines/Core/QuestData.h"
+#include "Scripts/Questlines/Core/QuestReward.h"
+#include "Scripts/Questlines/Core/QuestlineRunner.h"
+#include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Scripts/Questlines/Corvane/CorvaneQuestContext.h"
+#include "Scripts/Questlines/Corvane/GameEventsService.h"
+#include "Scripts/Questlines/Corvane/MapTarget/IQuestMapTarget.h"
+#include "Scripts/Questlines/Corvane/MapTarget/QuestMapTargetContext.h"
+#include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/DefeatBossQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/KillEnemiesQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/TransitionMapQuestData.h"
+#include "Scripts/Questlines/Corvane/UI/QuestlineView.h"
+#include "Scripts/Saves/Core/SaveEvents.h"
+#include "Scripts/Saves/Core/SavesKeys.h"
+#include "Scripts/Saves/ForgeUpgradesSave.h"
+#include "Scripts/Saves/MinesSave.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Services/Localization/LocalizationService.h"
+#include "Scripts/Services/Location/ILocationService.h"
+#include "Scripts/Units/Enemies/EnemyController.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Units/ShipUnitEntity.h"
+#include "Tests/EndToEnd/EnemyTest.h"
+#include "Tools/Drive/Widgets.h"
+
+#include <deque>
+#include <set>
+#include <typeindex>
+
+namespace Tests {
+
+using namespace Engine;
+using namespace Questlines::Core;
+using namespace Questlines::Corvane::Quests;
+using Corvane::Economy::CurrencyType;
+using Questlines::Corvane::CorvaneQuestContext;
+using Questlines::Corvane::GameEventsService;
+using Questlines::Corvane::UI::QuestlineView;
+using StatsSystem::Data::StatType;
+
+namespace {
+
+/// From rows of "kind,count,target,ship,rewards". Their GUIDs are their numbers.
+std::vector<std::shared_ptr<const QuestData>> Table(std::string_view rows) {
+    std::string text = "GUID,Id,Kind,Target Count,Target,Ship,Rewards\n";
+    const std::array titles{"quest_sink_ships", "quest_board_ships", "quest_smelt_ore", "quest_pass_gate"};
+    size_t number = 0;
+    for (const std::string& row : Strings::Split(rows, '\n')) {
+        text += fmt::format("{},{},{}\n", number, titles.at(number), row);
+        ++number;
+    }
+    return Content::ReadQuests(CsvTable::Parse(text, "Quests.csv"));
+}
+
+class QuestTest : public EnemyTest {
+protected:
+    void SetUp() override { PortTest::SetUp(); }
+
+    GameEventsService& Events() { return Resolve<GameEventsService>(); }
+    CorvaneQuestContext& Context() { return Resolve<CorvaneQuestContext>(); }
+    int Coins() { return Context().currencyModel.GetValue(CurrencyType::Coins); }
+    Ref<QuestlineRunner> Runner() { return Resolve<QuestlinesCoordinator>().Runners().front(); }
+    static QuestlineView& Panel() { return *FindInScene<QuestlineView>(); }
+    static bool ShowsClaim() { return Panel().claimBackground->IsActiveSelf(); }
+
+    /// Has every runner rebuilt from its save, as cloud data does.
+    static void Rebuild() {
+        Corvane::Saves::SaveEvents::OnCloudDataApplied().Raise(Corvane::Saves::SavesKeys::Questlines);
+    }
+
+    /// Takes the campaign's place.
+    void Run(std::string_view rows) {
+        QuestlineSO& questline = *_questlines.emplace_back(std::make_unique<QuestlineSO>());
+        questline.questlineId = fmt::format("test_{}", _questlines.size());
+        questline.quests = Table(rows);
+        Resolve<QuestlinesCoordinator>().registry = nullptr;
+        Resolve<QuestlinesCoordinator>().questlines = {&questline};
+        Rebuild();
+        Play("wait 0.1");
+    }
+
+private:
+    std::vector<std::unique_ptr<QuestlineSO>> _questlines;
+};
+
+TEST_F(QuestTest, EachKindCountsItsOwnDeedsOnceAndTakesUpFromASave) {
+    const auto unit = [](const char* id) { return PerRun<Content::UnitCatalogue>().Find(id); };
+    const auto gun = [](const char* id) { return PerRun<Content::WeaponCatalogue>().Find(id); };
+    const auto ship = [](const char* id) { return PerRun<Content::ShipCatalogue>().Find(id); };
+    const auto mine = [](const char* id) { return PerRun<Content::MineCatalogue>().Find(id); };
+    const auto* const fort = &PerRun<Content::BuildingCatalogue>().Find("gull_watch")->building;
+    const std::pair<const char*, int> cases[] = {
+        {"KillEnemies,9,,,", 2},
+        {"KillEnemies,9,raider_boat,,", 1},
+        {"KillEnemies,9,Sloop,,", 1},
+        {"KillEnemies,1,,,", 1},
+        {"DefeatBoss,9,,,", 1},
+        {"DefeatBoss,9,boss_ash_tyrant,,", 0},
+        {"BoardShips,9,,,", 2},
+        {"BoardShips,9,Sloop,,", 1},
+        {"DestroyBuilding,9,gull_watch,,", 1},
+        {"DestroyBuilding,9,tropical_wall,,", 0},
+        {"BuyCannon,9,,,", 1},
+        {"BuyCannon,9,Mid_0,,", 4},
+        {"BuyShip,1,,player_tartane,", 1},
+        {"BuyShip,1,,player_brig,", 0},
+        {"BuyShip,9,,,", 1},
+        {"EvolveCannon,9,Mid_0,,", 1},
+        {"EvolveCannon,9,Mid_1,,", 0},
+        {"UpgradeCannon,5,Mid_1,,", 3},
+        {"UpgradeCannon,5,Mid_1,player_sloop,", 2},
+        {"UpgradeStat,9,Speed,,", 2},
+        {"UpgradeStat,9,Speed,player_sloop,", 0},
+        {"UpgradeStat,9,Health,,", 0},
+        {"FillCargo,99,,,", 20},
+        {"CollectOre,99,,,", 12},
+        {"CollectOre,99,misty_1,,", 5},
+        {"SmeltOre,99,,,", 8},
+        {"TransitionMap,9,,,", 1},
+        {"UnlockMine,1,misty_1,,", 1},
+        {"UnlockMine,1,misty_2,,", 0},
+        {"UnlockMine,9,,,", 1},
+        {"UpgradeMine,9,misty_1,,", 4},
+        {"UpgradeMine,9,misty_2,,", 0},
+        {"UpgradeForge,9,Ram,,", 3},
+        {"UpgradeForge,9,Armor,,", 0},
+    };
+    std::deque<QuestHandle> quests;
+    for (const auto& [row, expected] : cases) {
+        quests.emplace_back(Table(row).front(), Context(), false).Activate();
+        quests.back().Resume(); // Without a pause.
+    }
+
+    Events().RaiseShipDestroyed(unit("raider_boat"), true);
+    Events().RaiseShipDestroyed(unit("patrol_sloop"), true);
+    Events().RaiseShipDestroyed(unit("boss_pirate_king"), false);
+    Events().RaiseShipDestroyed(nullptr, true);
+    Events().RaiseShipBoarded(unit("patrol_sloop"));
+    Events().RaiseShipBoarded(nullptr);
+    Events().RaiseBuildingDestroyed(fort, true);
+    Events().RaiseBuildingDestroyed(fort, false);
+    Events().RaiseCannonObtained(gun("Long_1"), 0);
+    Events().RaiseShipBought(ship("player_sloop"));
+    Events().RaiseCannonEvolved(gun("Mid_0"), gun("Mid_1"), 0);
+    Events().RaiseCannonUpgraded(ship("player_tartane"), gun("Mid_1"), 3);
+    Events().RaiseCannonUpgraded(ship("player_sloop"), gun("Mid_1"), 2);
+    Context().shipsSave.GetSelectedShipData()->SetStatLevel(StatType::Speed, 2);
+    Events().RaiseStatUpgraded(ship("player_tartane"), StatType::Speed, 7);
+    Events().RaiseCargoAmountChanged(50);
+    Events().RaiseCargoAmountChanged(20);
+    Events().RaiseOreCollected(mine("misty_1"), 5);
+    Events().RaiseOreCollected(mine("misty_2"), 7);
+    Events().RaiseOreSmelted(8);
+    Events().RaiseOreSmelted(-3);
+    Events().RaiseMapTransitioned("Nowhere");
+    Context().minesSave.Save(
+        std::make_shared<Corvane::Saves::MineSaveData>(Corvane::Saves::MineSaveData{.guid = "mine", .level = 4}));
+    Events().RaiseMineLevelChanged(mine("misty_1"), 4);
+    Events().RaiseMineLevelChanged(mine("misty_2"), -1);
+    Context().forgeUpgradesSave.SetUpgradeLevel(Corvane::Structures::Smithing::ForgeUpgrade::Ram, 3);
+
+    for (size_t index = 0; index < quests.size(); ++index) {
+        const auto& [row, expected] = cases[index];
+        EXPECT_EQ(quests[index].CurrentProgress(), expected) << row;
+        QuestHandle restored(Table(row).front(), Context(), false);
+        restored.RestoreProgress(expected);
+        restored.Activate();
+        EXPECT_EQ(restored.CurrentProgress(), expected) << row;
+    }
+}
+
+TEST_F(QuestTest, AWrongCellIsReportedWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Fish,1,,,", "Kind"},
+        {"KillEnemies,many,,,", "Target Count"},
+        {"KillEnemies,0,,,", "Target Count"},
+        {"KillEnemies,1,kraken,,", "Target"},
+        {"KillEnemies,1,Boat,,", "Target"},
+        {"UpgradeCannon,1,,,", "Target"},
+        {"UnlockMine,2,misty_1,,", "Target Count"},
+        {"BuyShip,1,,pirate_brig,", "Ship"},
+        {"SmeltOre,1,,,Coins", "Rewards"},
+        {"SmeltOre,1,,,Rum:5", "Rewards"},
+    };
+    for (const auto& [row, column] : cases) {
+        try {
+            Table(row);
+            ADD_FAILURE() << row;
+        } catch (const DataError& error) {
+            EXPECT_TRUE(
+                std::string_view(error.what()).starts_with(fmt::format("Quests.csv: row 2, column \"{}\"", column)))
+                << error.what();
+        }
+    }
+}
+
+TEST_F(QuestTest, TheCampaignUsesEveryKindAndEveryTargetIsOnItsSea) {
+    std::set<std::type_index> kinds;
+    std::set<std::type_index> rewards;
+    for (const auto& [scene, sea] : {std::pair{"Map_1", "first"}, {"Map_2", "second"}, {"Map_3", "third"}}) {
+        Play(fmt::format("load {}\nwait 0.2", scene));
+        std::vector<const AIUnitModel*> roster;
+        for (const JsonReader& zone : JsonReader::Load(fmt::format("Maps/{}.json", scene))["zones"].Items()) {
+            for (const JsonReader& id : zone["enemies"].Items()) {
+                roster.push_back(&PerRun<Content::UnitCatalogue>().Require(id));
+            }
+        }
+        // Ships are spawned only near the player, and the gates are their own questlines' business.
+        const auto isOnThisSea = [&](const QuestData& quest) {
+            return std::ranges::any_of(roster, [&](const AIUnitModel* unit) {
+                if (const auto* const kill = dynamic_cast<const KillEnemiesQuestData*>(&quest)) {
+                    return kill->MatchesTarget(*unit);
+                }
+                if (const auto* const boss = dynamic_cast<const DefeatBossQuestData*>(&quest)) {
+                    return boss->MatchesTarget(*unit);
+                }
+                if (const auto* const board = dynamic_cast<const BoardShipsQuestData*>(&quest)) {
+                    return board->MatchesTarget(unit);
+                }
+                const auto* const place = dynamic_cast<const Questlines::Corvane::MapTarget::IQuestMapTarget*>(&quest);
+                return place == nullptr || dynamic_cast<const TransitionMapQuestData*>(&quest) != nullptr ||
+                       place->TryFindTarget({Resolve<Corvane::Units::Data::UnitsRegistry>(), {}, {}});
+            });
+        };
+        for (const char* part : {"_sea", "_gate"}) {
+            for (const auto& pointer : PerRun<Content::QuestCatalogue>().Find(std::string(sea) + part)->quests) {
+                const QuestData& quest = *pointer;
+                SCOPED_TRACE(fmt::format("{}{}: {}", sea, part, quest.analyticsId));
+                const std::string title =
+                    quest.GetLocalizedTitle(&Resolve<Corvane::Services::Localization::LocalizationService>());
+                EXPECT_EQ(title.find_first_of("_{"), std::string::npos) << title;
+                EXPECT_TRUE(quest.GetDisplayIcon(Context()));
+                EXPECT_TRUE(isOnThisSea(quest));
+                kinds.insert(typeid(quest));
+                for (const auto& reward : quest.rewards) {
+                    const QuestReward& kind = *reward;
+                    rewards.insert(typeid(kind));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(kinds.size(), 16u);
+    EXPECT_EQ(rewards.size(), 3u);
+}
+
+TEST_F(QuestTest, TheFirstQuestLeadsToItsPreySurvivesARestartAndPaysOnce) {
+    const int reward = 60;
+    LoadEmptySea();
+    const Vector3 far = OpenWater + Vector3(150.0f, 0.0f, 0.0f);
+    auto& home = AddHome(far);
+    Enemy& prey = Spawn("fishing_boat", far, home);
+    Play("wait 0.5\ntap Quest\nwait 1.5");
+    EXPECT_NEAR(Camera::Main()->GetTransform().Position().x, PositionOf(prey).x, 20.0f);
+
+    Sink(prey);
+    EXPECT_EQ(Panel().progressText->GetText(), "1/3");
+    RestartInPort();
+    LoadEmptySea();
+    Play("wait 0.1");
+    Rebuild();
+    for (int kill = 0; kill < 2; ++kill) {
+        EXPECT_FALSE(ShowsClaim());
+        Sink(Spawn("fishing_boat", far, AddHome(far)));
+    }
+    EXPECT_TRUE(ShowsClaim());
+    const Vector2 point = Drive::Widgets::TapPoint("Quest").value();
+    Play(fmt::format("tap {0} {1}\ntap {0} {1}\nwait 1.5", point.x, point.y));
+    EXPECT_EQ(Panel().titleText->GetText(), "Load your hold with loot");
+    EXPECT_EQ(FindAllInScene<QuestlineView>().size(), 1u);
+
+    RestartInPort();
+    EXPECT_EQ(Coins(), reward);
+    EXPECT_EQ(State()["quests"].Items().front().Get<std::string>("id"), "quest_fill_hold");
+}
+
+TEST_F(QuestTest, EachSeaHandsOverToTheNextOnesQuestline) {
+    auto& locations = Resolve<Corvane::Services::Location::ILocationService>();
+    for (const auto& [scene, questline] : {std::pair{"Map_2", "second_sea"}, {"Map_3", "third_sea"}}) {
+        Events().RaiseMapTransitioned(scene);
+        locations.TravelTo(locations.CurrentLocationId() + 1);
+        Play(fmt::format("until scene {}\nuntil tappable Quest", scene));
+        const std::vector<JsonReader> running = State()["quests"].Items();
+        ASSERT_EQ(running.size(), 1u);
+        EXPECT_EQ(running.front().Get<std::string>("questline"), questline);
+    }
+    RestartInPort();
+    EXPECT_EQ(State()["quests"].Items().front().Get<std::string>("questline"), "third_sea");
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(QuestTest, InPortATapOpensTheShopAndAPurchaseCounts) {
+    Context().currencyModel.Add(CurrencyType::Coins, 5000);
+    for (const auto& [row, dialog] : {std::pair{"UpgradeStat,1,Health,,", "UpgradesShopDialog"},
+                                      {"BuyCannon,1,,,", "WeaponsShopDialog"},
+                                      {"UpgradeCannon,1,Long_1,,", "WeaponsShopDialog"}}) {
+        Run(row);
+        Play(fmt::format("tap Quest\nuntil visible {0} 1\nwait 0.5\ntap {0}/Close\nwait 0.5", dialog));
+    }
+    Run("BuyShip,1,,player_sloop,");
+    Play("tap NextShip\nwait 0.6\ntap BuyShip\nwait 1");
+    EXPECT_TRUE(ShowsClaim());
+    Run("UpgradeCannon,1,Mid_0,,");
+    Play("tap Quest\nuntil visible WeaponUpgradePopup 1");
+}
+
+TEST_F(QuestTest, ThePanelKeepsUpWithQuestsThatFinishWhileItIsAway) {
+    Run("BuyShip,1,,player_tartane,Coins:5\nSmeltOre,1,,,Coins:7\nSmeltOre,1,,,\nSmeltOre,1,,,Coins:900");
+    Play("tap Quest\nwait 0.5");
+    Events().RaiseOreSmelted(1);
+    EXPECT_EQ(Panel().GetTransform().LocalScale(), Vector3::Zero);
+    Play("wait 0.7");
+    EXPECT_TRUE(ShowsClaim());
+
+    Play("wait 0.5\ntap Quest\nwait 1.1"); // Into the middle of the next pop-in.
+    const Transform& panels = *Panel().GetTransform().Parent();
+    ASSERT_NE(panels.LocalScale(), Vector3::One);
+    Events().RaiseOreSmelted(1);
+    Play("wait 3");
+    EXPECT_EQ(panels.LocalScale(), Vector3::One);
+
+    const size_t shown = ListVisibleUi().size();
+    Runner()->SkipQuestline();
+    Play("wait 0.3");
+    EXPECT_LT(ListVisibleUi().size(), shown) << "coins fly that were never paid";
+    EXPECT_EQ(Coins(), 12);
+    EXPECT_FALSE(FindInScene<QuestlineView>());
+    EXPECT_EQ(RectTransform::Of(panels).Size().y, 0.0f);
+}
+
+} // namespace
+
+} // namespace Tests
