@@ -9,6 +9,7 @@
 #include "Scripts/Markers/DirectionalMarker.h"
 #include "Scripts/Markers/FlagMarker.h"
 #include "Scripts/Markers/MarkersController.h"
+#include "Scripts/Structures/BlackMarket.h"
 #include "Scripts/UI/Buttons/BoardingAttachedButton.h"
 #include "Scripts/UI/Health/AttachedHealthBar.h"
 #include "Scripts/Units/Data/UnitModel.h"
@@ -172,6 +173,9 @@ TEST_F(ForgeMarkerTest, IsOutlinedFromAnyDistanceOnlyWhileOreIsAboard) {
     Play("load Map_1\nwait 0.5");
     const Ref<Corvane::Holding::Hold> hold = FindInScene<Corvane::Holding::Hold>();
     const Vector3 ship = hold->GetTransform().Position();
+    for (const auto market : FindAllInScene<Corvane::Structures::BlackMarket>()) {
+        FindInScene<MarkersController>()->RemoveMarker(*market); // The sea has forges of its own.
+    }
     auto& forge = GameObject::Create("Forge").AddComponent<Landmark>(MarkerType::World);
     forge.rule.isEmphasizedByOre = true;
     FindInScene<MarkersController>()->AddMarker(forge);
