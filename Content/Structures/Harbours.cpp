@@ -31,12 +31,6 @@ Transform& Marker(const GameObject& structure, std::string_view name) {
     return structure.GetTransform().Require(name);
 }
 
-void AddRing(GameObject& zone, float radius, Color color) {
-    auto& ring = zone.CreateChild("Ring").AddComponent<MeshRenderer>(Mesh::CreatePlane(Vector2::One * (2.0f * radius)),
-                                                                     std::vector{Material::Shared("Zone")});
-    ring.overrides.SetColor("_Color", color);
-}
-
 void AddSign(GameObject& zone, std::string_view icon, float offset) {
     auto& sign = zone.CreateChild("Sign").AddComponent<SpriteRenderer>();
     sign.GetTransform().SetLocalPosition({0.0f, 0.3f, offset});
@@ -48,6 +42,12 @@ void AddSign(GameObject& zone, std::string_view icon, float offset) {
 }
 
 } // namespace
+
+void AddRing(GameObject& zone, float radius, Color color) {
+    auto& ring = zone.CreateChild("Ring").AddComponent<MeshRenderer>(Mesh::CreatePlane(Vector2::One * (2.0f * radius)),
+                                                                     std::vector{Material::Shared("Zone")});
+    ring.overrides.SetColor("_Color", color);
+}
 
 GameObject& AddZone(GameObject& structure, float radius, Color color, std::string_view sign) {
     GameObject& zone = Marker(structure, "Zone").GetGameObject();

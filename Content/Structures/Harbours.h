@@ -17,6 +17,9 @@ namespace Content {
 
 class SeaMap;
 
+/// Draws a ring on the water around the object.
+void AddRing(Engine::GameObject& zone, float radius, Engine::Color color);
+
 /// Makes the marker "Zone" of a placed structure into a trigger that notices ships, with a ring and a sign on the
 /// water. Put the structure's component on the answer: switching that object off closes the place.
 Engine::GameObject& AddZone(Engine::GameObject& structure, float radius, Engine::Color color, std::string_view sign);

@@ -1,16 +1,43 @@
 #include "Content/Tutorial/TutorialCatalogue.h"
 
-#include "Content/Weapons/WeaponCatalogue.h"
 #include "Content/Ships/ShipCatalogue.h"
+#include "Content/Tutorial/TutorialDialogs.h"
+#include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Core/JsonReader.h"
 #include "Engine/Scene/PerRun.h"
+#include "Scripts/StatsSystem/Data/StatUpgradeConfig.h"
 
 namespace Content {
 
 using namespace Engine;
 using Corvane::Ship::ShipSideType;
 
+namespace {
+
+using Corvane::Tutorial::StartTutorialStageData;
+using Corvane::Tutorial::StartTutorialTrigger;
+
+std::vector<StartTutorialStageData> ReadStages(const JsonReader& list) {
+    std::vector<StartTutorialStageData> stages;
+    for (const JsonReader& entry : list.Items()) {
+        ReadStage(entry, stages.emplace_back());
+        stages.back().trigger = entry.Get<StartTutorialTrigger>("trigger");
+    }
+    if (stages.empty() || stages.back().trigger != StartTutorialTrigger::Button) {
+        list.Fail("the last stage must end with its button");
+    }
+    return stages;
+}
+
+bool RaisesOnlyCapacity(const StatsSystem::Data::StatUpgradeConfig* upgrade) {
+    return upgrade->effects.size() == 1 && upgrade->effects.front().statType == StatsSystem::Data::StatType::Capacity;
+}
+
+} // namespace
+
 TutorialCatalogue::TutorialCatalogue() {
+    firstVoyage.stages = ReadStages(JsonReader::Load("Data/FirstVoyage.json")["stages"]);
+
     const JsonReader file = JsonReader::Load("Data/FirstShip.json");
     const auto* const cannon = PerRun<WeaponCatalogue>().Find(file.Get<std::string>("cannon"));
     if (cannon == nullptr) {
@@ -20,6 +47,11 @@ TutorialCatalogue::TutorialCatalogue() {
     if (ship == nullptr) {
         file["ship"].Fail("there is no such ship");
     }
+    const auto upgrade = std::ranges::find_if(ship->upgrades, RaisesOnlyCapacity);
+    if (upgrade == ship->upgrades.end()) {
+        file["ship"].Fail("the first ship needs an upgrade of its capacity");
+    }
+    firstUpgrade = *upgrade;
     for (const auto& [side, count] : file.Get<OrderedMap<ShipSideType, int>>("cannonsBySide")) {
         auto& mounted = saveConfig.tutorialWeapons.emplace_back();
         mounted.side = side;

@@ -133,6 +133,15 @@ void CustomJoystick::Update() {
     }
 }
 
+void CustomJoystick::OnDisable() {
+    // It cannot follow the finger while the HUD is away. That is no release: nothing fires and nothing docks.
+    if (std::exchange(_isTouched, false)) {
+        inputRect->GetGameObject().SetActive(false);
+        Centre();
+        ApplyFixedLayout();
+    }
+}
+
 void CustomJoystick::CreateStrategy() {
     if (_save->IsJoystickDynamic()) {
         _strategy = std::make_unique<DynamicTouchPointStrategy>(*this);

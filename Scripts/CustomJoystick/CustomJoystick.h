@@ -62,6 +62,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     void CreateStrategy();
     void HandleJoystickTypeChanged();

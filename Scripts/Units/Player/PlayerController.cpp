@@ -66,7 +66,8 @@ void PlayerController::Construct(
     Saves::ForgeUpgradesSave& forgeUpgradesSave, VFX::ReleaseHintService& releaseHintService,
     const Game::VibrationController& vibrationController, Analytics::AnalyticsWrapper* analyticsWrapper,
     const Game::GameSettings& gameSettings, UISystem::Screens::ScreenManager& screenManager,
-    UISystem::Dialogs::DialogsManager& dialogsManager, Data::UnitsRegistry& unitsRegistry) {
+    UISystem::Dialogs::DialogsManager& dialogsManager, Data::UnitsRegistry& unitsRegistry,
+    const Saves::TutorialSave& tutorialSave) {
     _inputFactory = &factory;
     _shipsSave = &shipsSave;
     _cameraController = cameraController;
@@ -83,7 +84,8 @@ void PlayerController::Construct(
                  .sceneLoader = &sceneLoader,
                  .vibrationController = &vibrationController,
                  .coroutineRunner = coroutineRunner,
-                 .releaseHintService = &releaseHintService};
+                 .releaseHintService = &releaseHintService,
+                 .tutorialSave = &tutorialSave};
 }
 
 Ref<StatusEffects::PlayerStatusEffectsController> PlayerController::GetStatusEffectsController() const {

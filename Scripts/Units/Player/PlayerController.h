@@ -36,6 +36,7 @@ class DynamicGridItem;
 namespace Corvane::Saves {
 class ForgeUpgradesSave;
 class ShipsSave;
+class TutorialSave;
 struct ShipSaveData;
 } // namespace Corvane::Saves
 
@@ -114,7 +115,8 @@ public:
                    Saves::ForgeUpgradesSave& forgeUpgradesSave, VFX::ReleaseHintService& releaseHintService,
                    const Game::VibrationController& vibrationController, Analytics::AnalyticsWrapper* analyticsWrapper,
                    const Game::GameSettings& gameSettings, UISystem::Screens::ScreenManager& screenManager,
-                   UISystem::Dialogs::DialogsManager& dialogsManager, Data::UnitsRegistry& unitsRegistry);
+                   UISystem::Dialogs::DialogsManager& dialogsManager, Data::UnitsRegistry& unitsRegistry,
+                   const Saves::TutorialSave& tutorialSave);
 
     Engine::Ref<ShipUnitEntity> GetUnitEntity() const { return unitEntity; }
     Engine::Ref<Components::PlayerFireComponent> FireComponent() const { return fireComponent; }
@@ -171,6 +173,8 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    void SetInput(InputPtr input);
+
     InputPtr _input;
     Engine::Ref<UI::Screens::GameScreen> _gameScreen;
     const Game::GameSettings* _gameSettings = nullptr;
@@ -197,7 +201,6 @@ private:
     void OnForgeUpgradeChanged(ForgeUpgrade type);
 
     void HandleCrewDead();
-    void SetInput(InputPtr input);
     void EnableHelmAndGuns(bool enabled);
 
     Strategies::Input::IInputStrategyFactory* _inputFactory = nullptr;

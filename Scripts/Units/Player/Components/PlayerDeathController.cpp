@@ -10,6 +10,7 @@
 #include "Scripts/Game/VibrationController.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/PoolingSystem/PoolController.h"
+#include "Scripts/Saves/TutorialSave.h"
 #include "Scripts/Services/Scene/ISceneLoader.h"
 #include "Scripts/Ship/Components/ShipMovementComponent.h"
 #include "Scripts/Ship/Components/ShipPhysicsComponent.h"
@@ -205,7 +206,9 @@ void PlayerDeathController::SinkAndLeave() {
 
 void PlayerDeathController::LeaveForPort() {
     Game::SessionContext::SetDefeated();
-    _services.sceneLoader->LoadSilent("Port");
+    // The port has nothing for a captain who has not finished the first voyage.
+    const bool knowsTheWay = _services.tutorialSave->IsTutorialCompleted(Saves::TutorialType::Base);
+    _services.sceneLoader->LoadSilent(knowsTheWay ? "Port" : "Tutorial");
 }
 
 void PlayerDeathController::AfterRealSeconds(float seconds, const Callback<>& callback) {

@@ -14,6 +14,10 @@ class CoroutineRunner;
 class VibrationController;
 } // namespace Corvane::Game
 
+namespace Corvane::Saves {
+class TutorialSave;
+}
+
 namespace Corvane::Services::Scene {
 class ISceneLoader;
 }
@@ -57,6 +61,7 @@ public:
         const Game::VibrationController* vibrationController = nullptr;
         Engine::Ref<Game::CoroutineRunner> coroutineRunner;
         VFX::ReleaseHintService* releaseHintService = nullptr;
+        const Saves::TutorialSave* tutorialSave = nullptr;
     };
 
     PlayerDeathController(PlayerController& owner, const Dependencies& services)
