@@ -22,12 +22,16 @@ constexpr Vector2 ShopButtonSize{464.0f, 210.0f};
 constexpr Vector2 GoButtonSize{720.0f, 240.0f};
 constexpr float GoButtonY = Margin + ShopButtonSize.y + Kit::Gap;
 
-Ref<Button> AddShopButton(Kit::Parent row, std::string name, std::string_view sprite, std::string_view key) {
-    const auto button =
-        Kit::BlankButton(row, std::move(name), Kit::Tone::Blue).Size(ShopButtonSize.x, ShopButtonSize.y);
-    Kit::Icon(button, "Icon", sprite, 140.0f).At(Anchor::Top, 0.0f, 22.0f);
-    Localize(Kit::Label(button, "Label"), key).Height(72.0f).Across(Anchor::Bottom, 30.0f, 16.0f);
-    return button;
+// The shop buttons and the go button are templates, because the tutorial lays copies of them on its veil.
+Ref<Button> AddShopButton(Kit::Parent row, std::string name, const char* sprite, const char* key) {
+    const auto build = [sprite, key](GameObject& object) -> Button& {
+        const auto button =
+            Kit::AddBlankButton(Kit::Root(object), Kit::Tone::Blue).Size(ShopButtonSize.x, ShopButtonSize.y);
+        Kit::Icon(button, "Icon", sprite, 140.0f).At(Anchor::Top, 0.0f, 22.0f);
+        Localize(Kit::Label(button, "Label"), key).Height(72.0f).Across(Anchor::Bottom, 30.0f, 16.0f);
+        return *button;
+    };
+    return Instantiate(std::move(name), build, *row);
 }
 
 void AddShops(PortScreen& screen, Kit::Parent panel) {
@@ -37,13 +41,19 @@ void AddShops(PortScreen& screen, Kit::Parent panel) {
     screen.armoryButton = AddShopButton(row, "Armory", "Port/Armory", "port_armory");
 }
 
-void AddGoButton(PortScreen& screen, Kit::Parent panel) {
+Button& BuildGoButton(GameObject& object) {
     const auto button =
-        Kit::Button(panel, "Go").Size(GoButtonSize.x, GoButtonSize.y).At(Anchor::Bottom, 0.0f, GoButtonY);
-    screen.goButton = button;
-    screen.goButtonText = button.label.FontSize(84.0f);
-    screen.goText = button.label;
-    screen.noCannonsText = Localize(Kit::Label(button, "NoCannons"), "port_no_cannons").Fill(36.0f).Hidden();
+        Kit::AddBlankButton(Kit::Root(object)).Size(GoButtonSize.x, GoButtonSize.y).At(Anchor::Bottom, 0.0f, GoButtonY);
+    Kit::ButtonLabel(button).FontSize(84.0f);
+    Localize(Kit::Label(button, "NoCannons"), "port_no_cannons").Fill(36.0f).Hidden();
+    return *button;
+}
+
+void AddGoButton(PortScreen& screen, Kit::Parent panel) {
+    screen.goButton = Instantiate("Go", BuildGoButton, *panel);
+    screen.goText = screen.goButton->GetTransform().Require("Label").GetGameObject();
+    screen.goButtonText = screen.goText->GetComponent<Text>();
+    screen.noCannonsText = screen.goButton->GetTransform().Require("NoCannons").GetGameObject();
 }
 
 /// The price, and the hint in its stead, take the dock's place. In the go button's, a double tap would put to sea.

@@ -33,14 +33,21 @@ Piece<RectTransform> ToggleView(Parent toggle, std::string name, bool isOn) {
 
 Piece<Engine::Button, LabelPart> Button(Parent parent, std::string name, std::string_view text, Tone tone) {
     const auto button = BlankButton(parent, std::move(name), tone);
-    const auto label = Label(button, "Label", text).FontSize(LargeText).Fill(ButtonFace);
-    label->style.outlineColor = Palette::DeepOf(tone);
-    return {*button, {label}};
+    return {*button, {ButtonLabel(button, text, tone)}};
 }
 
 Piece<Engine::Button> BlankButton(Parent parent, std::string name, Tone tone) {
-    return AddButton(AddSliced(Box(parent, std::move(name)).Size(560.0f, TouchSize), fmt::format("Kit/Button{}", tone),
-                               {56.0f, 76.0f}));
+    return AddBlankButton(Box(parent, std::move(name)).Size(560.0f, TouchSize), tone);
+}
+
+Piece<Engine::Button> AddBlankButton(Parent target, Tone tone) {
+    return AddButton(AddSliced(target, fmt::format("Kit/Button{}", tone), {56.0f, 76.0f}));
+}
+
+Piece<Engine::Text> ButtonLabel(Parent button, std::string_view text, Tone tone) {
+    const auto label = Label(button, "Label", text).FontSize(LargeText).Fill(ButtonFace);
+    label->style.outlineColor = Palette::DeepOf(tone);
+    return label;
 }
 
 Piece<Engine::Button, IconPart> IconButton(Parent parent, std::string name, std::string_view sprite, Tone tone,

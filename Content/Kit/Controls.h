@@ -32,6 +32,10 @@ Piece<Engine::Button, LabelPart> Button(Parent parent, std::string name, std::st
 /// A button with nothing on it yet.
 Piece<Engine::Button> BlankButton(Parent parent, std::string name, Tone tone = Tone::Green);
 
+/// These make an existing box into a blank button, and put words on one.
+Piece<Engine::Button> AddBlankButton(Parent target, Tone tone = Tone::Green);
+Piece<Engine::Text> ButtonLabel(Parent button, std::string_view text = {}, Tone tone = Tone::Green);
+
 /// Round, with a brass rim. It may be made smaller, and still takes a whole fingertip.
 Piece<Engine::Button, IconPart> IconButton(Parent parent, std::string name, std::string_view sprite,
                                            Tone tone = Tone::Blue, float size = TouchSize);

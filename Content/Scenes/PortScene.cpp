@@ -12,6 +12,7 @@
 #include "Content/Sea/SeaSurface.h"
 #include "Content/Ships/ShipCatalogue.h"
 #include "Content/Shops/PortShops.h"
+#include "Content/Tutorial/PortTutorial.h"
 #include "Content/Tutorial/TutorialCatalogue.h"
 #include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Audio/AudioListener.h"
@@ -124,6 +125,7 @@ void BuildPortScene(Container& container) {
     AddCarousel(screen, shipyard);
     AddQuestPanels(screen);
     AddAdGemsButton(screen).At(Anchor::BottomRight, -2.0f * Kit::Margin, 310.0f);
+    AddPortTutorial(canvas, screen);
     AddPortShops(canvas, screen);
     AddSettingsDialogs(canvas);
     AddRateUsPopup(canvas);

@@ -152,6 +152,7 @@ void ShipsController::Browse(int direction) {
 
 void ShipsController::SpawnShip(bool isAvailable, int direction) {
     _portScreen->carousel->SetButtonsInteractable(false);
+    _isShipArriving = true;
     _spawner->SpawnTransition(*_selectedModel, isAvailable, direction, {this, &ShipsController::HandleShipArrived});
     OnShipChangeStarted.Raise();
     _portScreen->inventoryManager->ResetSelection();
@@ -159,6 +160,7 @@ void ShipsController::SpawnShip(bool isAvailable, int direction) {
 }
 
 void ShipsController::HandleShipArrived() {
+    _isShipArriving = false;
     _portScreen->carousel->SetButtonsInteractable(true);
     OnShipChangeFinished.Raise();
     _portScreen->ShowShipName(_selectedModel->title);

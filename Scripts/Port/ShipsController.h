@@ -106,6 +106,8 @@ public:
     /// The ship on show, owned or not. Null until it has woken.
     const ShipModel* SelectedModel() const { return _selectedModel; }
     Engine::Ref<Attachments::AttachmentsController> CurrentShip() const;
+    /// Whether the ship on show is the player's, and has come to rest in the berth.
+    bool IsShowingOwnShip() const { return !_isShipArriving && TryGetSelectedShipData() != nullptr; }
     /// While the ship on show is not owned, these answer nothing, 0 or false, and change nothing.
     std::shared_ptr<Saves::ShipSaveData> TryGetSelectedShipData() const;
     int GetStatLevel(StatsSystem::Data::StatType stat) const;
@@ -157,6 +159,7 @@ private:
     Engine::Ref<UI::Screens::PortScreen> _portScreen;
     const ShipModel* _selectedModel = nullptr;
     const ShipModel* _previousModel = nullptr;
+    bool _isShipArriving = false;
 };
 
 } // namespace Corvane::Port

@@ -27,6 +27,7 @@ namespace Corvane::Tutorial {
 
 using namespace Engine;
 using Pickups::PickupObject;
+using Platform::ProgressionStatus;
 using Saves::TutorialType;
 
 namespace {

@@ -4,7 +4,6 @@
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/CustomJoystick/HandFollowTarget.h"
 #include "Scripts/Game/Wind.h"
-#include "Scripts/Navigation/NavigationAgent.h"
 #include "Scripts/Ship/Components/ShipMovementComponent.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Strategies/Input/AISailingInputStrategy.h"
@@ -24,9 +23,6 @@ struct AutopilotEvents {
 };
 
 } // namespace
-
-TutorialPlayerController::TutorialPlayerController() = default;
-TutorialPlayerController::~TutorialPlayerController() = default;
 
 Event<>& TutorialPlayerController::OnAutopilotStarted() {
     return PerRun<AutopilotEvents>().started;

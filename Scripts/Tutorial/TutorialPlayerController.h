@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Navigation/NavigationAgent.h"
 #include "Scripts/Units/Player/PlayerController.h"
 
 #include <memory>
@@ -7,10 +8,6 @@
 
 namespace Corvane::Game {
 class Wind;
-}
-
-namespace Corvane::Navigation {
-class NavigationAgent;
 }
 
 namespace Corvane::Strategies::Input {
@@ -35,9 +32,6 @@ public:
 
     static Engine::Event<>& OnAutopilotStarted();
     static Engine::Event<>& OnAutopilotFinished();
-
-    TutorialPlayerController();
-    ~TutorialPlayerController() override;
 
     void Construct(Engine::Container& container, std::unique_ptr<Navigation::NavigationAgent> agent,
                    const Game::Wind& wind);

@@ -1,6 +1,6 @@
 #include "Scripts/Tutorial/TutorialSpawner.h"
 
-#include "Engine/Core/Random.h"
+#include "Engine/Scene/Random.h"
 #include "Scripts/Extensions/VectorExtensions.h"
 #include "Scripts/Markers/AdditionalMarkerTarget.h"
 #include "Scripts/Navigation/Grid/NavigationGrid.h"

@@ -91,19 +91,26 @@ void WeaponsShopDialog::HideDialog() {
 }
 
 Ref<RectTransform> WeaponsShopDialog::TutorialItemRect() {
-    const CannonModel* wanted = nullptr;
-    for (const Ref<WeaponShopItem>& item : _items) {
-        if (item->Model().GetWeaponType() == EnumKey(TutorialCannon)) {
-            wanted = &item->Model();
-        } else {
-            item->SetInteractable(false);
-        }
-    }
+    const CannonModel* const wanted = TutorialModel();
     if (wanted == nullptr) {
         return nullptr;
     }
+    for (const Ref<WeaponShopItem>& item : _items) {
+        if (&item->Model() != wanted) {
+            item->SetInteractable(false);
+        }
+    }
     SelectItem(*wanted);
     return buyButton->GetRectTransform();
+}
+
+auto WeaponsShopDialog::TutorialModel() const -> const CannonModel* {
+    for (const Ref<WeaponShopItem>& item : _items) {
+        if (item->Model().GetWeaponType() == EnumKey(TutorialCannon)) {
+            return &item->Model();
+        }
+    }
+    return nullptr;
 }
 
 bool WeaponsShopDialog::IsSoldHere(const CannonModel& model) const {

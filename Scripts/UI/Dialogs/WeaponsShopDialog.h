@@ -104,6 +104,8 @@ public:
 
     /// Selects the tutorial's cannon, locks the others, and answers the buy button.
     Engine::Ref<Engine::RectTransform> TutorialItemRect() override;
+    /// The cannon that the tutorial wants bought; null when it is not sold here.
+    const CannonModel* TutorialModel() const;
 
 private:
     void Awake() override;

@@ -1,0 +1,75 @@
+#include "Content/Tutorial/PortTutorial.h"
+
+#include "Content/Kit/Kit.h"
+#include "Content/Tutorial/TutorialCatalogue.h"
+#include "Engine/Render/Animator.h"
+#include "Engine/Scene/PerRun.h"
+#include "Scripts/Hand/TutorialHand.h"
+#include "Scripts/Tutorial/Port/PortTutorialDialog.h"
+#include "Scripts/Tutorial/Port/PortTutorialManager.h"
+#include "Scripts/UI/Screens/PortScreen.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Corvane::Tutorial::Port;
+
+namespace {
+
+constexpr int HandSortingOrder = 200; ///< Above the shops and their counters.
+constexpr float HandSize = 280.0f;
+constexpr float PokeSeconds = 0.9f;
+// How far the fingertip stays from the middle of its target, whose words it should not cover.
+constexpr float NearestPoke = 36.0f;
+constexpr float FarthestPoke = 110.0f;
+constexpr float PressingReach = 0.2f; ///< Of the way back, within which the finger is shown pressing.
+
+Ref<GameObject> AddPose(Kit::Parent finger, std::string name, std::string_view sprite) {
+    const auto pose = Kit::Icon(finger, std::move(name), sprite, HandSize);
+    pose.Rect().SetPivot({0.42f, 0.92f});
+    return pose;
+}
+
+Hand::TutorialHand& AddHand(Kit::Parent container) {
+    const auto root = Kit::Box(container, "TutorialHand").Size(0.0f).Hidden();
+    auto& layer = root.Add<Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = HandSortingOrder;
+
+    auto& hand = root.Add<Hand::TutorialHand>();
+    const Ref<RectTransform> finger = Kit::Box(root, "Finger").Size(0.0f);
+    hand.fingerUpSprite = AddPose(finger, "Up", "Tutorial/HandUp");
+    hand.fingerDownSprite = AddPose(finger, "Down", "Tutorial/HandDown");
+
+    const auto poke = [finger, hand = Ref<Hand::TutorialHand>(hand)](float progress) {
+        const float reach = std::sin(progress * Math::Pi);
+        finger->SetAnchoredPosition({0.0f, -Math::Lerp(NearestPoke, FarthestPoke, reach)});
+        hand->ToggleSprite(reach > PressingReach);
+    };
+    hand.animator = root.Add<Animator>();
+    hand.animator->clips.push_back({.name = "Point", .length = PokeSeconds, .pose = poke, .loops = true});
+    hand.animator->defaultClip = "Point";
+    hand.animator->usesUnscaledTime = true;
+    hand.animator->SetEnabled(false);
+    return hand;
+}
+
+} // namespace
+
+void AddPortTutorial(Kit::Parent canvas, const Corvane::UI::Screens::PortScreen& screen) {
+    const auto root = Kit::Box(canvas, "PortTutorial").Fill();
+    auto& dialog = root.Add<PortTutorialDialog>();
+    dialog.canvasGroup = root.Add<CanvasGroup>();
+    dialog.backgroundGO = Kit::Backdrop(root, "Veil", Kit::Palette::Shade.WithAlpha(0.55f));
+    dialog.dialogGO = Kit::Box(root, "Copies").Fill();
+
+    auto& manager = GameObject::Create("PortTutorialManager").AddComponent<PortTutorialManager>();
+    manager.tutorialUpgradeConfig = PerRun<TutorialCatalogue>().firstUpgrade;
+    manager.hand = AddHand(dialog.dialogGO);
+    manager.armoryButton = screen.armoryButton;
+    manager.upgradesButton = screen.upgradeButton;
+    manager.goButton = screen.goButton;
+    manager.shopButton = screen.shopButton;
+}
+
+} // namespace Content

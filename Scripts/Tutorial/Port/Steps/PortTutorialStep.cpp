@@ -1,0 +1,66 @@
+#include "Scripts/Tutorial/Port/Steps/PortTutorialStep.h"
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/Hand/Strategies/AnimationStrategy.h"
+
+namespace Corvane::Tutorial::Port::Steps {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float ButtonHandAngle = 100.0f; ///< From the side: there is no room under the port's buttons.
+
+/// A template knows nothing of the words that were written on its object since.
+void CopyTexts(const Button& original, const Button& copy) {
+    const auto sources = original.GetComponentsInChildren<Text>(Inactive::Include);
+    const auto targets = copy.GetComponentsInChildren<Text>(Inactive::Include);
+    for (size_t i = 0; i < std::min(sources.size(), targets.size()); ++i) {
+        targets[i]->GetGameObject().SetActive(sources[i]->GetGameObject().IsActiveSelf());
+        targets[i]->SetText(sources[i]->GetText());
+    }
+}
+
+} // namespace
+
+PortTutorialStep::PortTutorialStep(Hand::TutorialHand& hand, RectTransform& container)
+    : _hand(hand), _transform(container) {}
+
+void PortTutorialStep::ShowHand(Vector2 position, float angle) const {
+    _hand->GetGameObject().SetActive(true);
+    _hand->ExecuteStrategy(std::make_unique<Hand::Strategies::AnimationStrategy>(*_hand, position, angle));
+}
+
+void PortTutorialStep::PointAt(const RectTransform& target) const {
+    ShowHand(CenterOf(target), 0.0f);
+}
+
+Button& PortTutorialStep::CopyButton(const Button& original, const Callback<>& onClick) const {
+    Button& copy = *original.GetGameObject().Clone(_transform).GetComponent<Button>();
+    CopyTexts(original, copy);
+    const RectTransform& source = original.GetRectTransform();
+    RectTransform& rect = copy.GetRectTransform();
+    rect.SetAnchors(Anchor::Center, Anchor::Center);
+    rect.SetPivot(Anchor::Center);
+    rect.SetSize(source.Size());
+    rect.SetAnchoredPosition(CenterOf(source));
+    ShowHand(rect.AnchoredPosition(), ButtonHandAngle);
+
+    copy.OnClick.Clear();
+    copy.OnClick.Add(onClick);
+    return copy;
+}
+
+void PortTutorialStep::Discard(Ref<Component> copy) {
+    if (copy) {
+        copy->GetGameObject().Destroy();
+    }
+}
+
+Vector2 PortTutorialStep::CenterOf(const RectTransform& target) const {
+    return _transform->ScreenToLocal(target.ScreenRect().Center());
+}
+
+} // namespace Corvane::Tutorial::Port::Steps
