@@ -12,6 +12,7 @@ using namespace Engine;
 namespace {
 
 constexpr float ButtonHandAngle = 100.0f; ///< From the side: there is no room under the port's buttons.
+constexpr float RoomForHand = 260.0f;
 
 /// A template knows nothing of the words that were written on its object since.
 void CopyTexts(const Button& original, const Button& copy) {
@@ -34,7 +35,9 @@ void PortTutorialStep::ShowHand(Vector2 position, float angle) const {
 }
 
 void PortTutorialStep::PointAt(const RectTransform& target) const {
-    ShowHand(CenterOf(target), 0.0f);
+    const Vector2 center = CenterOf(target);
+    const bool hasRoomBelow = center.y + 0.5f * _transform->Size().y >= RoomForHand;
+    ShowHand(center, hasRoomBelow ? 0.0f : ButtonHandAngle);
 }
 
 Button& PortTutorialStep::CopyButton(const Button& original, const Callback<>& onClick) const {

@@ -32,7 +32,7 @@ public:
 protected:
     void Complete() { OnComplete.Raise(); }
     void ShowHand(Engine::Vector2 position, float angle) const;
-    /// From below, at its centre.
+    /// At its centre: from below, or from the side at the bottom of the screen.
     void PointAt(const Engine::RectTransform& target) const;
     /// Covers the button, which must come from a template, with a copy that does nothing else, and points at that.
     Engine::Button& CopyButton(const Engine::Button& original, const Engine::Callback<>& onClick) const;

@@ -28,8 +28,8 @@ void WeaponUpgradeTutorialStep::Cleanup() {
         _targetSlot->Enable();
     }
     WeaponUpgradePopup::OnUpgraded().RemoveAll(this);
-    if (const Ref<InventorySlot> copy = std::exchange(_targetClone, nullptr)) {
-        Discard(copy);
+    Discard(std::exchange(_targetClone, nullptr));
+    if (_upgradePopup && _upgradePopup->IsActiveAndEnabled()) {
         _upgradePopup->Hide({});
     }
 }

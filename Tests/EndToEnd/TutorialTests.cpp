@@ -1,0 +1,304 @@
+#include "Content/Tutorial/TutorialCatalogue.h"
+#include "Content/Weapons/WeaponCatalogue.h"
+#include "Engine/Scene/PerRun.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Screen.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiHitTest.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Hand/TutorialHand.h"
+#include "Scripts/Markers/AdditionalMarkerTarget.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/TutorialSave.h"
+#include "Scripts/Saves/WeaponsSave.h"
+#include "Scripts/Structures/Jetty.h"
+#include "Scripts/Tutorial/GameplayTutorialManager.h"
+#include "Scripts/Tutorial/MarkableBuoy.h"
+#include "Scripts/Tutorial/StartTutorialConfig.h"
+#include "Scripts/Tutorial/TutorialTarget.h"
+#include "Scripts/UI/Dialogs/TutorialPopup.h"
+#include "Scripts/Units/Enemies/EnemyController.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Weapon/Data/CannonModel.h"
+#include "Tests/EndToEnd/GameTest.h"
+#include "Tools/Drive/Widgets.h"
+
+namespace Tests {
+namespace {
+
+using namespace Engine;
+using namespace Corvane;
+using Drive::Widgets::IsVisible;
+using Economy::CurrencyType;
+using Saves::TutorialType;
+using Tutorial::GameplayTutorialManager;
+
+enum Stage { Demo, Buoys, Gunnery, Looting, Docking };
+
+constexpr int RewardGems = 25;
+constexpr float BroadsideRange = 22.0f;
+/// Armory, buy; dock, bow; bow, upgrade; go.
+constexpr int EquipmentTaps = 7;
+
+/// A new player, who knows only what the screen shows: its popups, arrows, hints and hand.
+class TutorialTest : public GameTest {
+protected:
+    int CurrentStage() { return FindInScene<GameplayTutorialManager>()->CurrentStageIndex(); }
+    Units::Player::PlayerController& Player() { return Resolve<Units::Player::PlayerController>(); }
+    Economy::CurrencyModel& Wallet() { return Resolve<Economy::CurrencyModel>(); }
+    bool IsCompleted(TutorialType type) { return Resolve<Saves::TutorialSave>().IsTutorialCompleted(type); }
+    void AwaitScene(const std::string& name) { Play("until scene " + name + "\nuntil hidden LoadingCurtain"); }
+
+    /// Where the arrows lead.
+    static Ref<Component> Goal() {
+        for (const auto& marked : FindAllInScene<Markers::AdditionalMarkerTarget>()) {
+            if (marked->IsEnabled()) {
+                return marked;
+            }
+        }
+        if (const auto target = FindInScene<TutorialTarget>(); target && !target->unitEntity->IsDead()) {
+            return target;
+        }
+        if (const auto buoy = FindInScene<Tutorial::MarkableBuoy>()) {
+            return buoy;
+        }
+        return FindInScene<Structures::Jetty>();
+    }
+
+    /// A moment of the first voyage.
+    void Sail() {
+        if (IsVisible("TutorialPopup")) {
+            Game().Touch().Release();
+            if (Drive::Widgets::TapPoint("TutorialContinue")) {
+                Play("tap TutorialContinue");
+            }
+        } else if (const Ref<Component> goal = Goal(); !goal || IsVisible("FireHint") || IsVisible("ReleaseHint")) {
+            Game().Touch().Release();
+        } else if (Game().Touch().CanSteer()) {
+            Vector2 course = (goal->GetTransform().Position() - Player().GetTransform().Position()).XZ();
+            if (goal->GetComponent<Units::ShipUnitEntity>() && course.Magnitude() < BroadsideRange) {
+                course = {course.y, -course.x};
+            }
+            Game().Touch().Stick(course.Normalized());
+        }
+        if (++ticks % 10 == 0) {
+        }
+        Game().Wait(0.25);
+    }
+    int ticks = 0;
+    int shots = 0;
+    if (getenv("SHOTS")) {
+        Play(fmt::format("shot {}{:03}.png", getenv("SHOTS"), shots++));
+    }
+}
+
+    void SailUntil(const std::function<bool()>& isDone) {
+    for (int moment = 0; !isDone(); ++moment) {
+        if (moment > 800) {
+            throw std::runtime_error(fmt::format("Stuck in stage {}", CurrentStage()));
+        }
+        Sail();
+    }
+    Game().Touch().Release();
+}
+
+void SailToStage(int stage) {
+    AwaitScene("Tutorial");
+    SailUntil([&] { return CurrentStage() == stage; });
+}
+
+void SailToPort() {
+    AwaitScene("Tutorial");
+    SailUntil([] { return SceneManager::ActiveSceneName() == "Port"; });
+}
+
+/// As if the first voyage had brought in this much.
+void ArriveInPort(int coins, int gems) {
+    AwaitScene("Tutorial");
+    Resolve<Saves::TutorialSave>().SetCompleted(TutorialType::Base);
+    Wallet().Add(CurrencyType::Coins, coins);
+    Wallet().Add(CurrencyType::Gems, gems);
+    Play("load Port");
+}
+
+Vector2 AwaitHand() {
+    Play("until visible TutorialHand\nwait 0.6");
+    return FindInScene<Hand::TutorialHand>()->GetTransform().Position().XY();
+}
+
+/// Also says yes to an offer of coins for gems.
+void FollowHand(int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+        const Vector2 point = AwaitHand();
+        Game().Touch().Tap(point);
+        Game().Wait(0.5);
+        if (IsVisible("GemsExchangePopup")) {
+            Play("tap GemsExchangePopup/Confirm\nwait 0.5");
+        }
+    }
+}
+
+void ExpectEquippedAtSea() {
+    AwaitScene("Map_1");
+    EXPECT_TRUE(IsCompleted(TutorialType::Equipment));
+    const auto& equipment = Resolve<Saves::ShipsSave>().GetSelectedShipData()->equipment;
+    ASSERT_EQ(equipment.size(), 5u);
+    const auto bow = std::ranges::find(equipment, "Front_spot_0", [](const auto& entry) { return entry->slotID; });
+    ASSERT_NE(bow, equipment.end());
+    const auto cannon = Resolve<Saves::WeaponsSave>().OwnedWeapons().back();
+    EXPECT_EQ(cannon->guid, (*bow)->guid);
+    EXPECT_EQ(cannon->id, "Mid_1");
+    EXPECT_EQ(cannon->level, 1);
+}
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedFromAnEmptyFolderToTheFirstSeaAndLaterToAnUpgrade) {
+    SailToPort();
+    EXPECT_TRUE(IsCompleted(TutorialType::Base));
+    FollowHand(EquipmentTaps);
+    ExpectEquippedAtSea();
+    EXPECT_EQ(Wallet().GetValue(CurrencyType::Gems), RewardGems) << "The loot alone pays for the lessons";
+
+    Play("load Port\nwait 1.5");
+    EXPECT_FALSE(IsVisible("PortTutorial"));
+    EXPECT_FALSE(IsVisible("Shops/Upgrades"));
+
+    Wallet().Add(CurrencyType::Coins, 100);
+    Play("load Port");
+    FollowHand(2);
+    EXPECT_TRUE(IsCompleted(TutorialType::Upgrade));
+    EXPECT_EQ(Resolve<Saves::ShipsSave>().GetSelectedShipData()->GetStatLevel(StatsSystem::Data::StatType::Capacity),
+              1);
+    Play("until hidden PortTutorial\nuntil tappable Go");
+}
+
+TEST_F(TutorialTest, QuittingStartsTheVoyageAgainUntilItsLastStageHasBegun) {
+    for (const Stage stage : {Demo, Buoys, Gunnery, Looting, Docking}) {
+        SailToStage(stage);
+        EXPECT_EQ(Wallet().GetValue(CurrencyType::Gems), stage == Docking ? RewardGems : 0);
+        Restart();
+    }
+    AwaitScene("Port");
+    FollowHand(EquipmentTaps);
+    ExpectEquippedAtSea();
+    EXPECT_EQ(Wallet().GetValue(CurrencyType::Gems), RewardGems) << "The hold's coins were kept";
+}
+
+TEST_F(TutorialTest, BeingSunkStartsTheVoyageAgain) {
+    SailToStage(Looting);
+    Player().unitEntity->healthComponent->ChangeHealth(-1e6f);
+    const Ref<GameplayTutorialManager> sunkVoyage = FindInScene<GameplayTutorialManager>();
+    ASSERT_TRUE(Game().RunUntil([&] { return !sunkVoyage; }, 30.0));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+    SailToPort();
+    EXPECT_EQ(Wallet().GetValue(CurrencyType::Gems), RewardGems);
+}
+
+TEST_F(TutorialTest, AFleetThatTheCloudRestoresMidwayIsKept) {
+    SailToStage(Looting);
+    Resolve<Saves::TutorialSave>().SetCompleted(TutorialType::Base);
+    const auto fleet = Resolve<Saves::ShipsSave>().OwnedShips();
+    SailToPort();
+    EXPECT_EQ(Resolve<Saves::ShipsSave>().OwnedShips(), fleet);
+    EXPECT_EQ(Wallet().GetValue(CurrencyType::Gems), 0);
+}
+
+TEST_F(TutorialTest, AnAutopilotThatArrivesBeforeItsStageStillEndsIt) {
+    Play("until scene Bootstrap");
+    auto& stages = PerRun<Content::TutorialCatalogue>().firstVoyage.stages;
+    stages.insert(stages.begin(), stages.back());
+    AwaitScene("Tutorial");
+    Play("wait 40\ntap TutorialContinue\nwait 2.5");
+    EXPECT_EQ(CurrentStage(), 2);
+    EXPECT_FALSE(IsVisible("GameScreen"));
+    Play("tap TutorialContinue\nuntil hidden TutorialPopup\nuntil visible GameScreen 1");
+}
+
+TEST_F(TutorialTest, APopupThatIsAskedForWhileItFadesComesBack) {
+    SailToStage(Buoys);
+    Play("until tappable TutorialContinue\ntap TutorialContinue");
+    const auto popup = FindInScene<UI::Dialogs::TutorialPopup>();
+    popup->ShowDialog();
+    EXPECT_FALSE(popup->IsActive());
+    Play("wait 2");
+    EXPECT_TRUE(popup->IsActive());
+    EXPECT_FALSE(IsVisible("GameScreen"));
+    Play("tap TutorialContinue\nuntil hidden TutorialPopup\nuntil visible GameScreen 1");
+}
+
+TEST_F(TutorialTest, ThePortsLessonsResumeAfterQuittingAndGemsMakeUpForCoins) {
+    ArriveInPort(100, RewardGems);
+    // A selection is lost with the game; what was bought, mounted or improved is not.
+    for (const int taps : {1, 2, 1, 2, 1, 2}) {
+        FollowHand(taps);
+        Restart();
+        AwaitScene("Port");
+    }
+    Play("wait 1.5");
+    EXPECT_FALSE(IsVisible("PortTutorial"));
+    Play("tap Go");
+    ExpectEquippedAtSea();
+}
+
+TEST_F(TutorialTest, TappingEverywhereElseNeitherSpendsNorStrands) {
+    ArriveInPort(275, RewardGems);
+    for (int tap = 0; tap < EquipmentTaps; ++tap) {
+        const Vector2 wanted = AwaitHand();
+        const int coins = Wallet().GetValue(CurrencyType::Coins);
+        const Ref<GameObject> control = UiHitTest::Top(wanted);
+        for (float x = 20.0f; x < static_cast<float>(Screen::Width()); x += 45.0f) {
+            for (float y = 20.0f; y < static_cast<float>(Screen::Height()); y += 45.0f) {
+                const Ref<GameObject> hit = UiHitTest::Top({x, y});
+                if (hit != control && !(hit && (hit->Name() == "Close" || hit->Name() == "Armory"))) {
+                    Game().Touch().Tap(Vector2{x, y});
+                }
+            }
+        }
+        if (Game().Wait(0.5); IsVisible("WeaponPreviewDialog")) {
+            Play("tap WeaponPreviewDialog/Close");
+        }
+        ASSERT_EQ(AwaitHand(), wanted) << "Before tap " << tap;
+        ASSERT_EQ(Wallet().GetValue(CurrencyType::Coins), coins);
+        if (tap == 1) { // Leaving the armory empty-handed brings the hand back to its door.
+            Play("tap WeaponsShopDialog/Close");
+            FollowHand(1);
+        }
+        FollowHand(1);
+    }
+    ExpectEquippedAtSea();
+    EXPECT_EQ(Wallet().GetValue(CurrencyType::Gems), RewardGems);
+}
+
+TEST_F(TutorialTest, ALessonThatCannotBePaidForLeavesThePortOpen) {
+    ArriveInPort(0, 1);
+    Play("wait 1.5");
+    EXPECT_FALSE(IsVisible("PortTutorial"));
+
+    Wallet().Add(CurrencyType::Coins, PerRun<Content::WeaponCatalogue>().Find("Mid_1")->price);
+    Play("load Port");
+    FollowHand(4);
+    Play("until hidden PortTutorial 1\ntap Go\nuntil scene Map_1");
+    EXPECT_FALSE(IsCompleted(TutorialType::Equipment));
+}
+
+TEST_F(TutorialTest, AShopWithoutTheWantedItemEndsTheLesson) {
+    AwaitScene("Tutorial");
+    std::erase(Resolve<Corvane::Game::GameSettings>().availableWeapon,
+               PerRun<Content::WeaponCatalogue>().Find("Mid_1"));
+    ArriveInPort(275, 0);
+    FollowHand(1);
+    Play("until hidden PortTutorial 1\ntap WeaponsShopDialog/Close\nuntil tappable Go");
+}
+
+TEST_F(TutorialTest, TheVeilWaitsForAPlayerWhoHasTurnedToAnotherShip) {
+    ArriveInPort(275, 0);
+    Play("until tappable NextShip\ntap NextShip\nwait 3");
+    EXPECT_FALSE(IsVisible("PortTutorial"));
+    Play("tap PreviousShip");
+    FollowHand(EquipmentTaps);
+    ExpectEquippedAtSea();
+}
+
+} // namespace
+} // namespace Tests
