@@ -31,7 +31,10 @@ std::optional<Color> PopOpeningTag(std::string_view& text) {
     if (end == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view value = text.substr(OpeningTag.size(), end - OpeningTag.size());
+    std::string_view value = text.substr(OpeningTag.size(), end - OpeningTag.size());
+    if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) {
+        value = value.substr(1, value.size() - 2);
+    }
     const auto named = std::ranges::find_if(NamedColors, [value](const auto& entry) { return entry.first == value; });
     const std::optional<Color> color = named != NamedColors.end() ? named->second : Color::Parse(value);
     if (color) {
