@@ -82,75 +82,67 @@ protected:
             }
             Game().Touch().Stick(course.Normalized());
         }
-        if (++ticks % 10 == 0) {
-        }
         Game().Wait(0.25);
     }
-    int ticks = 0;
-    int shots = 0;
-    if (getenv("SHOTS")) {
-        Play(fmt::format("shot {}{:03}.png", getenv("SHOTS"), shots++));
-    }
-}
 
     void SailUntil(const std::function<bool()>& isDone) {
-    for (int moment = 0; !isDone(); ++moment) {
-        if (moment > 800) {
-            throw std::runtime_error(fmt::format("Stuck in stage {}", CurrentStage()));
+        for (int moment = 0; !isDone(); ++moment) {
+            if (moment > 800) {
+                throw std::runtime_error(fmt::format("Stuck in stage {}", CurrentStage()));
+            }
+            Sail();
         }
-        Sail();
+        Game().Touch().Release();
     }
-    Game().Touch().Release();
-}
 
-void SailToStage(int stage) {
-    AwaitScene("Tutorial");
-    SailUntil([&] { return CurrentStage() == stage; });
-}
+    void SailToStage(int stage) {
+        AwaitScene("Tutorial");
+        SailUntil([&] { return CurrentStage() == stage; });
+    }
 
-void SailToPort() {
-    AwaitScene("Tutorial");
-    SailUntil([] { return SceneManager::ActiveSceneName() == "Port"; });
-}
+    void SailToPort() {
+        AwaitScene("Tutorial");
+        SailUntil([] { return SceneManager::ActiveSceneName() == "Port"; });
+    }
 
-/// As if the first voyage had brought in this much.
-void ArriveInPort(int coins, int gems) {
-    AwaitScene("Tutorial");
-    Resolve<Saves::TutorialSave>().SetCompleted(TutorialType::Base);
-    Wallet().Add(CurrencyType::Coins, coins);
-    Wallet().Add(CurrencyType::Gems, gems);
-    Play("load Port");
-}
+    /// As if the first voyage had brought in this much.
+    void ArriveInPort(int coins, int gems) {
+        AwaitScene("Tutorial");
+        Resolve<Saves::TutorialSave>().SetCompleted(TutorialType::Base);
+        Wallet().Add(CurrencyType::Coins, coins);
+        Wallet().Add(CurrencyType::Gems, gems);
+        Play("load Port");
+    }
 
-Vector2 AwaitHand() {
-    Play("until visible TutorialHand\nwait 0.6");
-    return FindInScene<Hand::TutorialHand>()->GetTransform().Position().XY();
-}
+    Vector2 AwaitHand() {
+        Play("until visible TutorialHand\nwait 0.6");
+        return FindInScene<Hand::TutorialHand>()->GetTransform().Position().XY();
+    }
 
-/// Also says yes to an offer of coins for gems.
-void FollowHand(int taps) {
-    for (int tap = 0; tap < taps; ++tap) {
-        const Vector2 point = AwaitHand();
-        Game().Touch().Tap(point);
-        Game().Wait(0.5);
-        if (IsVisible("GemsExchangePopup")) {
-            Play("tap GemsExchangePopup/Confirm\nwait 0.5");
+    /// Also says yes to an offer of coins for gems.
+    void FollowHand(int taps) {
+        for (int tap = 0; tap < taps; ++tap) {
+            const Vector2 point = AwaitHand();
+            Game().Touch().Tap(point);
+            Game().Wait(0.5);
+            if (IsVisible("GemsExchangePopup")) {
+                Play("tap GemsExchangePopup/Confirm\nwait 0.5");
+            }
         }
     }
-}
 
-void ExpectEquippedAtSea() {
-    AwaitScene("Map_1");
-    EXPECT_TRUE(IsCompleted(TutorialType::Equipment));
-    const auto& equipment = Resolve<Saves::ShipsSave>().GetSelectedShipData()->equipment;
-    ASSERT_EQ(equipment.size(), 5u);
-    const auto bow = std::ranges::find(equipment, "Front_spot_0", [](const auto& entry) { return entry->slotID; });
-    ASSERT_NE(bow, equipment.end());
-    const auto cannon = Resolve<Saves::WeaponsSave>().OwnedWeapons().back();
-    EXPECT_EQ(cannon->guid, (*bow)->guid);
-    EXPECT_EQ(cannon->id, "Mid_1");
-    EXPECT_EQ(cannon->level, 1);
-}
+    void ExpectEquippedAtSea() {
+        AwaitScene("Map_1");
+        EXPECT_TRUE(IsCompleted(TutorialType::Equipment));
+        const auto& equipment = Resolve<Saves::ShipsSave>().GetSelectedShipData()->equipment;
+        ASSERT_EQ(equipment.size(), 5u);
+        const auto bow = std::ranges::find(equipment, "Front_spot_0", [](const auto& entry) { return entry->slotID; });
+        ASSERT_NE(bow, equipment.end());
+        const auto cannon = Resolve<Saves::WeaponsSave>().OwnedWeapons().back();
+        EXPECT_EQ(cannon->guid, (*bow)->guid);
+        EXPECT_EQ(cannon->id, "Mid_1");
+        EXPECT_EQ(cannon->level, 1);
+    }
 };
 
 TEST_F(TutorialTest, ANewPlayerIsLedFromAnEmptyFolderToTheFirstSeaAndLaterToAnUpgrade) {
