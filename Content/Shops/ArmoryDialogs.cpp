@@ -23,7 +23,7 @@ using Corvane::UI::Shop::Items::WeaponShopItem;
 namespace {
 
 constexpr Vector2 CellSize{394.0f, 450.0f};
-constexpr float SheetHeight = 520.0f;
+constexpr float SheetHeight = 536.0f;
 constexpr Vector3 TurntablePosition{0.0f, -500.0f, 0.0f}; ///< Under the sea, where no other camera looks.
 constexpr Vector2Int PreviewPixels{900, 780};
 
@@ -45,7 +45,7 @@ WeaponShopItem& BuildWeaponCell(GameObject& object) {
 
     const auto price = Kit::PriceTag(cell, "Price", {}).At(Anchor::Bottom, 0.0f, 12.0f);
     item.currencyIcon = price.icon.Size(64.0f);
-    item.priceText = price.label;
+    item.priceText = MayTurnRed(price.label);
     return item;
 }
 
@@ -94,7 +94,7 @@ WeaponsShopDialog& BuildArmory(GameObject& object) {
     const auto buy = Kit::PriceButton(Kit::Row(dialog.body, "Buttons"), "BuyWeapon", "Currency/Coins").Width(640.0f);
     dialog->buyButton = buy;
     dialog->currencyIcon = buy.icon;
-    dialog->priceText = buy.label;
+    dialog->priceText = MayTurnRed(buy.label);
     dialog->shakeAnimation = buy.Add<Corvane::UI::AngularShakeTween>();
     dialog->shakeAnimation->angle = 3.0f;
     dialog->shakeAnimation->interval = 2.0f;
@@ -102,7 +102,7 @@ WeaponsShopDialog& BuildArmory(GameObject& object) {
 }
 
 WeaponUpgradePopup& BuildWeaponUpgradePopup(GameObject& object) {
-    const auto sheet = Kit::Root(object).Height(SheetHeight).Across(Anchor::Bottom, 20.0f, 36.0f);
+    const auto sheet = Kit::Root(object).Height(SheetHeight).Across(Anchor::Bottom, 12.0f, 36.0f);
     Kit::AddSkin(sheet, Kit::Skin::Navy);
     sheet.Add<CanvasGroup>();
     auto& popup = sheet.Add<WeaponUpgradePopup>();
@@ -114,7 +114,7 @@ WeaponUpgradePopup& BuildWeaponUpgradePopup(GameObject& object) {
     Kit::Icon(upgrade, "Arrow", "Interface/ArrowUp", 88.0f).At(Anchor::TopRight, 8.0f, 24.0f);
     popup.upgradeButton = upgrade;
     popup.currencyIcon = upgrade.icon;
-    popup.priceText = upgrade.label;
+    popup.priceText = MayTurnRed(upgrade.label);
     popup.evolutionButton =
         Localize(Kit::Button(left, "OpenEvolution", {}, Kit::Tone::Gold), "shop_evolve").Across(Anchor::Bottom);
 

@@ -1,6 +1,7 @@
 #include "Content/Shops/EvolutionDialog.h"
 
 #include "Content/Dialogs/DialogBuilder.h"
+#include "Content/Hud/Counters.h"
 #include "Content/Shops/ShopPieces.h"
 #include "Engine/Render/Material.h"
 #include "Engine/UI/RectClip.h"
@@ -12,6 +13,7 @@ namespace Content {
 
 using namespace Engine;
 using namespace Corvane::UI::WeaponEvolution;
+using Corvane::Economy::WeaponBlueprintType;
 using Corvane::UI::Dialogs::WeaponEvolutionDialog;
 
 namespace {
@@ -36,7 +38,7 @@ void AddStroke(Kit::Parent line, Vector2 from, Vector2 to, Color color) {
 }
 
 std::array<LineRow, SlotsPerLevel> AddLines(Kit::Parent parent, Color color) {
-    constexpr float Top = EvolutionTreeView::LevelSpacing - CellSize / 2.0f - LineWidth / 2.0f;
+    constexpr float Top = EvolutionTreeView::LevelSpacing - CellSize / 2.0f;
     std::array<LineRow, SlotsPerLevel> lines;
     for (size_t from = 0; from < SlotsPerLevel; ++from) {
         for (size_t to = 0; to < SlotsPerLevel; ++to) {
@@ -111,6 +113,17 @@ EvolutionTreeView& AddTree(Kit::Parent column) {
     return tree;
 }
 
+/// Beside the gems, where the port's other counters have made room. No evolution takes the lowest tier.
+void AddBlueprintCounters(Kit::Parent shade) {
+    const auto row =
+        Kit::Row(shade, "Stock", 8.0f).Size(1100.0f, Kit::TouchSize).At(Anchor::TopRight, -Kit::Margin, -Kit::Margin);
+    for (const WeaponBlueprintType type : EnumValues<WeaponBlueprintType>) {
+        if (type != WeaponBlueprintType::WBP_0) {
+            AddCounter(row, type).Grow();
+        }
+    }
+}
+
 void AddControls(WeaponEvolutionDialog& dialog, Kit::Parent column) {
     const auto bar = Kit::Box(column, "Controls").Height(Kit::TouchSize);
     dialog.stepDownButton = Kit::IconButton(bar, "StepDown", "Interface/ArrowDown").At(Anchor::Left);
@@ -118,16 +131,16 @@ void AddControls(WeaponEvolutionDialog& dialog, Kit::Parent column) {
     const auto prices = Kit::Row(bar, "Prices", 0.0f).Width(620.0f).At(Anchor::Left);
     const auto blueprints = Kit::PriceTag(prices, "Blueprints", {}).Width(280.0f);
     dialog.blueprintImage = blueprints.icon.Size(128.0f);
-    dialog.blueprintText = blueprints.label.FontSize(Kit::LargeText);
+    dialog.blueprintText = MayTurnRed(blueprints.label).FontSize(Kit::LargeText);
     const auto gems = Kit::PriceTag(prices, "Gems", "Currency/Gems");
     gems.icon.Size(112.0f);
-    dialog.gemsText = gems.label.FontSize(Kit::LargeText);
+    dialog.gemsText = MayTurnRed(gems.label).FontSize(Kit::LargeText);
 
     const auto evolve = Localize(Kit::Button(bar, "Evolve"), "shop_evolve").Width(620.0f).At(Anchor::Right);
     evolve.label.Fill({140.0f, 12.0f, 32.0f, 32.0f});
     dialog.evolveButton = evolve;
-    dialog.arrowEnabled = Kit::Icon(evolve, "Ready", "Interface/ArrowUp", 100.0f).At(Anchor::Left, 40.0f, 8.0f);
-    const auto waiting = Kit::Icon(evolve, "Waiting", "Interface/ArrowUp", 100.0f).At(Anchor::Left, 40.0f, 8.0f);
+    dialog.arrowEnabled = Kit::Icon(evolve, "Ready", "Interface/Star", 100.0f).At(Anchor::Left, 40.0f, 8.0f);
+    const auto waiting = Kit::Icon(evolve, "Waiting", "Interface/Star", 100.0f).At(Anchor::Left, 40.0f, 8.0f);
     waiting->saturation = 0.0f;
     dialog.arrowDisabled = waiting;
 }
@@ -138,6 +151,7 @@ WeaponEvolutionDialog& BuildEvolutionDialog(GameObject& object) {
     const auto dialog = BuildDialog<WeaponEvolutionDialog>(object, "shop_evolution", Kit::MaxDialogHeight);
     StretchBelowCounters(dialog.body);
     dialog->backButton = dialog.close;
+    AddBlueprintCounters(dialog.background);
     dialog->tree = AddTree(dialog.body);
 
     const WeaponCard card = AddWeaponCard(dialog.body);

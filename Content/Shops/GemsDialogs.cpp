@@ -38,8 +38,8 @@ ExchangeItem& AddPack(Kit::Parent grid, ExchangePack pack) {
                          .label.FontSize(76.0f)
                          .Height(100.0f)
                          .Tint(Kit::Palette::Gold);
-    const auto plate = AddPricePlate(cell, "Plate").Width(440.0f).At(Anchor::Bottom, 0.0f, 32.0f);
-    item.priceText = Kit::PriceTag(plate, "Price", "Currency/Gems").Fill({16.0f, 8.0f, 16.0f, 24.0f}).label;
+    const auto plate = AddPricePlate(*item.button).Width(440.0f).At(Anchor::Bottom, 0.0f, 32.0f);
+    item.priceText = MayTurnRed(Kit::PriceTag(plate, "Price", "Currency/Gems").Fill(PlateFace).label);
     return item;
 }
 

@@ -1,6 +1,7 @@
 #include "Content/Shops/ShopPieces.h"
 
 #include "Content/Localization/Localize.h"
+#include "Content/Shops/PriceLooks.h"
 #include "Scripts/UI/Counters/CountersHandler.h"
 #include "Scripts/UI/Weapon/WeaponStatsView.h"
 #include "Scripts/UI/Weapon/WeaponView.h"
@@ -28,12 +29,19 @@ constexpr std::array StatRows{
     StatRow{WeaponStatType::Damage, "w_damage"}, StatRow{WeaponStatType::FireDamage, "w_fire_damage"},
     StatRow{WeaponStatType::CrewDamage, "w_crew_damage"}, StatRow{WeaponStatType::Range, "w_range"}};
 
+Kit::Piece<Image> AddPlate(Kit::Parent parent, std::string name, Kit::Tone tone) {
+    const auto plate = Kit::AddSliced(Kit::Box(parent, std::move(name)).Size(340.0f, 150.0f),
+                                      fmt::format("Kit/Button{}", tone), {56.0f, 76.0f});
+    plate->borderScale = 0.8f;
+    return plate;
+}
+
 /// Answers the text of the value.
 Ref<Text> AddStatRow(Kit::Parent table, const std::string& name, std::string_view key) {
     const auto row = Kit::Row(table, name, 16.0f).Height(StatRowHeight);
     Kit::Icon(row, "Icon", "WeaponStats/" + name, 56.0f);
     Localize(Kit::Label(row, "Label"), key).FontSize(StatText).Align(Anchor::Left).Tint(Kit::Palette::Muted).Grow();
-    return Kit::Label(row, "Value").FontSize(StatText).Align(Anchor::Right).FitWidth().Tint(Color::White);
+    return MayTurnRed(Kit::Label(row, "Value")).FontSize(StatText).Align(Anchor::Right).FitWidth().Tint(Color::White);
 }
 
 } // namespace
@@ -54,11 +62,24 @@ void DrawAboveShops(GameObject& dialog) {
     canvas.sortingOrder = PopupSortingOrder;
 }
 
-Kit::Piece<Image> AddPricePlate(Kit::Parent parent, std::string name, Kit::Tone tone) {
-    const auto plate = Kit::AddSliced(Kit::Box(parent, std::move(name)).Size(340.0f, 150.0f),
-                                      fmt::format("Kit/Button{}", tone), {56.0f, 76.0f});
-    plate->borderScale = 0.8f;
+Kit::Piece<Image> AddPricePlate(Button& button) {
+    const auto plate = AddPlate(button, "Plate", Kit::Tone::Green);
+    auto& lock = plate.Add<PlateLock>();
+    lock.button = button;
+    lock.plate = plate;
+    button.greysWhenLocked = false;
     return plate;
+}
+
+Kit::Piece<Image> AddMaxPlate(Kit::Parent plate) {
+    const auto max = AddPlate(plate, "Max", Kit::Tone::Gold).Fill();
+    Localize(Kit::Label(max, "Label"), "shop_max").Fill(PlateFace);
+    return max.Hidden();
+}
+
+Kit::Piece<Text> MayTurnRed(Kit::Piece<Text> text) {
+    text.Add<PriceOutline>();
+    return text;
 }
 
 Kit::Piece<RectTransform, WeaponPictureParts> AddWeaponPicture(Kit::Parent parent, float size) {
@@ -100,8 +121,8 @@ WeaponCard AddWeaponCard(Kit::Parent column) {
     const auto row = Kit::Row(column, "Weapon", 32.0f).Height(WeaponFactsHeight);
     const auto view = AddWeaponView(row, 380.0f);
     const WeaponFacts facts = AddWeaponFacts(row).Grow();
-    const auto note = Kit::Card(column, "Note").Height(200.0f);
-    const auto description = FollowLanguageFont(Kit::Label(note, "Description")).FontSize(48.0f).Fill({36.0f, 18.0f});
+    const auto note = Kit::Panel(column, "Note", Kit::Skin::Well).Height(190.0f);
+    const auto description = FollowLanguageFont(Kit::Label(note, "Description")).FontSize(48.0f).Fill({32.0f, 12.0f});
     return {facts, view, description};
 }
 

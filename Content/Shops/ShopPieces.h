@@ -20,8 +20,17 @@ void StretchBelowCounters(Kit::Parent frame);
 /// For a dialog that is not stacked, and yet has to cover those that are.
 void DrawAboveShops(Engine::GameObject& dialog);
 
-/// A button's colour and shape behind a price, where the whole row or cell is the button.
-Kit::Piece<Engine::Image> AddPricePlate(Kit::Parent parent, std::string name, Kit::Tone tone = Kit::Tone::Green);
+/// A button's colour and shape behind a price, for a row or cell that is itself the button.
+Kit::Piece<Engine::Image> AddPricePlate(Engine::Button& button);
+
+/// The same shape in gold, to cover a plate when there is nothing more to buy. It starts hidden.
+Kit::Piece<Engine::Image> AddMaxPlate(Kit::Parent plate);
+
+/// The flat top of a plate.
+inline constexpr Engine::Insets PlateFace{16.0f, 8.0f, 16.0f, 24.0f};
+
+/// Keeps a price, or a stat, readable when the game turns it red.
+Kit::Piece<Engine::Text> MayTurnRed(Kit::Piece<Engine::Text> text);
 
 struct WeaponPictureParts {
     Kit::Piece<Engine::Image> background;

@@ -18,8 +18,6 @@ using Corvane::Economy::CurrencyType;
 
 namespace {
 
-constexpr Insets PlateFace{16.0f, 8.0f, 16.0f, 24.0f};
-
 struct RowParts {
     Kit::Piece<RectTransform> progress;
     Kit::Piece<Image> plate;
@@ -41,10 +39,8 @@ RowParts BuildRow(Item& item, float height) {
     item.valueText = Kit::Label(heading, "Value").FitWidth().Tint(Kit::Palette::Gold);
     const auto progress = Kit::Box(middle, "Progress").Height(56.0f).Across(Anchor::Bottom);
 
-    const auto plate = AddPricePlate(row, "Plate").Height(height - 48.0f);
-    const auto max = AddPricePlate(plate, "Max", Kit::Tone::Gold).Fill();
-    Localize(Kit::Label(max, "Label"), "shop_max").Fill(PlateFace);
-    item.maxGO = max.Hidden();
+    const auto plate = AddPricePlate(*item.button).Height(height - 48.0f);
+    item.maxGO = AddMaxPlate(plate);
     return {progress, plate};
 }
 
@@ -65,7 +61,7 @@ ShipUpgradeItem& BuildShipUpgrade(GameObject& object) {
 
     const auto price = Kit::PriceTag(row.plate, "Price", {}, {}, 210.0f).Fill(PlateFace);
     item.currencyIcon = price.icon;
-    item.priceText = price.label;
+    item.priceText = MayTurnRed(price.label);
     return item;
 }
 
@@ -77,7 +73,7 @@ ForgeUpgradeItem& BuildForgeUpgrade(GameObject& object) {
     const auto prices =
         Kit::Column(row.plate, "Prices", 4.0f).Fill(PlateFace).Pad({100.0f, 0.0f, 0.0f, 0.0f}).Stretch();
     for (const CurrencyType currency : EnumValues<CurrencyType>) {
-        const auto amount = Kit::Label(prices, ToString(currency)).Align(Anchor::Left);
+        const auto amount = MayTurnRed(Kit::Label(prices, ToString(currency))).Align(Anchor::Left);
         item.pricesViews.push_back({currency, amount, Kit::Icon(amount, "Icon", {}, 72.0f).At(Anchor::Left, -84.0f)});
     }
     return item;

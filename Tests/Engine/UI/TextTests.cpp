@@ -21,6 +21,7 @@ TextLayout Set(std::string_view text, TextStyle style = {}, Vector2 room = {1000
 TEST_F(Typesetting, ReadsColourTagsAndShowsAnythingElse) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"<color=#FF0000>12</color>/30", "12/30"},
+        {"20 <color=\"green\">+2</color>", "20 +2"},
         {"a</color>b", "ab"},
         {"1 < 2 <color=nope>x", "1 < 2 <color=nope>x"},
         {"<color=#FF0000", "<color=#FF0000"},
