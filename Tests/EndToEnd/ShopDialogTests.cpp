@@ -1,0 +1,344 @@
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/ScrollView.h"
+#include "Engine/UI/UiListing.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Economy/Core/WeaponBlueprintsModel.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Inventory/PortInventory.h"
+#include "Scripts/Port/ShipsController.h"
+#include "Scripts/Saves/ForgeUpgradesSave.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/TutorialSave.h"
+#include "Scripts/Saves/WeaponsSave.h"
+#include "Scripts/Services/Localization/LocalizationService.h"
+#include "Scripts/Ship/Data/ShipModel.h"
+#include "Scripts/UI/Dialogs/ForgeUpgradesShopDialog.h"
+#include "Scripts/UI/Dialogs/UpgradesShopDialog.h"
+#include "Scripts/UI/Dialogs/WeaponsShopDialog.h"
+#include "Scripts/UISystem/Dialogs/DialogsManager.h"
+#include "Scripts/Weapon/Cannon.h"
+#include "Scripts/Weapon/Data/CannonModel.h"
+#include "Tests/EndToEnd/PortTest.h"
+#include "Tools/Drive/Widgets.h"
+
+#include <gmock/gmock.h>
+
+namespace Tests {
+
+using namespace Engine;
+using namespace Corvane;
+using namespace UI::Dialogs;
+using Drive::Widgets::IsVisible;
+using Economy::WeaponBlueprintType;
+using StatsSystem::Data::StatType;
+using testing::HasSubstr;
+using enum Economy::CurrencyType;
+
+namespace {
+
+/// A new player in port, with an empty wallet and an empty dock.
+class ShopDialogTest : public PortTest {
+protected:
+    using Purse = std::pair<int, int>; ///< Coins and gems.
+
+    Economy::CurrencyModel& Wallet() { return Resolve<Economy::CurrencyModel>(); }
+    Purse Money() { return {Wallet().GetValue(Coins), Wallet().GetValue(Gems)}; }
+    const Corvane::Game::GameSettings& Settings() { return Resolve<Corvane::Game::GameSettings>(); }
+    const Weapon::Data::CannonModel& Cannon(std::string_view id) { return *Settings().GetWeaponByID(id); }
+    const auto& Weapons() { return Resolve<Saves::WeaponsSave>().OwnedWeapons(); }
+    int LevelOf(StatType stat) { return Resolve<Saves::ShipsSave>().GetSelectedShipData()->GetStatLevel(stat); }
+
+    template <class Dialog>
+    Dialog& Open() {
+        Dialog& dialog = *Resolve<UISystem::Dialogs::DialogsManager>().OpenDialog<Dialog>();
+        Play("wait 0.7");
+        return dialog;
+    }
+
+    void Give(int coins, int gems) {
+        Wallet().Set(Coins, coins);
+        Wallet().Set(Gems, gems);
+    }
+
+    void Tap(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            Play(fmt::format("tap {}\nwait 0.7", name));
+        }
+    }
+
+    void DoubleTap(std::string_view name) {
+        const Vector2 point = Drive::Widgets::TapPoint(name).value();
+        Game().Touch().Tap(point);
+        Game().Touch().Tap(point);
+        Play("wait 0.7");
+    }
+
+    /// Puts a weapon in the dock, and opens its card.
+    void SelectNew(std::string_view id, int level) {
+        Resolve<Inventory::PortInventory>().AddItem(Cannon(id));
+        Weapons().back()->level = level;
+        Tap({"Dock_0"});
+    }
+
+    static std::string TextOf(std::string_view name) { return Drive::Widgets::Named(name).at(0).text; }
+    static Color ColorOf(std::string_view name) {
+        return Drive::Widgets::Named(name).at(0).object->GetComponent<Graphic>()->GetColor();
+    }
+    static bool IsLocked(std::string_view name) { return !Drive::Widgets::Named(name).at(0).isInteractable; }
+
+    /// The matrix's first pack, for the first ship.
+    static constexpr int PackCoins = 100;
+    static constexpr int PackGems = 10;
+
+    void BuyPackUntilFirstCoin() {
+        const int before = Wallet().GetValue(Coins);
+        Tap({"Shop", "Pack1"});
+        Play("tap ExchangeConfirmationPopup/Confirm");
+        ASSERT_TRUE(Game().RunUntil([&] { return Wallet().GetValue(Coins) > before; }, 2.0));
+        ASSERT_LT(Wallet().GetValue(Coins), before + PackCoins);
+    }
+};
+
+TEST_F(ShopDialogTest, AStatIsPaidForOnceAndOnlyWhenConfirmed) {
+    Give(1000, 0);
+    Tap({"Upgrades"});
+    const int price = std::stoi(TextOf("ShipUpgrade/Amount"));
+    Tap({"ShipUpgrade#1"});
+    EXPECT_EQ(TextOf("PurchaseConfirmationPopup/Upgrade"), "Hull +8%");
+    Tap({"PurchaseConfirmationPopup/Cancel"});
+    EXPECT_EQ(Money(), Purse(1000, 0));
+
+    Tap({"ShipUpgrade#1"});
+    DoubleTap("PurchaseConfirmationPopup/Confirm");
+    Tap({"UpgradesShopDialog/Close"});
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    RestartInPort();
+    EXPECT_EQ(Money(), Purse(1000 - price, 0));
+    EXPECT_EQ(LevelOf(StatType::Health), 1);
+}
+
+TEST_F(ShopDialogTest, AStatAtItsLastLevelOrOfAnUnownedShipCannotBeBought) {
+    Give(100000, 0);
+    Resolve<Saves::ShipsSave>().GetSelectedShipData()->SetStatLevel(StatType::Health, 5);
+    Tap({"Upgrades"});
+    EXPECT_TRUE(IsVisible("ShipUpgrade/Max"));
+    EXPECT_TRUE(IsLocked("ShipUpgrade#1"));
+    EXPECT_FALSE(IsLocked("ShipUpgrade#2"));
+
+    Tap({"UpgradesShopDialog/Close", "NextShip"});
+    Play("wait 1");
+    Open<UpgradesShopDialog>();
+    Tap({"ShipUpgrade#2"});
+    EXPECT_TRUE(IsLocked("ShipUpgrade#2"));
+    EXPECT_FALSE(IsVisible("PurchaseConfirmationPopup"));
+    EXPECT_EQ(Money(), Purse(100000, 0));
+}
+
+TEST_F(ShopDialogTest, ATutorialIsLedToOneOfferInEachShop) {
+    Give(1000, 0);
+    Resolve<Saves::TutorialSave>().ClearCompleted(Saves::TutorialType::Upgrade);
+    Game().Touch().Tap(Open<UpgradesShopDialog>().TutorialItemRect()->ScreenRect().Center());
+    Play("wait 0.7");
+    EXPECT_EQ(LevelOf(StatType::Capacity), 1) << "Bought without a question";
+    EXPECT_FALSE(IsVisible("UpgradesShopDialog"));
+
+    const Ref<RectTransform> buy = Open<WeaponsShopDialog>().TutorialItemRect();
+    Tap({"Mid_0"});
+    Game().Touch().Tap(buy->ScreenRect().Center());
+    EXPECT_EQ(Weapons().back()->id, "Mid_1");
+}
+
+TEST_F(ShopDialogTest, TheArmorySellsThisSeasCannonsAndGemsMakeUpThePrice) {
+    const size_t owned = Weapons().size();
+    const int price = Cannon("Mid_1").price;
+    Give(price - 50, 0);
+    Tap({"Armory", "Mid_1"});
+    EXPECT_FALSE(FindInScene<WeaponsShopDialog>()->itemsContainer->Find("Mid_3"));
+    EXPECT_EQ(ColorOf("BuyWeapon/Amount"), Color::Red);
+
+    Tap({"BuyWeapon"});
+    const int gems = std::stoi(TextOf("GemsExchangePopup/Amount"));
+    DoubleTap("GemsExchangePopup/Confirm");
+    EXPECT_TRUE(IsVisible("ExchangeShopDialog")) << "There are no gems to exchange";
+    EXPECT_EQ(Weapons().size(), owned);
+
+    Give(price - 50, 30);
+    Tap({"ExchangeShopDialog/Close", "BuyWeapon"});
+    DoubleTap("GemsExchangePopup/Confirm");
+    EXPECT_EQ(Money(), Purse(0, 30 - gems));
+    EXPECT_EQ(Weapons().size(), owned + 1);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+
+    Give(3 * price, 0);
+    Tap({"Armory", "Mid_1"});
+    DoubleTap("BuyWeapon");
+    EXPECT_EQ(Money(), Purse(2 * price, 0));
+    EXPECT_EQ(Weapons().size(), owned + 2);
+}
+
+TEST_F(ShopDialogTest, ACannonIsLevelledThenEvolvedAndStaysSo) {
+    const auto& levels = Cannon("Mid_0").UpgradeConfig();
+    const auto& branch = *Cannon("Mid_0").GetBranchByModel(&Cannon("Long_1"));
+    SelectNew("Mid_0", 0);
+    for (int level = 1; level <= levels.MaxLevel(); ++level) {
+        EXPECT_FALSE(IsVisible("OpenEvolution"));
+        EXPECT_THAT(TextOf("WeaponUpgradePopup/Damage/Value"), HasSubstr("  +"));
+        Give(levels[level]->price, 100);
+        Tap({"UpgradeWeapon"});
+        EXPECT_EQ(Money(), Purse(0, 100));
+    }
+    EXPECT_THAT(TextOf("WeaponUpgradePopup/Damage/Value"), testing::Not(HasSubstr("+")));
+
+    // Two steps up the tree, the button only walks back to the next step.
+    Tap({"OpenEvolution", "Long_1", "Long_2"});
+    EXPECT_THAT(TextOf("WeaponEvolutionDialog/Description"), HasSubstr("First unlock Culverin I"));
+    EXPECT_TRUE(IsVisible("StepDown"));
+    Tap({"Evolve"});
+    EXPECT_EQ(TextOf("WeaponEvolutionDialog/Name"), "Culverin I");
+    EXPECT_EQ(Money(), Purse(0, 100));
+
+    Tap({"Evolve"}); // The blueprint is missing.
+    const int topUp = std::stoi(TextOf("GemsExchangePopup/Amount"));
+    DoubleTap("GemsExchangePopup/Confirm");
+    EXPECT_EQ(Money(), Purse(0, 100 - topUp - branch.currencyPrices.At(Gems)));
+    EXPECT_EQ(Resolve<Economy::WeaponBlueprintsModel>().GetValue(WeaponBlueprintType::WBP_1), 0);
+    EXPECT_TRUE(IsLocked("Branch/Mid_0"));
+
+    // Browsing gave the shared preview another cannon.
+    Tap({"Long_2"});
+    EXPECT_THAT(TextOf("WeaponEvolutionDialog/Description"), HasSubstr("top level"));
+    EXPECT_TRUE(IsLocked("Evolve"));
+    const size_t cannons = FindAllInScene<Weapon::Cannon>().size();
+    Tap({"WeaponEvolutionDialog/Close"});
+    DoubleTap("WeaponUpgradePopup/Inspect");
+    EXPECT_EQ(TextOf("WeaponPreviewDialog/Title"), "Culverin I");
+    EXPECT_EQ(FindAllInScene<Weapon::Cannon>().size(), cannons + 1);
+    Tap({"WeaponPreviewDialog/Close"});
+    EXPECT_EQ(FindAllInScene<Weapon::Cannon>().size(), cannons);
+    EXPECT_EQ(Engine::Camera::All().size(), 1u);
+
+    RestartInPort();
+    EXPECT_EQ(Weapons().back()->id, "Long_1");
+    EXPECT_EQ(Weapons().back()->level, 0);
+}
+
+TEST_F(ShopDialogTest, TheTreeComparesWholeVolleys) {
+    SelectNew("Mid_0", Cannon("Mid_0").UpgradeConfig().MaxLevel());
+    Tap({"OpenEvolution", "Multi_1"});
+    ASSERT_LT(std::stof(TextOf("WeaponEvolutionDialog/Damage/Value")),
+              std::stof(TextOf("WeaponUpgradePopup/Damage/Value")));
+    EXPECT_THAT(TextOf("WeaponEvolutionDialog/Damage/Value"), HasSubstr("\tx2"));
+    EXPECT_EQ(ColorOf("WeaponEvolutionDialog/Damage/Value"), Color::Green);
+    EXPECT_EQ(ColorOf("WeaponEvolutionDialog/Cooldown/Value"), Color::Red);
+    EXPECT_THAT(TextOf("WeaponEvolutionDialog/Range/Value"), testing::Not(HasSubstr("x")));
+    EXPECT_FALSE(IsVisible("WeaponEvolutionDialog/FireDamage"));
+}
+
+TEST_F(ShopDialogTest, EveryEvolutionCostsOnlyWhatItsDialogShows) {
+    for (const auto* weapon : Settings().availableWeapon) {
+        EXPECT_LE(weapon->evolutionBranches.size(), 3u) << weapon->id;
+        for (const auto& branch : weapon->evolutionBranches) {
+            EXPECT_EQ(branch.blueprintPrices.Size(), 1u) << weapon->id;
+            EXPECT_TRUE(branch.currencyPrices.Size() == 1 && branch.currencyPrices.Contains(Gems)) << weapon->id;
+        }
+    }
+}
+
+TEST_F(ShopDialogTest, EveryWeaponAndShipHasItsBakedPicture) {
+    for (const auto* weapon : Settings().availableWeapon) {
+        EXPECT_EQ(weapon->icon.Name(), "Cannons/" + weapon->id);
+    }
+    for (const auto* ship : Settings().availableShips) {
+        EXPECT_EQ(ship->icon.Name(), "Ships/" + ship->id);
+    }
+}
+
+TEST_F(ShopDialogTest, PacksStayLockedUntilTheLastCoinHasLanded) {
+    Give(0, 2 * PackGems);
+    BuyPackUntilFirstCoin();
+    EXPECT_TRUE(IsLocked("Pack1"));
+    Play("wait 2");
+    EXPECT_EQ(Money(), Purse(PackCoins, PackGems));
+    EXPECT_TRUE(IsLocked("Pack2"));
+
+    // Gems that go while the question is open buy nothing.
+    Tap({"Pack1"});
+    Give(0, PackGems - 1);
+    Tap({"ExchangeConfirmationPopup/Confirm"});
+    Play("wait 2");
+    EXPECT_EQ(Money(), Purse(0, PackGems - 1));
+
+    Give(0, 2 * PackGems);
+    Tap({"Pack1"});
+    DoubleTap("ExchangeConfirmationPopup/Confirm");
+    Play("wait 3");
+    EXPECT_EQ(Money(), Purse(PackCoins, PackGems));
+}
+
+TEST_F(ShopDialogTest, APackIsSettledExactlyHoweverItsFlightEnds) {
+    for (const auto* ending : {"tap ExchangeShopDialog/Close", "load Port", "restart"}) {
+        SCOPED_TRACE(ending);
+        Give(0, PackGems + 3);
+        BuyPackUntilFirstCoin();
+        Play(ending);
+        AwaitPort();
+        EXPECT_EQ(Money(), Purse(PackCoins, 3));
+        Play("wait 2");
+        EXPECT_EQ(Money(), Purse(PackCoins, 3));
+    }
+}
+
+TEST_F(ShopDialogTest, TheForgeTakesEveryCurrencyOnceAndNoGems) {
+    Play("load Map_1\nwait 1");
+    int purchases = 0;
+    ForgeUpgradesShopDialog::OnUpgradePurchased().Add(&Game(), [&purchases] { ++purchases; });
+    Give(5000, 1000);
+    Open<ForgeUpgradesShopDialog>();
+    const int coins = std::stoi(TextOf("ForgeUpgrade/Coins"));
+    const int steel = std::stoi(TextOf("ForgeUpgrade/Steel"));
+    EXPECT_TRUE(IsLocked("ForgeUpgrade#1"));
+    EXPECT_EQ(ColorOf("ForgeUpgrade/Steel"), Color::Red);
+
+    Wallet().Add(Steel, steel);
+    Tap({"ForgeUpgrade#1", "PurchaseConfirmationPopup/Cancel", "ForgeUpgrade#1"});
+    DoubleTap("PurchaseConfirmationPopup/Confirm");
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(Money(), Purse(5000 - coins, 1000));
+    EXPECT_EQ(Wallet().GetValue(Steel), 0);
+    EXPECT_EQ(Resolve<Saves::ForgeUpgradesSave>().GetUpgradeLevel(Structures::Smithing::ForgeUpgrade::Armor), 1);
+}
+
+TEST_F(ShopDialogTest, NoTextOverflowsInAnyLanguage) {
+    auto& localization = Resolve<Services::Localization::LocalizationService>();
+    const auto tapAndCheck = [&](std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            Tap({name});
+            for (const UiEntry& entry : ListVisibleUi()) {
+                EXPECT_FALSE(entry.overflows) << localization.CurrentLanguage() << ": " << entry.text;
+            }
+        }
+    };
+    Give(100, 100);
+    SelectNew("Mid_0", Cannon("Mid_0").UpgradeConfig().MaxLevel());
+    Resolve<Inventory::PortInventory>().AddItem(Cannon("Fire_4"));
+    Tap({"Dock_0"});
+    for (const auto language : localization.GetSupportedLanguagesEnum()) {
+        localization.SetLanguage(language);
+        tapAndCheck({"Upgrades", "ShipUpgrade#6", "PurchaseConfirmationPopup/Cancel", "UpgradesShopDialog/Close"});
+        tapAndCheck({"Shop", "Pack1", "ExchangeConfirmationPopup/Cancel", "ExchangeShopDialog/Close"});
+        tapAndCheck({"Armory", "Fire_1", "BuyWeapon", "GemsExchangePopup/Cancel"});
+        Play("drag 270 200 270 700");
+        tapAndCheck({"Multi_2", "WeaponsShopDialog/Close"});
+        FindInScene<WeaponsShopDialog>(Inactive::Include)
+            ->GetComponentInChildren<ScrollView>(Inactive::Include)
+            ->SetVerticalNormalizedPosition(1.0f);
+        tapAndCheck(
+            {"Dock_0", "OpenEvolution", "Branch/Long_1", "Branch/Long_2", "WeaponEvolutionDialog/Close", "Dock_0"});
+        tapAndCheck({"Dock_1", "Dock_1"});
+    }
+}
+
+} // namespace
+
+} // namespace Tests
