@@ -1,7 +1,7 @@
 #include "Content/Game/GameCatalogue.h"
 
-#include "Content/Weapons/WeaponCatalogue.h"
 #include "Content/Ships/ShipCatalogue.h"
+#include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Core/JsonReader.h"
 #include "Engine/Scene/PerRun.h"
 
