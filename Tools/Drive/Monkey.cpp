@@ -14,6 +14,9 @@ namespace {
 
 constexpr double SoftLockSeconds = 60.0;
 
+/// The share of taps that would rather close a dialog than pause the game.
+constexpr float LeanTowardsPlay = 0.75f;
+
 /// A ship that has moved this far has answered.
 constexpr float ShipCellSize = 20.0f;
 
@@ -81,7 +84,15 @@ void Monkey::Act() {
 }
 
 void Monkey::TapControl() {
-    const std::vector<UiEntry> controls = LiveControls();
+    std::vector<UiEntry> controls = LiveControls();
+
+    // Left to chance, nearly all the time would pass behind the pause dialog.
+    if (_random.Value() < LeanTowardsPlay) {
+        const bool isPaused = Time::TimeScale() == 0.0f;
+        std::erase_if(controls, [isPaused](const UiEntry& control) {
+            return isPaused ? control.name.find("Close") == std::string::npos : control.name.starts_with("Pause");
+        });
+    }
     if (controls.empty()) {
         return;
     }
