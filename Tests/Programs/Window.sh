@@ -34,9 +34,10 @@ PATH=$PWD/opener:$PATH
 
 # Resized to have side bars, so that the click lands only if the window's change and the bars are accounted for.
 open_game --cloud-dir cloud
-xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 600
 for _ in {1..120}; do
     [[ ! -s link ]] || break
+    # Asked for each time, since SDL undoes a change that comes while it is still showing the window.
+    xdotool windowmove "$window" 0 0 windowsize "$window" 1000 600
     xdotool mousemove --window "$window" 500 430 click 1
     sleep 0.25
 done
