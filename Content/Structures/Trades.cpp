@@ -11,6 +11,8 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/Transform.h"
+#include "Scripts/Game/Layers.h"
+#include "Scripts/Navigation/Items/StaticGridItem.h"
 #include "Scripts/Structures/BlackMarket.h"
 #include "Scripts/Structures/RewardCamps/CampSpawnPoint.h"
 #include "Scripts/Structures/Smithing/Forge.h"
@@ -30,6 +32,9 @@ constexpr float ZoneRadius = 16.0f;
 /// Wider than the forge's own zone, so that the steel is coming in by the time its shop stops the game.
 constexpr float SmelterRadius = 34.0f;
 constexpr float MarkerRadius = 160.0f;
+/// Wider than a camp's raft, so that the grid's rays meet this first, and than half a cell's diagonal, so that it holds
+/// at least the cell it stands in.
+constexpr float BerthRadius = 12.0f;
 
 void AddForge(GameObject& model) {
     GameObject& zone = AddZone(model, ZoneRadius, Kit::Palette::Gold, "Markers/Forge");
@@ -96,6 +101,13 @@ void AddCampPoint(Vector2 position) {
     object.GetTransform().SetPositionAndRotation(Vector3::FromXZ(position),
                                                  Quaternion::Euler(0.0f, 180.0f, 0.0f)); // Facing the camera.
     object.AddComponent<RewardCamps::CampSpawnPoint>().placeholder = Model::Load("CampBuoy").Instantiate(object);
+
+    // Camps come and go from the pool, but always to these points: ships plan their paths round the berth for good.
+    GameObject& berth = object.CreateChild("Berth");
+    berth.SetLayer(Corvane::Layers::Hazard);
+    auto& room = berth.AddComponent<SphereCollider>();
+    room.radius = BerthRadius;
+    berth.AddComponent<Corvane::Navigation::Items::StaticGridItem>().colliders = {room};
 }
 
 } // namespace

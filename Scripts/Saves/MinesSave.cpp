@@ -8,7 +8,8 @@ namespace Corvane::Saves {
 using namespace Engine;
 
 void MineSaveData::DeclareFields(RecordFields& fields) {
-    fields("GUID", guid)("accumulatedOre", accumulatedOre)("oreBuffer", oreBuffer)("timer", timer)("level", level);
+    fields("GUID", guid)("accumulatedOre",
+                         accumulatedOre)("oreBuffer", oreBuffer)("timer", timer)("level", level)("savedAt", savedAt);
 }
 
 void MinesSave::DeclareFields(RecordFields& fields) {

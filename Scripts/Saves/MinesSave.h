@@ -14,6 +14,9 @@ struct MineSaveData {
     float oreBuffer = 0.0f; ///< Dug, but not yet a whole unit.
     float timer = 0.0f;     ///< Seconds into the cart's round.
     int level = -1;         ///< Owned from 0 up.
+    /// When these figures were written, in ISO text. Ore dug before then is in them already, so a mine that saved at
+    /// sea and never saw its scene end digs only from here.
+    std::string savedAt;
 
     void DeclareFields(RecordFields& fields);
 };

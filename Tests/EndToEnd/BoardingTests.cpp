@@ -9,6 +9,7 @@
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Corvane/GameEventsService.h"
+#include "Scripts/Saves/ForgeUpgradesSave.h"
 #include "Scripts/Ship/Components/ShipMovementComponent.h"
 #include "Scripts/Ship/Components/ShipPhysicsComponent.h"
 #include "Scripts/Ship/ShipController.h"
@@ -149,6 +150,24 @@ TEST_F(Boarding, ALostSkirmishCostsTheShipAndTheWinnerSailsOn) {
     EXPECT_FALSE(Controller().IsBoarding());
     EXPECT_TRUE(HasHelm());
     EXPECT_GT(OwnShip().ShipInstance()->body->GetTransform().Up().y, 0.98f);
+}
+
+TEST_F(Boarding, SabresFromTheForgeKeepMoreHandsStandingAfterAFight) {
+    const float hands = OwnShip().crewComponent->MaxHealth();
+    Resolve<Saves::ForgeUpgradesSave>().SetUpgradeLevel(Structures::Smithing::ForgeUpgrade::Sabres, 3);
+    EXPECT_NEAR(OwnShip().crewComponent->MaxHealth(), hands * 1.3f, 0.01f); // 10 % a level.
+    OwnShip().crewComponent->ApplyPendingRestore(0.1f);                     // As the forge does when the ship leaves.
+    Play("wait 0.2");
+    ASSERT_TRUE(OwnShip().crewComponent->IsFull());
+
+    Enemy& enemy = SpawnAt({-8.0f, 0.0f, 0.0f});
+    const float foes = enemy.GetCrewComponent()->Health();
+    Controller().StartBoarding(enemy.unitEntity);
+    Play("until tappable TakeLoot");
+    EXPECT_FALSE(Player().IsDefeated());
+    // Without the sabres it would be hands - foes; the loot's dialog takes a moment to come, which the tolerance
+    // allows.
+    EXPECT_NEAR(OwnShip().crewComponent->Health(), hands * 1.3f - foes, 2.0f) << hands << " against " << foes;
 }
 
 TEST_F(Boarding, TheButtonStillWorksAfterTheShipWasOutOfSight) {

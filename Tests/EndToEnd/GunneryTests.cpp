@@ -6,6 +6,7 @@
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/Wind.h"
+#include "Scripts/Saves/ForgeUpgradesSave.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Ship/Components/Aim/LineAim.h"
@@ -260,6 +261,52 @@ TEST_F(GunneryTest, ARamHurtsOnlyFastAndHeadOn) {
                     c.hurts ? 1.0f : 0.0f);
         Remove(hulk);
         Play("wait 1");
+    }
+}
+
+TEST_F(GunneryTest, TheForgesArmourAndRamTellInAFight) {
+    using Corvane::Structures::Smithing::ForgeUpgrade;
+    PutToSea();
+    auto& forge = Resolve<Corvane::Saves::ForgeUpgradesSave>();
+    const auto& hull = *Player().unitEntity->healthComponent;
+    // The damage of one exchange: a hulk's broadside at the player for the armour, a ram into one for the ram.
+    const auto fight = [&](ForgeUpgrade upgrade) {
+        Player().Teleport(Vector3::Zero, Quaternion::Identity);
+        Play("wait 1");
+        if (upgrade == ForgeUpgrade::Armor) {
+            Ship& hulk = AddHulk({28, 0, 0});
+            const auto side = Arm(hulk, "Mid_0").GetSide(ShipSideType::Left);
+            const float before = hull.Health();
+            EXPECT_TRUE(side->TryShootAt(Player().unitEntity->GetTransform(), side->GetAttackSector()));
+            AwaitLastBall();
+            Remove(hulk);
+            return before - hull.Health();
+        }
+        Ship& hulk = AddHulk({0, 0, 24}, 90.0f, "player_shipoftheline");
+        const auto ship = Player().unitEntity->ShipInstance();
+        EXPECT_TRUE(Game().RunUntil(
+            [&] {
+                ship->root->SetLinearVelocity(Vector3::Forward * 12.0f);
+                return DamageTo(hulk) > 0.0f;
+            },
+            10.0));
+        const float damage = DamageTo(hulk);
+        Remove(hulk);
+        return damage;
+    };
+    for (const ForgeUpgrade upgrade : {ForgeUpgrade::Armor, ForgeUpgrade::Ram}) {
+        SCOPED_TRACE(ToString(upgrade));
+        forge.SetUpgradeLevel(upgrade, 0);
+        const float plain = fight(upgrade);
+        forge.SetUpgradeLevel(upgrade, 3);
+        const float forged = fight(upgrade);
+        ASSERT_GT(plain, 0.0f);
+        if (upgrade == ForgeUpgrade::Armor) {
+            EXPECT_LT(forged, plain);
+            EXPECT_GT(forged, 0.0f);
+        } else {
+            EXPECT_NEAR(forged / plain, 1.36f, 0.02f); // 12 % a level.
+        }
     }
 }
 

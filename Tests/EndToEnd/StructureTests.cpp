@@ -6,6 +6,8 @@
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/Economy/Core/WeaponBlueprintsModel.h"
 #include "Scripts/Game/GameSettings.h"
+#include "Scripts/Navigation/Grid/NavigationGrid.h"
+#include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
 #include "Scripts/Questlines/Corvane/GameEventsService.h"
 #include "Scripts/Saves/LocationConfig.h"
 #include "Scripts/Saves/MinesSave.h"
@@ -17,6 +19,7 @@
 #include "Scripts/StatusEffects/EliteCrewEffect.h"
 #include "Scripts/StatusEffects/PlayerStatusEffectsController.h"
 #include "Scripts/Structures/BlueprintExchangeCamp.h"
+#include "Scripts/Structures/RewardCamps/CampSpawnPoint.h"
 #include "Scripts/Structures/RewardCamps/CannonDealerCamp.h"
 #include "Scripts/Structures/RewardCamps/DamageBoostDealerCamp.h"
 #include "Scripts/Structures/Smithing/Forge.h"
@@ -85,6 +88,28 @@ protected:
         Resolve<Saves::MinesSave>().Save(std::make_shared<Saves::MineSaveData>(
             Saves::MineSaveData{.guid = guid, .accumulatedOre = ore, .level = level}));
     }
+    /// Quits as a killed process would: with the stores as they were on disk at the call of `Snapshot`.
+    void Snapshot() {
+        Play("wait 0.5");
+        std::filesystem::remove_all(SnapshotFolder());
+        std::filesystem::copy(DataFolder(), SnapshotFolder(), std::filesystem::copy_options::recursive);
+    }
+    void RestartFromSnapshot() {
+        Game().Quit();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::copy(SnapshotFolder(), DataFolder(), std::filesystem::copy_options::recursive);
+        RestartAtSea();
+    }
+    std::filesystem::path DataFolder() { return Game().Options().platform.dataFolder; }
+    std::filesystem::path SnapshotFolder() {
+        return DataFolder().parent_path() / (DataFolder().filename().string() + "-killed");
+    }
+    void TearDown() override {
+        if (!DataFolder().empty()) {
+            std::filesystem::remove_all(SnapshotFolder());
+        }
+        CargoTest::TearDown();
+    }
     Saves::MineSaveData SavedMine() { return *Resolve<Saves::MinesSave>().TryGet(First<Mine>().guid); }
     std::vector<std::pair<std::string, int>> Cannons() {
         std::vector<std::pair<std::string, int>> cannons;
@@ -142,18 +167,39 @@ TEST_P(TradesByScheme, OreBecomesSteelAndSteelAStrongerShip) {
 }
 
 TEST_F(Trades, AStockIsLoadedInTenStepsAndSavedAfterEach) {
-    SaveMine(0, 50);
+    struct Case {
+        int ore;
+        int pickups; // One a step of 0.2 s, each worth a share of the stock but no more than the smallest ore pickup.
+    };
+    for (const Case c : {Case{50, 10}, Case{200, 10}, Case{7, 7}}) {
+        SCOPED_TRACE(c.ore);
+        SaveMine(10, c.ore);
+        PutToSea();
+        Hold().Unload(Cargo::Ore, Hold().GetAmount(Cargo::Ore));
+        Engine::Object listener;
+        int pickups = 0;
+        Resolve<::Questlines::Corvane::GameEventsService>().OnOreCollected.Add(&listener, [&pickups] { ++pickups; });
+        MoveTo(First<Mine>().GetTransform().Position());
+        Play("wait 0.7");
+        EXPECT_GT(SavedMine().accumulatedOre, 0);
+        EXPECT_EQ(SavedMine().accumulatedOre + Hold().GetAmount(Cargo::Ore), c.ore);
+        Play("wait 1.4"); // Ten steps in all.
+        EXPECT_EQ(Hold().GetAmount(Cargo::Ore), c.ore);
+        EXPECT_EQ(pickups, c.pickups);
+    }
+}
+
+TEST_F(Trades, AVoyageCutShortDigsItsHoursOnlyOnce) {
+    SaveMine(0, 20);
     PutToSea();
-    Engine::Object listener;
-    int steps = 0;
-    Resolve<::Questlines::Corvane::GameEventsService>().OnOreCollected.Add(&listener, [&steps] { ++steps; });
+    Play("skip-hours 1"); // The mine in the scene digs by the game's clock, which stands still.
     MoveTo(First<Mine>().GetTransform().Position());
-    Play("wait 0.7");
-    EXPECT_GT(SavedMine().accumulatedOre, 0);
-    EXPECT_EQ(SavedMine().accumulatedOre + Hold().GetAmount(Cargo::Ore), 50);
-    Play("wait 2");
-    EXPECT_EQ(Hold().GetAmount(Cargo::Ore), 50);
-    EXPECT_EQ(steps, 10);
+    Play("wait 3");
+    ASSERT_EQ(Hold().GetAmount(Cargo::Ore), 20);
+    Snapshot();
+    RestartFromSnapshot();
+    EXPECT_EQ(Hold().GetAmount(Cargo::Ore), 20);
+    EXPECT_LE(First<Mine>().Accumulated(), 1);
 }
 
 TEST_F(Trades, OfflineOreStaysWithinBoundsWhateverTheClockOrTheSaveSays) {
@@ -203,7 +249,7 @@ TEST_P(TradesByScheme, BoughtEffectsOutlastARestartAndEndOnTime) {
     EXPECT_GT(Standing<CannonDealerCamp>(), 0u);
 }
 
-TEST_F(Trades, AnOfferIsAnsweredOnceAndPaysEvenAfterItsCampHasLeft) {
+TEST_P(TradesByScheme, AnOfferIsAnsweredOnceAndPaysEvenAfterItsCampHasLeft) {
     const auto owned = Cannons();
     Visit(First<CannonDealerCamp>(), "DealerDialog");
     Play("skip-hours 1\nwait 0.2");
@@ -260,7 +306,7 @@ TEST_F(Trades, ACooldownRunsFromTheLifetimesEndWhileTheGameIsClosed) {
     EXPECT_GT(Standing<DamageBoostDealerCamp>(), 0u);
 }
 
-TEST_F(Trades, BlueprintsFuseExactlyOnceEvenIfTheDialogClosesMidFlight) {
+TEST_P(TradesByScheme, BlueprintsFuseExactlyOnceEvenIfTheDialogClosesMidFlight) {
     auto& wallet = Resolve<Economy::WeaponBlueprintsModel>();
     const auto from = First<BlueprintExchangeCamp>().OfferType();
     const auto to = static_cast<Economy::WeaponBlueprintType>(static_cast<int>(from) + 1);
@@ -278,6 +324,31 @@ TEST_F(Trades, BlueprintsFuseExactlyOnceEvenIfTheDialogClosesMidFlight) {
     Play("wait 2");
     EXPECT_EQ(wallet.GetValue(to), afterGift + 1);
     EXPECT_EQ(Standing<BlueprintExchangeCamp>(), 0u);
+}
+
+TEST_F(Trades, ShipsPlanTheirPathsRoundTheCamps) {
+    auto& grid = Resolve<Navigation::Grid::NavigationGrid>();
+    auto& pathfinding = Resolve<Navigation::Pathfinding::IPathfindingService>();
+    const auto points = FindAllInScene<CampSpawnPoint>();
+    ASSERT_GT(points.size(), 3u);
+    size_t standing = 0;
+    size_t paths = 0;
+    for (const auto& point : points) {
+        const Vector3 centre = point->GetTransform().Position();
+        standing += point->IsFree() ? 0 : 1;
+        EXPECT_FALSE(grid.IsWalkable(grid.WorldToGrid(centre)));
+        std::vector<Vector3> path;
+        const Vector3 across = Vector3::Right * 30.0f;
+        if (pathfinding.TryBuildPath(centre - across, centre + across, path, 0.0f, 1e12f)) {
+            ++paths;
+            for (const Vector3 step : path) {
+                EXPECT_GT(Vector3::Distance(step, centre), 10.0f)
+                    << "past the camp at " << centre.x << ", " << centre.z;
+            }
+        }
+    }
+    EXPECT_GT(paths, points.size() / 2);
+    EXPECT_GT(standing, 0u) << "A raft under the berth would hide it from the grid";
 }
 
 TEST(CampShares, TheLargestRemaindersGetTheSparePoints) {

@@ -93,7 +93,10 @@ void Mine::Load() {
     _gameEvents->RaiseMineLevelChanged(mineConfig, _level);
     if (IsOwned()) {
         ApplyLevel();
-        CatchUp(std::max(Time::UtcNow().SecondsSince(_timeSave->LastGameplay()), 0.0) + saved.timer);
+        // Offline ore counts from the end of the last sea scene, unless this mine saved later: a voyage cut short
+        // (the process killed) would otherwise dig its hours again on top of a stock that holds them.
+        const DateTime since = std::max(_timeSave->LastGameplay(), DateTime::Parse(saved.savedAt).value_or(DateTime()));
+        CatchUp(std::max(Time::UtcNow().SecondsSince(since), 0.0) + saved.timer);
     }
     UpdateBoxes();
 }
@@ -104,8 +107,8 @@ void Mine::Save() {
     }
     const auto stored = _minesSave->TryGet(guid);
     const int level = stored ? std::max(stored->level, _level) : _level; // The cloud may have brought a higher one.
-    _minesSave->Save(std::make_shared<Saves::MineSaveData>(
-        Saves::MineSaveData{guid, _accumulated, _oreBuffer, _productionTimer.Elapsed(), level}));
+    _minesSave->Save(std::make_shared<Saves::MineSaveData>(Saves::MineSaveData{
+        guid, _accumulated, _oreBuffer, _productionTimer.Elapsed(), level, Time::UtcNow().ToIsoText()}));
 }
 
 void Mine::ApplyLevel() {
