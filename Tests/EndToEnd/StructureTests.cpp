@@ -267,6 +267,18 @@ TEST_P(TradesByScheme, AnOfferIsAnsweredOnceAndPaysEvenAfterItsCampHasLeft) {
     EXPECT_TRUE(Resolve<Saves::RewardCampsSave>().IsActive(RewardCampType::DamageBoost)) << "declined after all";
 }
 
+TEST_F(Trades, ADeclinedOfferTakesNoTapWhileItsDialogHides) {
+    const auto owned = Cannons();
+    Visit(First<CannonDealerCamp>(), "DealerDialog");
+    const auto& dialog = First<UI::Dialogs::DealerCampDialog>();
+    dialog.closeButton->OnClick.Raise();
+    dialog.confirmButton->OnClick.Raise();
+    Play("wait 1");
+    EXPECT_FALSE(IsAdShowing());
+    EXPECT_FALSE(Resolve<Saves::RewardCampsSave>().IsActive(RewardCampType::CannonDealer));
+    EXPECT_EQ(Cannons(), owned);
+}
+
 TEST_F(Trades, ADealerGivesHisDisplayCannonBackOnce) {
     Visit(First<CannonDealerCamp>(), "DealerDialog");
     const auto shown =

@@ -60,7 +60,7 @@ void DealerCampDialog::BeginOffer(RewardType rewardType, const Callback<>& onCon
     _rewardType = rewardType;
     _onConfirmed = onConfirmed;
     _onDeclined = onDeclined;
-    _isAnswered = false;
+    _isConfirmed = false;
 }
 
 void DealerCampDialog::ConfigTexts(StatusEffectType type, const std::vector<std::string>& args) const {
@@ -71,14 +71,14 @@ void DealerCampDialog::ConfigTexts(StatusEffectType type, const std::vector<std:
 }
 
 void DealerCampDialog::Confirm() {
-    if (!std::exchange(_isAnswered, true)) {
+    if (!std::exchange(_isConfirmed, true)) {
         _adService->TryShowRV(_rewardType, _onConfirmed, _onDeclined);
         HideDialog();
     }
 }
 
 void DealerCampDialog::Decline() {
-    if (!std::exchange(_isAnswered, true)) {
+    if (!std::exchange(_isConfirmed, true)) {
         _onDeclined();
         HideDialog();
     }

@@ -73,7 +73,7 @@ private:
     Engine::Callback<> _onConfirmed;
     Engine::Callback<> _onDeclined;
     RewardType _rewardType{};
-    bool _isAnswered = false; ///< Its buttons still take taps while it hides.
+    bool _isConfirmed = false; ///< Its buttons still take taps while it hides.
 };
 
 } // namespace Corvane::UI::Dialogs
