@@ -9,6 +9,7 @@
 #include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
 #include "Scripts/Questlines/Corvane/GameEventsService.h"
+#include "Scripts/Saves/ForgeUpgradesSave.h"
 #include "Scripts/Saves/LocationConfig.h"
 #include "Scripts/Saves/MinesSave.h"
 #include "Scripts/Saves/RewardCampsSave.h"
@@ -162,6 +163,10 @@ TEST_P(TradesByScheme, OreBecomesSteelAndSteelAStrongerShip) {
     Close("ForgeUpgradesShopDialog");
     StandOff();
     EXPECT_EQ(Wallet(Currency::Steel), ore);
+    // What each does in a fight is shown with the guns and the boarders.
+    for (const auto upgrade : Engine::EnumValues<Smithing::ForgeUpgrade>) {
+        EXPECT_EQ(Resolve<Saves::ForgeUpgradesSave>().GetUpgradeLevel(upgrade), 1) << Engine::ToString(upgrade);
+    }
     EXPECT_GT(Player().unitEntity->TotalArmor(), 0.0f);
     EXPECT_GT(crew->Health(), hands);
 }
