@@ -52,6 +52,12 @@ float RewardCampsSave::GetRemainingCooldown(RewardCampType type) const {
     return static_cast<float>(std::max(seconds, 0.0));
 }
 
+float RewardCampsSave::GetRemainingLifetime(RewardCampType type) const {
+    const auto entry = Find(type);
+    const double seconds = entry ? DateTime{entry->lifetimeExpiryTicks}.SecondsSince(Time::UtcNow()) : 0.0;
+    return static_cast<float>(std::max(seconds, 0.0));
+}
+
 void RewardCampsSave::Store(const CampEntry& entry) {
     FindOrAppendEntry(_entries, &CampEntry::type, entry.type) = entry;
     SerializationExtensions::Save(*this);

@@ -26,6 +26,8 @@ public:
     bool IsActive(RewardCampType type) const;
     bool IsLifetimeExpired(RewardCampType type) const;
     float GetRemainingCooldown(RewardCampType type) const;
+    /// Seconds, at least 0.
+    float GetRemainingLifetime(RewardCampType type) const;
     bool WasEverActive(RewardCampType type) const { return Find(type) != nullptr; }
 
 private:

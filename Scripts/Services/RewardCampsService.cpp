@@ -56,15 +56,27 @@ float RewardCampsService::Cooldown(RewardCampType type) const {
     return _adService->Config().cooldowns.At(GetRewardType(type));
 }
 
+float RewardCampsService::Lifetime(RewardCampType type) const {
+    return _adService->Config().lifetimes.At(GetRewardType(type));
+}
+
 void RewardCampsService::Init() {
     for (auto& [type, timer] : _timers) {
         if (!_campsSave->WasEverActive(type)) {
             timer.SetElapsedTime(timer.Duration());
         } else if (_campsSave->IsActive(type)) {
+            BoundLifetime(type);
             Activate(type);
         } else {
             RestoreCooldown(type);
         }
+    }
+}
+
+void RewardCampsService::BoundLifetime(RewardCampType type) {
+    // More than a whole lifetime remains only when the device's clock has been set back.
+    if (_campsSave->GetRemainingLifetime(type) > Lifetime(type)) {
+        _campsSave->SetActive(type, Lifetime(type));
     }
 }
 
@@ -80,14 +92,17 @@ void RewardCampsService::RestoreCooldown(RewardCampType type) {
 void RewardCampsService::Update() {
     for (auto& [type, timer] : _timers) {
         timer.Update(/*withReset=*/false);
-        if (_camps.contains(type) && _campsSave->IsLifetimeExpired(type)) {
-            Despawn(type);
+        if (_camps.contains(type)) {
+            BoundLifetime(type);
+            if (_campsSave->IsLifetimeExpired(type)) {
+                Despawn(type);
+            }
         }
     }
     for (const RewardCampType type : EnumValues<RewardCampType>) {
         if (_pendingSpawn.contains(type) && _adService->CanShowRV(GetRewardType(type)) && !IsEffectRunning(type)) {
             _pendingSpawn.erase(type);
-            _campsSave->SetActive(type, _adService->Config().lifetimes.At(GetRewardType(type)));
+            _campsSave->SetActive(type, Lifetime(type));
             Activate(type);
         }
     }

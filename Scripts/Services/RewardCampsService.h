@@ -68,7 +68,9 @@ private:
     using CampTimer = Utils::Timer; ///< Counts one kind's cooldown.
 
     float Cooldown(RewardCampType type) const;
+    float Lifetime(RewardCampType type) const;
     void RestoreCooldown(RewardCampType type);
+    void BoundLifetime(RewardCampType type);
     bool IsEffectRunning(RewardCampType type) const;
     void Activate(RewardCampType type);
     void TopUp(RewardCampType type);

@@ -323,6 +323,40 @@ TEST_F(Trades, ACooldownRunsFromTheLifetimesEndWhileTheGameIsClosed) {
     EXPECT_GT(Standing<DamageBoostDealerCamp>(), 0u);
 }
 
+struct ClockSkew {
+    double hours;
+    bool inPort; // Else at sea, as when the game comes back from the background.
+};
+
+class SkewedClock : public Trades, public testing::WithParamInterface<ClockSkew> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkewedClock,
+                         testing::Values(ClockSkew{-8760, false}, ClockSkew{-8760, true}, ClockSkew{-0.5, true},
+                                         ClockSkew{87600, false}, ClockSkew{87600, true}));
+
+TEST_P(SkewedClock, CampsStandNoLongerThanALifetimeAndComeBackAfterACooldown) {
+    ASSERT_GT(Standing<CannonDealerCamp>(), 0u);
+    if (GetParam().inPort) {
+        Play(fmt::format("load Port\nskip-hours {}", GetParam().hours));
+        PutToSea();
+    } else {
+        Play(fmt::format("skip-hours {}\nwait 0.2", GetParam().hours));
+    }
+    auto& record = Resolve<Saves::RewardCampsSave>();
+    bool hasLeft = false;
+    bool hasReturned = false;
+    float longest = 0.0f;
+    for (int second = 0; second < 362; ++second) { // A lifetime and a cooldown of 180 s, and a little more.
+        Game().Wait(1.0);
+        hasReturned |= hasLeft && Standing<CannonDealerCamp>() > 0;
+        hasLeft |= !record.IsActive(RewardCampType::CannonDealer);
+        longest = std::max(longest, record.GetRemainingLifetime(RewardCampType::CannonDealer));
+    }
+    EXPECT_TRUE(hasLeft);
+    EXPECT_LE(longest, 180.0f);
+    EXPECT_TRUE(hasReturned);
+}
+
 TEST_P(TradesByScheme, BlueprintsFuseExactlyOnceEvenIfTheDialogClosesMidFlight) {
     auto& wallet = Resolve<Economy::WeaponBlueprintsModel>();
     const auto from = First<BlueprintExchangeCamp>().OfferType();
