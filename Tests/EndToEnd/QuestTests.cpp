@@ -10,7 +10,11 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/Crew/CrewComponent.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Holding/Hold.h"
+#include "Scripts/Inventory/PortInventory.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestReward.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
@@ -19,7 +23,10 @@
 #include "Scripts/Questlines/Corvane/GameEventsService.h"
 #include "Scripts/Questlines/Corvane/MapTarget/IQuestMapTarget.h"
 #include "Scripts/Questlines/Corvane/MapTarget/QuestMapTargetContext.h"
+#include "Scripts/Questlines/Corvane/MapTransition/MapTransitionDockZone.h"
+#include "Scripts/Questlines/Corvane/MapTransition/MapTransitionQuestlineSO.h"
 #include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/BuyShipQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/DefeatBossQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/KillEnemiesQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/TransitionMapQuestData.h"
@@ -29,8 +36,12 @@
 #include "Scripts/Saves/ForgeUpgradesSave.h"
 #include "Scripts/Saves/MinesSave.h"
 #include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Services/Localization/LocalizationService.h"
 #include "Scripts/Services/Location/ILocationService.h"
+#include "Scripts/Structures/Smithing/Forge.h"
+#include "Scripts/Structures/Smithing/Mine.h"
+#include "Scripts/Units/Enemies/Buildings/BuildingEnemyController.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Units/ShipUnitEntity.h"
@@ -47,8 +58,13 @@ using namespace Engine;
 using namespace Questlines::Core;
 using namespace Questlines::Corvane::Quests;
 using Corvane::Economy::CurrencyType;
+using Corvane::Holding::Hold;
+using Corvane::Structures::Smithing::Forge;
+using Corvane::Structures::Smithing::Mine;
 using Questlines::Corvane::CorvaneQuestContext;
 using Questlines::Corvane::GameEventsService;
+using Questlines::Corvane::MapTransition::MapTransitionDockZone;
+using Questlines::Corvane::MapTransition::MapTransitionQuestlineSO;
 using Questlines::Corvane::UI::QuestlineView;
 using StatsSystem::Data::StatType;
 
@@ -82,13 +98,22 @@ protected:
         Corvane::Saves::SaveEvents::OnCloudDataApplied().Raise(Corvane::Saves::SavesKeys::Questlines);
     }
 
-    /// Takes the campaign's place.
-    void Run(std::string_view rows) {
+    /// Takes the campaign's place, but for its gates if asked.
+    void Run(std::string_view rows, bool withGates = false) {
         QuestlineSO& questline = *_questlines.emplace_back(std::make_unique<QuestlineSO>());
         questline.questlineId = fmt::format("test_{}", _questlines.size());
         questline.quests = Table(rows);
-        Resolve<QuestlinesCoordinator>().registry = nullptr;
-        Resolve<QuestlinesCoordinator>().questlines = {&questline};
+        auto& coordinator = Resolve<QuestlinesCoordinator>();
+        std::vector<const QuestlineSO*> questlines{&questline};
+        if (withGates) {
+            for (const QuestlineSO* gate : coordinator.registry->all) {
+                if (dynamic_cast<const MapTransitionQuestlineSO*>(gate) != nullptr) {
+                    questlines.push_back(gate);
+                }
+            }
+        }
+        coordinator.registry = nullptr;
+        coordinator.questlines = std::move(questlines);
         Rebuild();
         Play("wait 0.1");
     }
@@ -339,6 +364,282 @@ TEST_F(QuestTest, ThePanelKeepsUpWithQuestsThatFinishWhileItIsAway) {
     EXPECT_EQ(Coins(), 12);
     EXPECT_FALSE(FindInScene<QuestlineView>());
     EXPECT_EQ(RectTransform::Of(panels).Size().y, 0.0f);
+}
+
+/// A single quest of each kind, and what a player does for it in the real scene, by touch where it is a touch. Each
+/// starts in port with the quest on the panel and a reward of 7 coins.
+class QuestKinds : public QuestTest {
+public:
+    struct Deed {
+        std::string_view name;
+        std::string_view row; ///< As Table takes it, without the reward.
+        void (*act)(QuestKinds&);
+        int count; ///< What the quest must have counted.
+    };
+    static std::vector<Deed> Deeds();
+
+    static Hold& OwnHold() { return *FindInScene<Corvane::Units::Player::PlayerController>()->hold; }
+    template <class T>
+    static T& First() {
+        return *FindInScene<T>();
+    }
+
+    void Give(CurrencyType currency, int amount) { Context().currencyModel.Add(currency, amount); }
+    void Tap(std::string_view name, double seconds = 0.7) { Play(fmt::format("tap {}\nwait {}", name, seconds)); }
+
+    void PutToSea() {
+        LoadEmptySea();
+        Play("wait 0.3");
+    }
+
+    /// Sails up to a structure and waits for its offer.
+    void Visit(const Component& place, std::string_view dialog) {
+        Player().Teleport(place.GetTransform().TransformPoint({0.0f, 0.0f, 13.0f}).Horizontal(), Quaternion::Identity);
+        Play(fmt::format("wait 0.1\nstick 0 0\nwait 0.05\nrelease\nuntil visible {} 1\nwait 0.5", dialog));
+    }
+    void CloseIfOpen(std::string_view dialog) {
+        if (Drive::Widgets::IsVisible(dialog)) {
+            Close(dialog);
+        }
+    }
+    void Close(std::string_view dialog) { Play(fmt::format("tap {0}/Close\nuntil hidden {0} 1\nwait 0.4", dialog)); }
+
+    Enemy& Alongside(const std::string& id, float distance, bool hasCrew = false) {
+        const Vector3 position = Player().GetTransform().Position() + Vector3(0.0f, 0.0f, distance);
+        Enemy& enemy = Spawn(id, position, AddHome(position), hasCrew);
+        Game().Step();
+        return enemy;
+    }
+
+    /// Meets the gate's requirements as its own tests do, and sails into its berth.
+    void CrossTheFirstGate() {
+        auto& zone = First<MapTransitionDockZone>();
+        auto& ships = Resolve<Corvane::Saves::ShipsSave>();
+        const std::string selected = ships.SelectedID();
+        for (const auto& quest : zone.transitionQuestline->quests) {
+            if (const auto* const purchase = dynamic_cast<const BuyShipQuestData*>(quest.get());
+                purchase != nullptr && purchase->targetModel != nullptr) {
+                ships.Add(Corvane::Saves::ShipsSave::CreateNewShip(*purchase->targetModel));
+            }
+            Resolve<QuestlinesCoordinator>()
+                .GetRunner(zone.transitionQuestline->questlineId)
+                ->GetHandle(quest->questId)
+                ->RestoreProgress(quest->TargetCount());
+        }
+        ships.Select(selected);
+        Player().Teleport(zone.GetTransform().TransformPoint({0.0f, 0.0f, 40.0f}).Horizontal(), Quaternion::Identity);
+        Play("wait 1.1");
+        const Vector3 berth = zone.GetTransform().Position();
+        for (int turn = 0; Vector3::Distance(Player().GetTransform().Position(), berth) > 10.0f; ++turn) {
+            ASSERT_LT(turn, 200) << "The ship never reached the berth";
+            const Vector3 course = (berth - Player().GetTransform().Position()).Horizontal().Normalized();
+            Play(fmt::format("stick {} {}\nwait 0.2", course.x, course.z));
+        }
+        Play("release\nuntil tappable MapTransitionDialog/Go\nwait 0.4\ntap MapTransitionDialog/Go\nuntil scene "
+             "Map_2\nuntil hidden LoadingCurtain\nwait 0.5");
+    }
+};
+
+std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
+    return {
+        {"KillEnemies", "KillEnemies,2,,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             test.Sink(test.Alongside("fishing_boat", 40.0f));
+             test.Play("wait 0.5");
+             EXPECT_EQ(test.Panel().progressText->GetText(), "1/2");
+             test.Sink(test.Alongside("patrol_sloop", -40.0f));
+         },
+         2},
+        {"DefeatBoss", "DefeatBoss,1,,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             test.Sink(test.Alongside("raider_boat", 40.0f));
+             test.Play("wait 0.5");
+             EXPECT_FALSE(test.ShowsClaim());
+             test.Sink(test.Alongside("boss_pirate_king", -60.0f));
+         },
+         1},
+        {"BoardShips", "BoardShips,1,,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             Enemy& prize = test.Alongside("fishing_boat", 36.0f, /*hasCrew=*/true);
+             prize.unitEntity->crewComponent->ChangeHealth(-prize.unitEntity->crewComponent->Health());
+             test.Play("stick 0 1\nuntil tappable TakeLoot 20\nrelease\nwait 4\ntap TakeLoot\nwait 1\nstick 0 -1\nwait "
+                       "2\nrelease\nwait 1");
+         },
+         1},
+        {"DestroyBuilding", "DestroyBuilding,1,gull_watch,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             using Corvane::Units::Enemies::Buildings::BuildingEnemyController;
+             const auto forts = FindAllInScene<BuildingEnemyController>();
+             const BuildingEnemyController& fort =
+                 **std::ranges::find(forts, std::string("gull_watch"), &BuildingEnemyController::buildingId);
+             const Transform& place = fort.GetTransform();
+             test.Player().Teleport(place.TransformPoint({3.0f, 0.0f, 27.0f}),
+                                    place.Rotation() * Quaternion::Euler(0.0f, 90.0f, 0.0f));
+             test.Player().unitEntity->SetInvulnerable(true);
+             for (int volley = 0; volley < 30 && !fort.IsBuildingDestroyed(); ++volley) {
+                 test.Play("stick 0 0\nwait 0.05\nrelease\nwait 3.2");
+             }
+         },
+         1},
+        {"FillCargo", "FillCargo,5,,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             test.Sink(test.Alongside("fishing_boat", 12.0f));
+             test.Play("wait 4");
+             EXPECT_GE(OwnHold().UsedVolume(), 5.0f);
+         },
+         5},
+        {"CollectOre", "CollectOre,50,,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             const std::string guid = First<Mine>().guid;
+             test.Play("load Port");
+             test.Resolve<Corvane::Saves::MinesSave>().Save(std::make_shared<Corvane::Saves::MineSaveData>(
+                 Corvane::Saves::MineSaveData{.guid = guid, .accumulatedOre = 50, .level = 0}));
+             test.PutToSea();
+             test.Visit(First<Mine>(), "MinePopup");
+             test.Close("MinePopup");
+             test.Play("wait 3");
+         },
+         50},
+        {"SmeltOre", "SmeltOre,10,,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             OwnHold().TryAddLoot(Corvane::Holding::HoldResourceType::Ore, 10);
+             test.Player().Teleport(First<Forge>().GetTransform().TransformPoint({0.0f, 0.0f, 33.0f}).Horizontal(),
+                                    Quaternion::Identity);
+             test.Play("wait 6\nstick 0 -1\nwait 2\nrelease\nwait 1");
+         },
+         10},
+        {"UnlockMine", "UnlockMine,1,,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             test.Give(CurrencyType::Coins, 10000);
+             test.Visit(First<Mine>(), "MinePopup");
+             test.Tap("BuyMine");
+             test.Close("MinePopup");
+         },
+         1},
+        {"UpgradeMine", "UpgradeMine,1,,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             test.Give(CurrencyType::Coins, 10000);
+             test.Give(CurrencyType::Steel, 4);
+             test.Visit(First<Mine>(), "MinePopup");
+             test.Tap("BuyMine", 0.3);
+             test.Tap("UpgradeMine");
+             test.Close("MinePopup");
+         },
+         1},
+        {"UpgradeForge", "UpgradeForge,1,Armor,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             test.Give(CurrencyType::Coins, 10000);
+             test.Give(CurrencyType::Steel, 30);
+             test.Visit(First<Forge>(), "ForgeUpgradesShopDialog");
+             test.Tap("ForgeUpgrade#1", 0.5);
+             test.Tap("Confirm", 0.5);
+             test.Close("ForgeUpgradesShopDialog");
+         },
+         1},
+        {"TransitionMap", "TransitionMap,1,,,",
+         [](QuestKinds& test) {
+             test.PutToSea();
+             test.CrossTheFirstGate();
+         },
+         1},
+        {"BuyCannon", "BuyCannon,1,,,",
+         [](QuestKinds& test) {
+             test.Give(CurrencyType::Coins, 5000);
+             for (const char* button : {"Armory", "Mid_1", "BuyWeapon"}) {
+                 test.Tap(button);
+             }
+             test.CloseIfOpen("WeaponsShopDialog");
+         },
+         1},
+        {"BuyShip", "BuyShip,1,,player_sloop,",
+         [](QuestKinds& test) {
+             test.Give(CurrencyType::Coins, 5000);
+             test.Play("tap NextShip\nwait 0.6\ntap BuyShip\nwait 1");
+         },
+         1},
+        {"UpgradeStat", "UpgradeStat,1,Health,,",
+         [](QuestKinds& test) {
+             test.Give(CurrencyType::Coins, 5000);
+             for (const char* button :
+                  {"Upgrades", "ShipUpgrade#1", "PurchaseConfirmationPopup/Confirm", "UpgradesShopDialog/Close"}) {
+                 test.Tap(button);
+             }
+         },
+         1},
+        {"UpgradeCannon", "UpgradeCannon,1,Mid_0,,",
+         [](QuestKinds& test) {
+             test.Give(CurrencyType::Coins, 5000);
+             test.Resolve<Corvane::Inventory::PortInventory>().AddItem(
+                 *test.Resolve<Corvane::Game::GameSettings>().GetWeaponByID("Mid_0"));
+             for (const char* button : {"Dock_0", "UpgradeWeapon"}) {
+                 test.Tap(button);
+             }
+         },
+         1},
+        {"EvolveCannon", "EvolveCannon,1,Mid_0,,",
+         [](QuestKinds& test) {
+             test.Give(CurrencyType::Coins, 50000);
+             test.Give(CurrencyType::Gems, 500);
+             const auto& cannon = *test.Resolve<Corvane::Game::GameSettings>().GetWeaponByID("Mid_0");
+             test.Resolve<Corvane::Inventory::PortInventory>().AddItem(cannon);
+             test.Resolve<Corvane::Saves::WeaponsSave>().OwnedWeapons().back()->level =
+                 cannon.UpgradeConfig().MaxLevel();
+             for (const char* button : {"Dock_0", "OpenEvolution", "Long_1", "Evolve"}) {
+                 test.Tap(button);
+             }
+             if (Drive::Widgets::IsVisible("GemsExchangePopup")) {
+                 test.Tap("GemsExchangePopup/Confirm");
+             }
+             test.CloseIfOpen("WeaponEvolutionDialog");
+         },
+         1},
+    };
+}
+
+void PrintTo(const QuestKinds::Deed& deed, std::ostream* out) {
+    *out << deed.row;
+}
+
+class EachKind : public QuestKinds, public testing::WithParamInterface<QuestKinds::Deed> {};
+
+INSTANTIATE_TEST_SUITE_P(RealPlay, EachKind, testing::ValuesIn(QuestKinds::Deeds()),
+                         [](const testing::TestParamInfo<QuestKinds::Deed>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_P(EachKind, CountsWhatTheGameRaisesAndPaysForItOnce) {
+    const Deed& deed = GetParam();
+    Run(fmt::format("{}Coins:7", deed.row), /*withGates=*/true);
+    const Ref<QuestHandle> quest = Runner()->CurrentQuest();
+    ASSERT_TRUE(quest);
+    EXPECT_EQ(quest->CurrentProgress(), 0);
+    EXPECT_FALSE(ShowsClaim());
+
+    deed.act(*this);
+    Play("wait 0.5");
+    ASSERT_EQ(Runner()->CurrentQuest(), quest);
+    EXPECT_EQ(quest->CurrentProgress(), deed.count);
+    const int target = quest->TargetCount();
+    EXPECT_EQ(Panel().progressText->GetText(), target > 1 ? fmt::format("{}/{}", deed.count, target) : "");
+    ASSERT_EQ(deed.count, target);
+    EXPECT_TRUE(ShowsClaim());
+
+    const int coins = Coins();
+    const Vector2 point = Drive::Widgets::TapPoint("Quest").value();
+    Play(fmt::format("tap {0} {1}\ntap {0} {1}\nwait 1.5", point.x, point.y));
+    EXPECT_EQ(Coins(), coins + 7);
+    EXPECT_TRUE(Runner()->IsCompleted());
+    EXPECT_FALSE(Drive::Widgets::IsVisible("Quest"));
 }
 
 } // namespace
