@@ -133,6 +133,54 @@ TEST_F(Gates, RefuseUntilTheirRequirementsAreMetAndThenLeadFromSeaToSea) {
     EXPECT_FALSE(CanGo());
 }
 
+/// How a crossing under way is cut short.
+class CutShort : public Gates, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Crossing, CutShort, testing::Values("Revived", "Abandoned", "Killed"));
+
+TEST_P(CutShort, LeavesThePlayerOnTheFirstSeaWithNothingLostAndTheGateStillOpenToThem) {
+    const std::string gate = Zone().transitionQuestline->questlineId;
+    MeetRequirements();
+    const size_t fleet = Resolve<ShipsSave>().OwnedShips().size();
+    const int coins = Wallet(Currency::Coins);
+    DockAtGate();
+    Play("tap MapTransitionDialog/Go");
+    ASSERT_TRUE(Game().RunUntil([] { return DistanceToBerth() > 20.0f; }, 20.0)) << "The crossing never set out";
+
+    if (GetParam() == "Killed") {
+        Play("background");
+        Restart();
+    } else {
+        Sink();
+        Play(GetParam() == "Revived" ? "until tappable Revive\ntap 10 10\nwait 0.5\ntap Revive"
+                                     : "until tappable GiveUp\ntap GiveUp");
+    }
+    if (GetParam() == "Revived") {
+        WatchAd();
+        Play("wait 12");
+        EXPECT_EQ(log.TakeWarnings("timed out reaching waypoint"), 0u);
+        const Vector3 revived = Player().GetTransform().Position();
+        Play("stick 1 0\nwait 5\nrelease");
+        EXPECT_GT(Vector3::Distance(Player().GetTransform().Position(), revived), 5.0f) << "No helm";
+        EXPECT_TRUE(Drive::Widgets::IsVisible("Pause"));
+    } else {
+        AwaitPort();
+        Play("tap Go\nuntil scene Map_1\nuntil hidden LoadingCurtain");
+        for (const auto zone : FindAllInScene<Corvane::Zones::BaseZoneSpawner>()) {
+            zone->GetGameObject().SetActive(false);
+        }
+    }
+    EXPECT_EQ(Resolve<Corvane::Services::Location::ILocationService>().CurrentSceneName(), "Map_1");
+    EXPECT_FALSE(Resolve<QuestlinesCoordinator>().GetRunner(gate)->IsClosedOut());
+    EXPECT_EQ(Resolve<ShipsSave>().OwnedShips().size(), fleet);
+    EXPECT_EQ(Wallet(Currency::Coins), coins);
+
+    DockAtGate();
+    EXPECT_TRUE(CanGo());
+    Play("tap MapTransitionDialog/Go\nuntil scene Map_2\nuntil hidden LoadingCurtain");
+    EXPECT_TRUE(Resolve<QuestlinesCoordinator>().GetRunner(gate)->IsClosedOut());
+}
+
 TEST_F(Gates, TheLargestShipFitsTheBerthAndThePassage) {
     Resolve<ShipsSave>().Add(ShipsSave::CreateNewShip(*Resolve<Corvane::Game::GameSettings>().availableShips.back()));
     PutToSea();
