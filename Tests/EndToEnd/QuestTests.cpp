@@ -384,6 +384,15 @@ public:
         return *FindInScene<T>();
     }
 
+    /// The nearest to the player, as a quest's target is.
+    template <class T>
+    T& Nearest() {
+        const Vector3 player = Player().GetTransform().Position();
+        const auto all = FindAllInScene<T>();
+        return **std::ranges::min_element(
+            all, {}, [&](const Ref<T>& one) { return Vector3::Distance(one->GetTransform().Position(), player); });
+    }
+
     void Give(CurrencyType currency, int amount) { Context().currencyModel.Add(currency, amount); }
     void Tap(std::string_view name, double seconds = 0.7) { Play(fmt::format("tap {}\nwait {}", name, seconds)); }
 
@@ -404,11 +413,26 @@ public:
     }
     void Close(std::string_view dialog) { Play(fmt::format("tap {0}/Close\nuntil hidden {0} 1\nwait 0.4", dialog)); }
 
-    Enemy& Alongside(const std::string& id, float distance, bool hasCrew = false) {
-        const Vector3 position = Player().GetTransform().Position() + Vector3(0.0f, 0.0f, distance);
+    Enemy& Alongside(const std::string& id, Vector3 offset, bool hasCrew = false) {
+        const Vector3 position = Player().GetTransform().Position() + offset;
         Enemy& enemy = Spawn(id, position, AddHome(position), hasCrew);
         Game().Step();
         return enemy;
+    }
+
+    /// Taps the panel, and sees the camera turn to what the quest is after.
+    void ExpectTapLeadsTo(const Component& target) {
+        const auto offCentre = [&] {
+            const Vector3 point = Camera::Main()->WorldToViewportPoint(target.GetTransform().Position());
+            return Vector2(point.x - 0.5f, point.y - 0.5f).Magnitude();
+        };
+        EXPECT_GT(offCentre(), 0.2f) << "in sight already";
+        Play("tap Quest\nwait 1.5");
+        EXPECT_LT(offCentre(), 0.1f);
+        Play("wait 3");
+    }
+    void ExpectTapOpens(std::string_view dialog) {
+        Play(fmt::format("tap Quest\nuntil visible {} 2\nwait 0.7", dialog));
     }
 
     /// Meets the gate's requirements as its own tests do, and sails into its berth.
@@ -445,25 +469,29 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
         {"KillEnemies", "KillEnemies,2,,,",
          [](QuestKinds& test) {
              test.PutToSea();
-             test.Sink(test.Alongside("fishing_boat", 40.0f));
+             Enemy& prey = test.Alongside("fishing_boat", {70.0f, 0.0f, 0.0f});
+             test.ExpectTapLeadsTo(prey);
+             test.Sink(prey);
              test.Play("wait 0.5");
              EXPECT_EQ(test.Panel().progressText->GetText(), "1/2");
-             test.Sink(test.Alongside("patrol_sloop", -40.0f));
+             test.Sink(test.Alongside("patrol_sloop", {0.0f, 0.0f, -40.0f}));
          },
          2},
         {"DefeatBoss", "DefeatBoss,1,,,",
          [](QuestKinds& test) {
              test.PutToSea();
-             test.Sink(test.Alongside("raider_boat", 40.0f));
+             test.Sink(test.Alongside("raider_boat", {0.0f, 0.0f, 40.0f}));
              test.Play("wait 0.5");
              EXPECT_FALSE(test.ShowsClaim());
-             test.Sink(test.Alongside("boss_pirate_king", -60.0f));
+             Enemy& boss = test.Alongside("boss_pirate_king", {-80.0f, 0.0f, 0.0f});
+             test.ExpectTapLeadsTo(boss);
+             test.Sink(boss);
          },
          1},
         {"BoardShips", "BoardShips,1,,,",
          [](QuestKinds& test) {
              test.PutToSea();
-             Enemy& prize = test.Alongside("fishing_boat", 36.0f, /*hasCrew=*/true);
+             Enemy& prize = test.Alongside("fishing_boat", {0.0f, 0.0f, 36.0f}, /*hasCrew=*/true);
              prize.unitEntity->crewComponent->ChangeHealth(-prize.unitEntity->crewComponent->Health());
              test.Play("stick 0 1\nuntil tappable TakeLoot 20\nrelease\nwait 4\ntap TakeLoot\nwait 1\nstick 0 -1\nwait "
                        "2\nrelease\nwait 1");
@@ -477,6 +505,7 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
              const BuildingEnemyController& fort =
                  **std::ranges::find(forts, std::string("gull_watch"), &BuildingEnemyController::buildingId);
              const Transform& place = fort.GetTransform();
+             test.ExpectTapLeadsTo(fort);
              test.Player().Teleport(place.TransformPoint({3.0f, 0.0f, 27.0f}),
                                     place.Rotation() * Quaternion::Euler(0.0f, 90.0f, 0.0f));
              test.Player().unitEntity->SetInvulnerable(true);
@@ -488,7 +517,10 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
         {"FillCargo", "FillCargo,5,,,",
          [](QuestKinds& test) {
              test.PutToSea();
-             test.Sink(test.Alongside("fishing_boat", 12.0f));
+             Enemy& prey = test.Alongside("fishing_boat", {70.0f, 0.0f, 0.0f});
+             test.ExpectTapLeadsTo(prey);
+             prey.Teleport(test.Player().GetTransform().Position() + Vector3(0.0f, 0.0f, 12.0f));
+             test.Sink(prey);
              test.Play("wait 4");
              EXPECT_GE(OwnHold().UsedVolume(), 5.0f);
          },
@@ -496,12 +528,13 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
         {"CollectOre", "CollectOre,50,,,",
          [](QuestKinds& test) {
              test.PutToSea();
-             const std::string guid = First<Mine>().guid;
+             const std::string guid = test.Nearest<Mine>().guid;
              test.Play("load Port");
              test.Resolve<Corvane::Saves::MinesSave>().Save(std::make_shared<Corvane::Saves::MineSaveData>(
                  Corvane::Saves::MineSaveData{.guid = guid, .accumulatedOre = 50, .level = 0}));
              test.PutToSea();
-             test.Visit(First<Mine>(), "MinePopup");
+             test.ExpectTapLeadsTo(test.Nearest<Mine>());
+             test.Visit(test.Nearest<Mine>(), "MinePopup");
              test.Close("MinePopup");
              test.Play("wait 3");
          },
@@ -510,8 +543,10 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
          [](QuestKinds& test) {
              test.PutToSea();
              OwnHold().TryAddLoot(Corvane::Holding::HoldResourceType::Ore, 10);
-             test.Player().Teleport(First<Forge>().GetTransform().TransformPoint({0.0f, 0.0f, 33.0f}).Horizontal(),
-                                    Quaternion::Identity);
+             test.ExpectTapLeadsTo(test.Nearest<Forge>());
+             test.Player().Teleport(
+                 test.Nearest<Forge>().GetTransform().TransformPoint({0.0f, 0.0f, 33.0f}).Horizontal(),
+                 Quaternion::Identity);
              test.Play("wait 6\nstick 0 -1\nwait 2\nrelease\nwait 1");
          },
          10},
@@ -519,7 +554,8 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
          [](QuestKinds& test) {
              test.PutToSea();
              test.Give(CurrencyType::Coins, 10000);
-             test.Visit(First<Mine>(), "MinePopup");
+             test.ExpectTapLeadsTo(test.Nearest<Mine>());
+             test.Visit(test.Nearest<Mine>(), "MinePopup");
              test.Tap("BuyMine");
              test.Close("MinePopup");
          },
@@ -529,7 +565,8 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
              test.PutToSea();
              test.Give(CurrencyType::Coins, 10000);
              test.Give(CurrencyType::Steel, 4);
-             test.Visit(First<Mine>(), "MinePopup");
+             test.ExpectTapLeadsTo(test.Nearest<Mine>());
+             test.Visit(test.Nearest<Mine>(), "MinePopup");
              test.Tap("BuyMine", 0.3);
              test.Tap("UpgradeMine");
              test.Close("MinePopup");
@@ -540,7 +577,8 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
              test.PutToSea();
              test.Give(CurrencyType::Coins, 10000);
              test.Give(CurrencyType::Steel, 30);
-             test.Visit(First<Forge>(), "ForgeUpgradesShopDialog");
+             test.ExpectTapLeadsTo(test.Nearest<Forge>());
+             test.Visit(test.Nearest<Forge>(), "ForgeUpgradesShopDialog");
              test.Tap("ForgeUpgrade#1", 0.5);
              test.Tap("Confirm", 0.5);
              test.Close("ForgeUpgradesShopDialog");
@@ -549,13 +587,15 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
         {"TransitionMap", "TransitionMap,1,,,",
          [](QuestKinds& test) {
              test.PutToSea();
+             test.ExpectTapLeadsTo(First<MapTransitionDockZone>());
              test.CrossTheFirstGate();
          },
          1},
         {"BuyCannon", "BuyCannon,1,,,",
          [](QuestKinds& test) {
              test.Give(CurrencyType::Coins, 5000);
-             for (const char* button : {"Armory", "Mid_1", "BuyWeapon"}) {
+             test.ExpectTapOpens("WeaponsShopDialog");
+             for (const char* button : {"Mid_1", "BuyWeapon"}) {
                  test.Tap(button);
              }
              test.CloseIfOpen("WeaponsShopDialog");
@@ -570,8 +610,9 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
         {"UpgradeStat", "UpgradeStat,1,Health,,",
          [](QuestKinds& test) {
              test.Give(CurrencyType::Coins, 5000);
+             test.ExpectTapOpens("UpgradesShopDialog");
              for (const char* button :
-                  {"Upgrades", "ShipUpgrade#1", "PurchaseConfirmationPopup/Confirm", "UpgradesShopDialog/Close"}) {
+                  {"ShipUpgrade#1", "PurchaseConfirmationPopup/Confirm", "UpgradesShopDialog/Close"}) {
                  test.Tap(button);
              }
          },
@@ -581,7 +622,8 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
              test.Give(CurrencyType::Coins, 5000);
              test.Resolve<Corvane::Inventory::PortInventory>().AddItem(
                  *test.Resolve<Corvane::Game::GameSettings>().GetWeaponByID("Mid_0"));
-             for (const char* button : {"Dock_0", "UpgradeWeapon"}) {
+             test.ExpectTapOpens("WeaponUpgradePopup");
+             for (const char* button : {"UpgradeWeapon"}) {
                  test.Tap(button);
              }
          },
@@ -591,10 +633,11 @@ std::vector<QuestKinds::Deed> QuestKinds::Deeds() {
              test.Give(CurrencyType::Coins, 50000);
              test.Give(CurrencyType::Gems, 500);
              const auto& cannon = *test.Resolve<Corvane::Game::GameSettings>().GetWeaponByID("Mid_0");
-             test.Resolve<Corvane::Inventory::PortInventory>().AddItem(cannon);
-             test.Resolve<Corvane::Saves::WeaponsSave>().OwnedWeapons().back()->level =
-                 cannon.UpgradeConfig().MaxLevel();
-             for (const char* button : {"Dock_0", "OpenEvolution", "Long_1", "Evolve"}) {
+             for (const auto& owned : test.Resolve<Corvane::Saves::WeaponsSave>().OwnedWeapons()) {
+                 owned->level = owned->id == "Mid_0" ? cannon.UpgradeConfig().MaxLevel() : owned->level;
+             }
+             test.ExpectTapOpens("WeaponUpgradePopup");
+             for (const char* button : {"OpenEvolution", "Long_1", "Evolve"}) {
                  test.Tap(button);
              }
              if (Drive::Widgets::IsVisible("GemsExchangePopup")) {
