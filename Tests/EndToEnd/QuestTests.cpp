@@ -15,6 +15,7 @@
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Inventory/PortInventory.h"
+#include "Scripts/Questlines/Core/Conditions/PreviousQuestlineCompletedConditionSO.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestReward.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
@@ -98,24 +99,34 @@ protected:
         Corvane::Saves::SaveEvents::OnCloudDataApplied().Raise(Corvane::Saves::SavesKeys::Questlines);
     }
 
-    /// Takes the campaign's place, but for its gates if asked.
-    void Run(std::string_view rows, bool withGates = false) {
+    /// Outlives the game.
+    QuestlineSO& NewQuestline(std::string_view rows) {
         QuestlineSO& questline = *_questlines.emplace_back(std::make_unique<QuestlineSO>());
         questline.questlineId = fmt::format("test_{}", _questlines.size());
         questline.quests = Table(rows);
+        return questline;
+    }
+
+    /// These take the campaign's place.
+    void Use(std::vector<const QuestlineSO*> questlines) {
         auto& coordinator = Resolve<QuestlinesCoordinator>();
-        std::vector<const QuestlineSO*> questlines{&questline};
+        coordinator.registry = nullptr;
+        coordinator.questlines = std::move(questlines);
+        Rebuild();
+        Play("wait 0.1");
+    }
+
+    /// One questline takes the campaign's place, but for its gates if asked.
+    void Run(std::string_view rows, bool withGates = false) {
+        std::vector<const QuestlineSO*> questlines{&NewQuestline(rows)};
         if (withGates) {
-            for (const QuestlineSO* gate : coordinator.registry->all) {
+            for (const QuestlineSO* gate : Resolve<QuestlinesCoordinator>().registry->all) {
                 if (dynamic_cast<const MapTransitionQuestlineSO*>(gate) != nullptr) {
                     questlines.push_back(gate);
                 }
             }
         }
-        coordinator.registry = nullptr;
-        coordinator.questlines = std::move(questlines);
-        Rebuild();
-        Play("wait 0.1");
+        Use(std::move(questlines));
     }
 
 private:
@@ -364,6 +375,47 @@ TEST_F(QuestTest, ThePanelKeepsUpWithQuestsThatFinishWhileItIsAway) {
     EXPECT_EQ(Coins(), 12);
     EXPECT_FALSE(FindInScene<QuestlineView>());
     EXPECT_EQ(RectTransform::Of(panels).Size().y, 0.0f);
+}
+
+TEST_F(QuestTest, AQuestlineThatStartsWithItsFirstQuestDoneShowsItAtOnce) {
+    QuestlineSO& first = NewQuestline("UpgradeStat,1,Health,,Coins:5");
+    QuestlineSO& second = NewQuestline("BuyShip,1,,player_tartane,Coins:7"); // The ship of every start.
+    const auto afterFirst = std::make_shared<Questlines::Core::PreviousQuestlineCompletedConditionSO>();
+    afterFirst->previous = &first;
+    second.startCondition = afterFirst;
+    Use({&first, &second});
+    Context().currencyModel.Add(CurrencyType::Coins, 5000);
+    Play("tap Quest\nuntil visible UpgradesShopDialog 2\nwait 0.7\ntap ShipUpgrade#1\nwait 0.7\n"
+         "tap PurchaseConfirmationPopup/Confirm\nwait 0.7\ntap UpgradesShopDialog/Close\nwait 0.7");
+    ASSERT_TRUE(ShowsClaim());
+
+    int coins = Coins();
+    Play("tap Quest\nwait 2");
+    EXPECT_EQ(Coins(), coins + 5);
+    ASSERT_EQ(FindAllInScene<QuestlineView>().size(), 1u);
+    EXPECT_TRUE(ShowsClaim());
+    coins = Coins();
+    Play("tap Quest\nwait 2");
+    EXPECT_EQ(Coins(), coins + 7);
+    EXPECT_TRUE(Resolve<QuestlinesCoordinator>().GetRunner(second.questlineId)->IsCompleted());
+}
+
+TEST_F(QuestTest, APanelHearsNoMoreFromItsQuestlineOnceItsSceneIsGone) {
+    Run("UpgradeStat,1,Health,,Coins:5");
+    const Ref<QuestlineRunner> runner = Runner();
+    EXPECT_TRUE(runner->OnCompleted.HasListeners());
+    Play("load Gallery\nwait 0.3");
+    EXPECT_FALSE(runner->OnCompleted.HasListeners());
+
+    Context().currencyModel.Add(CurrencyType::Coins, 5000);
+    Play("load Port\nuntil tappable Quest\ntap Quest\nuntil visible UpgradesShopDialog 2\nwait 0.7\n"
+         "tap ShipUpgrade#1\nwait 0.7\ntap PurchaseConfirmationPopup/Confirm\nwait 0.7\n"
+         "tap UpgradesShopDialog/Close\nwait 0.7");
+    const int coins = Coins();
+    Play("tap Quest\nwait 2");
+    EXPECT_EQ(Coins(), coins + 5);
+    EXPECT_TRUE(runner->IsCompleted());
+    EXPECT_FALSE(Drive::Widgets::IsVisible("Quest"));
 }
 
 /// A single quest of each kind, and what a player does for it in the real scene, by touch where it is a touch. Each
