@@ -100,10 +100,12 @@ protected:
     }
 
     /// Outlives the game.
-    QuestlineSO& NewQuestline(std::string_view rows) {
+    QuestlineSO& NewQuestline(std::string_view rows = {}) {
         QuestlineSO& questline = *_questlines.emplace_back(std::make_unique<QuestlineSO>());
         questline.questlineId = fmt::format("test_{}", _questlines.size());
-        questline.quests = Table(rows);
+        if (!rows.empty()) {
+            questline.quests = Table(rows);
+        }
         return questline;
     }
 
@@ -416,6 +418,83 @@ TEST_F(QuestTest, APanelHearsNoMoreFromItsQuestlineOnceItsSceneIsGone) {
     EXPECT_EQ(Coins(), coins + 5);
     EXPECT_TRUE(runner->IsCompleted());
     EXPECT_FALSE(Drive::Widgets::IsVisible("Quest"));
+}
+
+/// A table that changed between two runs of the game. Its quests are "GUID,Id,Kind,Target Count,Target,Ship,Rewards".
+struct TableChange {
+    std::string_view name;
+    std::string_view rows;
+    std::string_view shown; ///< The current quest's progress after the change.
+    int paid;               ///< For finishing it.
+    std::string_view next;  ///< The quest then current; empty when none is left.
+};
+
+void PrintTo(const TableChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class ChangedTable : public QuestTest, public testing::WithParamInterface<TableChange> {
+protected:
+    QuestlineSO& Voyage(std::string_view rows) {
+        QuestlineSO& voyage = NewQuestline();
+        voyage.questlineId = "voyage";
+        voyage.quests = Content::ReadQuests(
+            CsvTable::Parse(fmt::format("GUID,Id,Kind,Target Count,Target,Ship,Rewards\n{}", rows), "Quests.csv"));
+        return voyage;
+    }
+    void ClaimByTap() { Play("until tappable Quest\ntap Quest\nwait 1.5"); }
+};
+
+constexpr std::string_view Before = "g1,quest_sink_ships,SmeltOre,1,,,Coins:5\n"
+                                    "g2,quest_board_ships,SmeltOre,4,,,Coins:7\n"
+                                    "g3,quest_smelt_ore,SmeltOre,9,,,Coins:11";
+
+INSTANTIATE_TEST_SUITE_P(
+    Quests, ChangedTable,
+    testing::Values(TableChange{"Unchanged", Before, "2/4", 7, "g3"},
+                    TableChange{"Reordered",
+                                "g2,quest_board_ships,SmeltOre,4,,,Coins:7\ng1,quest_sink_ships,SmeltOre,1,,,Coins:5\n"
+                                "g3,quest_smelt_ore,SmeltOre,9,,,Coins:11",
+                                "2/4", 7, "g3"},
+                    TableChange{"NewGuids",
+                                "h1,quest_sink_ships,SmeltOre,1,,,Coins:5\nh2,quest_board_ships,SmeltOre,4,,,Coins:7\n"
+                                "h3,quest_smelt_ore,SmeltOre,9,,,Coins:11",
+                                "2/4", 7, "h3"},
+                    TableChange{"AddedBehind",
+                                "g0,quest_pass_gate,SmeltOre,1,,,Coins:100\ng1,quest_sink_ships,SmeltOre,1,,,Coins:5\n"
+                                "g2,quest_board_ships,SmeltOre,4,,,Coins:7\ng3,quest_smelt_ore,SmeltOre,9,,,Coins:11",
+                                "2/4", 7, "g3"},
+                    TableChange{"CurrentRemoved",
+                                "g1,quest_sink_ships,SmeltOre,1,,,Coins:5\ng3,quest_smelt_ore,SmeltOre,9,,,Coins:11",
+                                "0/9", 11, ""}),
+    [](const testing::TestParamInfo<TableChange>& info) { return std::string(info.param.name); });
+
+TEST_P(ChangedTable, KeepsThePlayersPlaceAcrossARestartAndPaysEachRewardOnce) {
+    const TableChange& change = GetParam();
+    Use({&Voyage(Before)});
+    Events().RaiseOreSmelted(1);
+    ClaimByTap();
+    Events().RaiseOreSmelted(2);
+    ASSERT_EQ(Coins(), 5);
+    ASSERT_EQ(Panel().progressText->GetText(), "2/4");
+
+    RestartInPort();
+    QuestlineSO& after = Voyage(change.rows);
+    Use({&after});
+    if (change.name == "AddedBehind") {
+        EXPECT_EQ(log.TakeWarnings("closed out without rewards: g0"), 1u);
+    }
+    EXPECT_EQ(Panel().progressText->GetText(), change.shown);
+    Events().RaiseOreSmelted(9);
+    ClaimByTap();
+    EXPECT_EQ(Coins(), 5 + change.paid);
+    const Ref<QuestHandle> next = Runner()->CurrentQuest();
+    EXPECT_EQ(next ? next->Data().questId : "", change.next);
+
+    RestartInPort();
+    Use({&after});
+    EXPECT_EQ(Coins(), 5 + change.paid);
+    EXPECT_EQ(Runner()->IsCompleted(), change.next.empty());
 }
 
 /// A single quest of each kind, and what a player does for it in the real scene, by touch where it is a touch. Each
