@@ -1,8 +1,10 @@
+#include "Engine/Render/Animator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiListing.h"
 #include "Scripts/Game/GameSettings.h"
+#include "Scripts/Port/PortDecorationController.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Questlines/Corvane/CorvaneQuestContext.h"
@@ -40,6 +42,11 @@ protected:
     static MapTransitionDockZone& Zone() { return *FindInScene<MapTransitionDockZone>(); }
     static MapTransitionDialog& Dialog() { return *FindInScene<MapTransitionDialog>(Inactive::Include); }
     static bool CanGo() { return Dialog().goButton->IsInteractable(); }
+    static bool IsOpening(const Ref<Animator>& part) {
+        std::string clip = part && part->CurrentClip() ? part->CurrentClip()->name : "";
+        std::ranges::transform(clip, clip.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return clip.find("open") != std::string::npos;
+    }
     static float DistanceToBerth() {
         return Vector3::Distance(Player().GetTransform().Position(), Zone().GetTransform().Position());
     }
@@ -110,12 +117,16 @@ TEST_F(Gates, RefuseUntilTheirRequirementsAreMetAndThenLeadFromSeaToSea) {
     EXPECT_FALSE(Player().IsDocked());
     EXPECT_GT(DistanceToBerth(), 15.0f);
 
-    for (const std::string next : {"Map_2", "Map_3"}) {
+    for (const auto& [next, dress] :
+         {std::pair<std::string, std::string>{"Map_2", "MistyDecor"}, {"Map_3", "VolcanicDecor"}}) {
         const std::string passedGate = Zone().transitionQuestline->questlineId;
         MeetRequirements();
         DockAtGate();
         EXPECT_EQ(Texts("Overall/Label"), "100% ");
-        Play("tap MapTransitionDialog/Go\nuntil scene " + next + "\nuntil hidden LoadingCurtain");
+        Play("tap MapTransitionDialog/Go");
+        EXPECT_TRUE(Game().RunUntil([] { return IsOpening(Zone().gateAnimator); }, 10.0)) << "The gate stayed shut";
+        EXPECT_TRUE(std::ranges::all_of(Zone().keyAnimators, IsOpening));
+        Play("until scene " + next + "\nuntil hidden LoadingCurtain");
         EXPECT_EQ(log.TakeWarnings("timed out reaching waypoint"), 0u);
         EXPECT_EQ(Resolve<QuestlinesSave>().lastVisitLocationScene, next);
         EXPECT_TRUE(Resolve<QuestlinesCoordinator>().GetRunner(passedGate)->IsClosedOut());
@@ -123,6 +134,9 @@ TEST_F(Gates, RefuseUntilTheirRequirementsAreMetAndThenLeadFromSeaToSea) {
         StandOff();
         SailIn(HomeJetty().GetTransform().Position());
         AwaitPort();
+        const Transform& decoration = FindInScene<Corvane::Port::PortDecorationController>()->GetTransform();
+        ASSERT_EQ(decoration.ChildCount(), 1);
+        EXPECT_EQ(decoration.Child(0).GetGameObject().Name(), dress);
         RestartInPort();
         Play("tap Go\nuntil scene " + next + "\nuntil hidden LoadingCurtain");
     }
