@@ -1,8 +1,10 @@
+#include "Engine/Render/Animator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiListing.h"
 #include "Scripts/Game/GameSettings.h"
+#include "Scripts/Port/PortDecorationController.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Questlines/Corvane/CorvaneQuestContext.h"
@@ -40,6 +42,11 @@ protected:
     static MapTransitionDockZone& Zone() { return *FindInScene<MapTransitionDockZone>(); }
     static MapTransitionDialog& Dialog() { return *FindInScene<MapTransitionDialog>(Inactive::Include); }
     static bool CanGo() { return Dialog().goButton->IsInteractable(); }
+    static bool IsOpening(const Ref<Animator>& part) {
+        std::string clip = part && part->CurrentClip() ? part->CurrentClip()->name : "";
+        std::ranges::transform(clip, clip.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return clip.find("open") != std::string::npos;
+    }
     static float DistanceToBerth() {
         return Vector3::Distance(Player().GetTransform().Position(), Zone().GetTransform().Position());
     }
@@ -110,12 +117,16 @@ TEST_F(Gates, RefuseUntilTheirRequirementsAreMetAndThenLeadFromSeaToSea) {
     EXPECT_FALSE(Player().IsDocked());
     EXPECT_GT(DistanceToBerth(), 15.0f);
 
-    for (const std::string next : {"Map_2", "Map_3"}) {
+    for (const auto& [next, dress] :
+         {std::pair<std::string, std::string>{"Map_2", "MistyDecor"}, {"Map_3", "VolcanicDecor"}}) {
         const std::string passedGate = Zone().transitionQuestline->questlineId;
         MeetRequirements();
         DockAtGate();
         EXPECT_EQ(Texts("Overall/Label"), "100% ");
-        Play("tap MapTransitionDialog/Go\nuntil scene " + next + "\nuntil hidden LoadingCurtain");
+        Play("tap MapTransitionDialog/Go");
+        EXPECT_TRUE(Game().RunUntil([] { return IsOpening(Zone().gateAnimator); }, 10.0)) << "The gate stayed shut";
+        EXPECT_TRUE(std::ranges::all_of(Zone().keyAnimators, IsOpening));
+        Play("until scene " + next + "\nuntil hidden LoadingCurtain");
         EXPECT_EQ(log.TakeWarnings("timed out reaching waypoint"), 0u);
         EXPECT_EQ(Resolve<QuestlinesSave>().lastVisitLocationScene, next);
         EXPECT_TRUE(Resolve<QuestlinesCoordinator>().GetRunner(passedGate)->IsClosedOut());
@@ -123,6 +134,9 @@ TEST_F(Gates, RefuseUntilTheirRequirementsAreMetAndThenLeadFromSeaToSea) {
         StandOff();
         SailIn(HomeJetty().GetTransform().Position());
         AwaitPort();
+        const Transform& decoration = FindInScene<Corvane::Port::PortDecorationController>()->GetTransform();
+        ASSERT_EQ(decoration.ChildCount(), 1);
+        EXPECT_EQ(decoration.Child(0).GetGameObject().Name(), dress);
         RestartInPort();
         Play("tap Go\nuntil scene " + next + "\nuntil hidden LoadingCurtain");
     }
@@ -131,6 +145,54 @@ TEST_F(Gates, RefuseUntilTheirRequirementsAreMetAndThenLeadFromSeaToSea) {
     EXPECT_TRUE(Drive::Widgets::IsVisible("ComingSoon"));
     EXPECT_FALSE(Drive::Widgets::IsVisible("TaskList"));
     EXPECT_FALSE(CanGo());
+}
+
+/// How a crossing under way is cut short.
+class CutShort : public Gates, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Crossing, CutShort, testing::Values("Revived", "Abandoned", "Killed"));
+
+TEST_P(CutShort, LeavesThePlayerOnTheFirstSeaWithNothingLostAndTheGateStillOpenToThem) {
+    const std::string gate = Zone().transitionQuestline->questlineId;
+    MeetRequirements();
+    const size_t fleet = Resolve<ShipsSave>().OwnedShips().size();
+    const int coins = Wallet(Currency::Coins);
+    DockAtGate();
+    Play("tap MapTransitionDialog/Go");
+    ASSERT_TRUE(Game().RunUntil([] { return DistanceToBerth() > 20.0f; }, 20.0)) << "The crossing never set out";
+
+    if (GetParam() == "Killed") {
+        Play("background");
+        Restart();
+    } else {
+        Sink();
+        Play(GetParam() == "Revived" ? "until tappable Revive\ntap 10 10\nwait 0.5\ntap Revive"
+                                     : "until tappable GiveUp\ntap GiveUp");
+    }
+    if (GetParam() == "Revived") {
+        WatchAd();
+        Play("wait 12");
+        EXPECT_EQ(log.TakeWarnings("timed out reaching waypoint"), 0u);
+        const Vector3 revived = Player().GetTransform().Position();
+        Play("stick 1 0\nwait 5\nrelease");
+        EXPECT_GT(Vector3::Distance(Player().GetTransform().Position(), revived), 5.0f) << "No helm";
+        EXPECT_TRUE(Drive::Widgets::IsVisible("Pause"));
+    } else {
+        AwaitPort();
+        Play("tap Go\nuntil scene Map_1\nuntil hidden LoadingCurtain");
+        for (const auto zone : FindAllInScene<Corvane::Zones::BaseZoneSpawner>()) {
+            zone->GetGameObject().SetActive(false);
+        }
+    }
+    EXPECT_EQ(Resolve<Corvane::Services::Location::ILocationService>().CurrentSceneName(), "Map_1");
+    EXPECT_FALSE(Resolve<QuestlinesCoordinator>().GetRunner(gate)->IsClosedOut());
+    EXPECT_EQ(Resolve<ShipsSave>().OwnedShips().size(), fleet);
+    EXPECT_EQ(Wallet(Currency::Coins), coins);
+
+    DockAtGate();
+    EXPECT_TRUE(CanGo());
+    Play("tap MapTransitionDialog/Go\nuntil scene Map_2\nuntil hidden LoadingCurtain");
+    EXPECT_TRUE(Resolve<QuestlinesCoordinator>().GetRunner(gate)->IsClosedOut());
 }
 
 TEST_F(Gates, TheLargestShipFitsTheBerthAndThePassage) {

@@ -148,6 +148,22 @@ TEST_F(QuestlineRuns, PassOverClaimedQuestsAfterAReorderAndStartTheNextQuestline
     EXPECT_EQ(RewardsPaid(), 2);
 }
 
+TEST_F(QuestlineRuns, ASkipPassesOverClaimedQuestsAndPaysNothingMore) {
+    Fill(first, "first", "A B C");
+    Rebuild({&first});
+    FinishQuest(first);
+    Fill(first, "first", "B A C");
+    Rebuild({&first});
+    ASSERT_EQ(Runner(first)->CurrentQuest()->Data().questId, "B");
+
+    Runner(first)->SkipQuestline();
+    EXPECT_TRUE(Runner(first)->IsCompleted() && Runner(first)->IsClosedOut());
+    EXPECT_FALSE(Runner(first)->CurrentQuest());
+    Rebuild({&first});
+    EXPECT_TRUE(Runner(first)->IsCompleted());
+    EXPECT_EQ(RewardsPaid(), 1);
+}
+
 TEST_F(QuestlineRuns, ADailyOneStartsOverOnALaterDayUntilItsWindowEnds) {
     Fill(first, "daily", "A");
     first.type = QuestlineType::Daily;

@@ -1,3 +1,4 @@
+#include "Scripts/Questlines/Corvane/Save/QuestlinesSave.h"
 #include "Scripts/Saves/BuildingsSave.h"
 #include "Scripts/Saves/MinesSave.h"
 #include "Scripts/Saves/RewardCampsSave.h"
@@ -46,6 +47,12 @@ TEST_F(RecordTest, EveryRecordReadsAndWritesItsStoredForm) {
         {"Bosses", R"({"killedBossIDs":["a","b"]})"},
         {"Mines", R"({"minesData":[{"GUID":"m","accumulatedOre":1,"oreBuffer":0.5,"timer":2.5,"level":0}]})"},
         {"ForgeUpgrades", R"({"upgrades":[{"upgradeType":2,"level":1}]})"},
+        {"Questlines",
+         R"({"entries":[{"questlineId":"q","isStarted":true,"isCompleted":false,"isClosedOut":false,)"
+         R"("lastCompletedDateUtc":"","completedQuestIds":["a"],"completedAnalyticsIds":["x"],)"
+         R"("knownQuestIds":["a","b"],"currentQuestId":"b","currentAnalyticsId":"y",)"
+         R"("currentQuestProgress":2,"questsProgress":[{"questId":"b","analyticsId":"y","progress":2}]}],)"
+         R"("lastVisitLocationScene":"Map_2"})"},
     };
     Launch();
     for (const auto& [key, json] : forms) {
@@ -57,6 +64,16 @@ TEST_F(RecordTest, EveryRecordReadsAndWritesItsStoredForm) {
         EXPECT_EQ(Stored(key), json);
         EXPECT_EQ(SaveService::GetRevision(key), 1) << key;
     }
+}
+
+TEST_F(RecordTest, ClearingTheQuestlinesLeavesOnlyTheirOwnEmptyFields) {
+    Launch();
+    auto& questlines = Get<Questlines::Corvane::Save::QuestlinesSave>();
+    questlines.lastVisitLocationScene = "Map_3";
+    questlines.SetSaveData("q", {.questlineId = "q", .isStarted = true});
+    questlines.ClearAll();
+    EXPECT_EQ(Stored("Questlines"), R"({"entries":[],"lastVisitLocationScene":""})");
+    EXPECT_FALSE(questlines.GetSaveData("q"));
 }
 
 TEST_F(RecordTest, MissingMembersKeepTheirDefaultsAndAHeldEntryOutlivesCloudData) {

@@ -29,6 +29,15 @@ void CinematicWaypointFollower::StartFollowing(Ref<PlayerController> player, std
     StartRoutine(FollowRoute());
 }
 
+void CinematicWaypointFollower::Stop() {
+    StopAllRoutines();
+    _onFinished = {};
+    if (const Ref<PlayerController> player = std::exchange(_player, nullptr)) {
+        player->RestoreInput();
+        player->ToggleCinematicMode(false);
+    }
+}
+
 Routine CinematicWaypointFollower::FollowRoute() {
     for (size_t index = 0; index < _waypoints.size(); ++index) {
         co_await SailTo(index);

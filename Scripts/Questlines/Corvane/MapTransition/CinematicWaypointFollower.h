@@ -26,6 +26,8 @@ public:
     /// onFinished follows however the route ends; without a ship or a route, at once.
     void StartFollowing(Engine::Ref<PlayerController> player, std::vector<Engine::Ref<Engine::Transform>> waypoints,
                         Engine::Callback<> onFinished);
+    /// Gives the helm back where the ship is, without onFinished.
+    void Stop();
 
 private:
     Engine::Routine FollowRoute();

@@ -21,6 +21,7 @@
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Units/ShipUnitEntity.h"
 
 #include <fmt/format.h>
 
@@ -87,6 +88,7 @@ void MapTransitionDockZone::OnDestroy() {
         _jetty->OnDockingEnded.Remove(this, &MapTransitionDockZone::HandleDockingEnded);
     }
     DetachFromDialog();
+    ForgetCrossing();
 }
 
 void MapTransitionDockZone::OnTriggerEnter(Collider& other) {
@@ -147,7 +149,26 @@ void MapTransitionDockZone::Cross(Ref<PlayerController> player, const std::strin
     DetachFromDialog();
     player->FinishDocking();
     player->SetInputEnabled(false);
+    ForgetCrossing();
+    _crossing = player;
+    player->unitEntity->OnDeath.Add(this, &MapTransitionDockZone::CallOffCrossing);
     StartRoutine(PlayCinematic(player, destinationScene));
+}
+
+void MapTransitionDockZone::CallOffCrossing() {
+    ForgetCrossing();
+    StopAllRoutines();
+    _waypointFollower->Stop();
+    SetHudVisible(true);
+    if (cameraController) {
+        cameraController->ReturnToDefault();
+    }
+}
+
+void MapTransitionDockZone::ForgetCrossing() {
+    if (const Ref<PlayerController> player = std::exchange(_crossing, nullptr); player && player->unitEntity) {
+        player->unitEntity->OnDeath.RemoveAll(this);
+    }
 }
 
 Routine MapTransitionDockZone::PlayCinematic(Ref<PlayerController> player, std::string destinationScene) {
@@ -159,6 +180,7 @@ Routine MapTransitionDockZone::PlayCinematic(Ref<PlayerController> player, std::
 }
 
 void MapTransitionDockZone::Arrive(Ref<PlayerController> player, const std::string& destinationScene) {
+    ForgetCrossing();
     if (const auto* const location = _locationsRegistry->GetBySceneName(destinationScene)) {
         _gameEvents->RaiseMapTransitioned(location->sceneName);
         _locationService->TravelTo(location->id);

@@ -97,6 +97,9 @@ private:
     void Cross(Engine::Ref<PlayerController> player, const std::string& destinationScene);
     Engine::Routine PlayCinematic(Engine::Ref<PlayerController> player, std::string destinationScene);
     void Arrive(Engine::Ref<PlayerController> player, const std::string& destinationScene);
+    /// A ship sunk on the way stays on this sea, and its defeat takes its usual course.
+    void CallOffCrossing();
+    void ForgetCrossing();
 
     Engine::Routine PanToGate(Engine::Vector3 start);
     Engine::Vector3 GatePosition() const;
@@ -117,6 +120,7 @@ private:
     ::Corvane::Structures::ZoneVisit _visit;
     Engine::Ref<PlayerController> _player;
     Engine::Ref<MapTransitionDialog> _activeDialog;
+    Engine::Ref<PlayerController> _crossing;
 };
 
 } // namespace Questlines::Corvane::MapTransition
