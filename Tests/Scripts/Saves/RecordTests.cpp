@@ -45,7 +45,8 @@ TEST_F(RecordTest, EveryRecordReadsAndWritesItsStoredForm) {
         {"Analytics", R"({"lastCoinsBucket":1,"lastPlaytimeBucket":2})"},
         {"RateUs", R"({"completed":true,"shownCount":2})"},
         {"Bosses", R"({"killedBossIDs":["a","b"]})"},
-        {"Mines", R"({"minesData":[{"GUID":"m","accumulatedOre":1,"oreBuffer":0.5,"timer":2.5,"level":0}]})"},
+        {"Mines",
+         R"({"minesData":[{"GUID":"m","accumulatedOre":1,"oreBuffer":0.5,"timer":2.5,"level":0,"savedAt":""}]})"},
         {"ForgeUpgrades", R"({"upgrades":[{"upgradeType":2,"level":1}]})"},
         {"Questlines",
          R"({"entries":[{"questlineId":"q","isStarted":true,"isCompleted":false,"isClosedOut":false,)"
