@@ -13,8 +13,18 @@ using namespace Corvane::Markers;
 
 namespace {
 
-/// Keeps the markers clear of the counters above and the cargo bar below.
-constexpr Insets EdgeMargin{100.0f, 290.0f, 100.0f, 310.0f};
+constexpr float DistanceWidth = 170.0f;
+constexpr float DistanceHeight = 56.0f;
+constexpr float DistanceDrop = 80.0f;
+constexpr float PlateSize = 128.0f;
+
+/// The plate or flag with the distance below it.
+constexpr Rect EdgeFootprint{-DistanceWidth * 0.5f, -DistanceDrop - DistanceHeight * 0.5f, DistanceWidth,
+                             PlateSize * 0.5f + DistanceDrop + DistanceHeight * 0.5f};
+
+/// The screen's margin around the footprint; the HUD's controls are kept clear of as the markers meet them.
+constexpr Insets EdgeMargin{Kit::Margin - EdgeFootprint.x, Kit::Margin + EdgeFootprint.Max().y,
+                            Kit::Margin + EdgeFootprint.Max().x, Kit::Margin - EdgeFootprint.y + 40.0f};
 
 // World units from the ship's middle, outside the longest hull.
 constexpr float PlateDistance = 19.0f;
@@ -25,8 +35,11 @@ T& BuildEdgeMarker(GameObject& object) {
     const auto root = Kit::Root(object);
     T& marker = root.Add<T>();
     marker.margin = EdgeMargin;
-    marker.distanceText =
-        Kit::Label(root, "Distance").FontSize(Kit::SmallestText).Size(200.0f, 56.0f).At(Anchor::Center, 0.0f, -80.0f);
+    marker.footprint = EdgeFootprint;
+    marker.distanceText = Kit::Label(root, "Distance")
+                              .FontSize(Kit::SmallestText)
+                              .Size(DistanceWidth, DistanceHeight)
+                              .At(Anchor::Center, 0.0f, -DistanceDrop);
     return marker;
 }
 
@@ -78,7 +91,7 @@ FlagMarker& BuildFlagMarker(GameObject& object) {
 
 UIMarker& BuildIconMarker(GameObject& object) {
     auto& marker = BuildEdgeMarker<UIMarker>(object);
-    marker.icon = Kit::Icon(Kit::Icon(object, "Plate", "Markers/Plate", 128.0f), "Icon", {}, 84.0f);
+    marker.icon = Kit::Icon(Kit::Icon(object, "Plate", "Markers/Plate", PlateSize), "Icon", {}, 84.0f);
     return marker;
 }
 

@@ -12,6 +12,7 @@
 #include "Content/Quests/QuestPanel.h"
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/CustomJoystick/CustomJoystick.h"
+#include "Scripts/CustomJoystick/JoystickPointerAnimation.h"
 #include "Scripts/PoolingSystem/PoolManager.h"
 #include "Scripts/Questlines/Core/SceneQuestlinesView.h"
 #include "Scripts/UI/Buttons/X2RewardButton.h"
@@ -46,6 +47,18 @@ GameScreen& AddGameScreen(Kit::Parent canvas) {
     screen.releaseHint = AddReleaseHint(root).At(Anchor::Center, 0.0f, -400.0f);
     screen.x2RewardButton = AddX2RewardButton(root).CenterAt(Anchor::Right, -260.0f, 0.0f);
     screen.flyCurrencyAnimation = AddCoinFlight(canvas);
+    screen.markersController->keepClearOf = {
+        RectTransform::Of(*screen.joystick),
+        RectTransform::Of(*screen.joystick->GetComponent<JoystickPointerAnimation>()->pointerAnimation),
+        RectTransform::Of(*screen.speedSlider),
+        RectTransform::Of(*screen.holdProgress),
+        screen.questlinePanel,
+        RectTransform::Of(*screen.statusEffectsHolder),
+        RectTransform::Of(*screen.countersHandler),
+        RectTransform::Of(*screen.pauseButton),
+        RectTransform::Of(*screen.windView),
+        RectTransform::Of(*screen.x2RewardButton),
+        RectTransform::Of(*screen.releaseHint)};
     return screen;
 }
 

@@ -3,8 +3,13 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
 #include "Scripts/Holding/Hold.h"
+#include "Scripts/Markers/EdgeMarkerLayout.h"
 #include "Scripts/Markers/FlagMarker.h"
+#include "Scripts/Markers/UIMarker.h"
 #include "Scripts/Markers/WorldMarker.h"
 #include "Scripts/PoolingSystem/MappedPools/MarkersPool.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
@@ -39,6 +44,37 @@ void SetEmphasis(MarkerData& data, bool emphasized, float scale) {
         data.scale = scale;
         data.marker.As<WorldMarker>()->SetScale(scale);
     }
+}
+
+/// Below this a picture no longer counts as seen.
+constexpr float FaintestAlpha = 0.02f;
+
+bool IsFadedOut(const Transform& part, const Transform& control) {
+    for (const Transform* at = &part; at != nullptr; at = at == &control ? nullptr : at->Parent().Get()) {
+        const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>();
+        if ((group && group->Alpha() < FaintestAlpha) || at->LocalScale().x <= 0.0f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The screen box around what a control shows: its boxes may be far larger than what is drawn in them.
+std::optional<Rect> ShownBounds(const RectTransform& control) {
+    std::optional<Rect> bounds;
+    for (const Ref<Graphic>& picture : control.GetGameObject().GetComponentsInChildren<Graphic>()) {
+        if (!picture->IsActiveAndEnabled() || picture->Alpha() < FaintestAlpha ||
+            IsFadedOut(picture->GetTransform(), control)) {
+            continue;
+        }
+        const Rect seen = RectTransform::Of(*picture).ScreenRect();
+        bounds =
+            bounds
+                ? Rect::FromMinMax({std::min(bounds->x, seen.x), std::min(bounds->y, seen.y)},
+                                   {std::max(bounds->Max().x, seen.Max().x), std::max(bounds->Max().y, seen.Max().y)})
+                : seen;
+    }
+    return bounds;
 }
 
 } // namespace
@@ -125,8 +161,43 @@ void MarkersController::LateUpdate() {
             UpdateWorld(data, target->GetWorldMarkerRule(), position, distance);
         } else {
             UpdateEdge(data, position, distance);
+            if (data.isVisible) {
+                _edgeMarkersShown.emplace_back(distance, data.marker.As<UIMarker>());
+            }
         }
     }
+    LayOutEdgeMarkers();
+}
+
+void MarkersController::LayOutEdgeMarkers() {
+    if (_edgeMarkersShown.empty()) {
+        return;
+    }
+    std::ranges::stable_sort(_edgeMarkersShown, {}, &std::pair<float, Ref<UIMarker>>::first);
+
+    const RectTransform& own = RectTransform::Of(*this);
+    const Vector2 middle = own.LocalRect().Center();
+    std::vector<Rect> keepClear;
+    for (const Ref<RectTransform>& control : keepClearOf) {
+        if (!control || !control->GetGameObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        if (const std::optional<Rect> seen = ShownBounds(*control)) {
+            keepClear.push_back(
+                Rect::FromMinMax(own.ScreenToLocal(seen->Min()) - middle, own.ScreenToLocal(seen->Max()) - middle));
+        }
+    }
+    std::vector<EdgeMarkerLayout::Item> items;
+    items.reserve(_edgeMarkersShown.size());
+    for (const auto& [distance, marker] : _edgeMarkersShown) {
+        items.push_back({RectTransform::Of(*marker).AnchoredPosition(), marker->footprint});
+    }
+    const EdgeMarkerLayout layout(_edgeMarkersShown.front().second->EdgeFrame(), edgeMarkerGap);
+    const std::vector<Vector2> placed = layout.Place(items, keepClear);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        RectTransform::Of(*_edgeMarkersShown[i].second).SetAnchoredPosition(placed[i]);
+    }
+    _edgeMarkersShown.clear();
 }
 
 void MarkersController::UpdateDirectional(MarkerData& data, Vector3 position, float distance) const {

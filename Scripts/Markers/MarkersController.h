@@ -4,6 +4,8 @@
 #include "Engine/Scene/Component.h"
 #include "Scripts/Interfaces/IMarkerTarget.h"
 
+#include <vector>
+
 namespace UISystem::Screens {
 class ScreenManager;
 }
@@ -20,9 +22,14 @@ namespace Corvane::Holding {
 class Hold;
 }
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Corvane::Markers {
 
 class Marker;
+class UIMarker;
 
 /// What the HUD keeps for one marked target.
 struct MarkerData {
@@ -40,6 +47,9 @@ public:
     PoolingSystem::MarkersPool* markersPool = nullptr;
     float directionalMarkerHideDistance = 50.0f; ///< An arrow goes once its target is on screen and this near.
     Engine::Sprite buildingMarkerIcon;
+    /// The HUD's own controls, which markers at the edge make way for while they show.
+    std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
+    float edgeMarkerGap = 12.0f; ///< Between markers at the edge, and between them and the controls.
 
     void Construct(UISystem::Screens::ScreenManager& screenManager) { _screenManager = &screenManager; }
 
@@ -58,6 +68,8 @@ private:
     void UpdateDirectional(MarkerData& data, Engine::Vector3 position, float distance) const;
     void UpdateWorld(MarkerData& data, const WorldMarkerRule& rule, Engine::Vector3 position, float distance) const;
     void UpdateEdge(MarkerData& data, Engine::Vector3 position, float distance) const;
+    /// Spreads the markers at the edge so that none hides another or a control; the nearest targets keep their place.
+    void LayOutEdgeMarkers();
     bool IsOffScreen(Engine::Vector3 position) const;
     /// How full the hold is, in 0..1; nothing while it carries no ore.
     std::optional<float> HoldFillWithOre() const;
@@ -68,6 +80,7 @@ private:
     Engine::Ref<Engine::Transform> _playerTransform;
     Engine::Ref<Holding::Hold> _playerHold;
     bool _suppressed = false;
+    std::vector<std::pair<float, Engine::Ref<UIMarker>>> _edgeMarkersShown; ///< By distance; kept to spare allocations.
 };
 
 } // namespace Corvane::Markers

@@ -35,6 +35,11 @@ void UIMarker::SetScreenPosition(Vector2 viewportPosition, Vector2 playerViewpor
     rect.SetAnchoredPosition((point - Anchor::Center) * size);
 }
 
+Rect UIMarker::EdgeFrame() const {
+    const Vector2 size = RectTransform::Of(*this).ParentRect()->Size();
+    return margin.Shrink({-size.x * 0.5f, -size.y * 0.5f, size.x, size.y});
+}
+
 void UIMarker::SetDistance(float distance) {
     distanceText->SetText(fmt::format("{0} m", Math::RoundToInt(distance)));
 }

@@ -1,9 +1,16 @@
+#include "Engine/Scene/Screen.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/CustomJoystick/CustomJoystick.h"
 #include "Scripts/Game/Wind.h"
+#include "Scripts/Markers/UIMarker.h"
 #include "Scripts/StatusEffects/InvulnerabilityEffect.h"
 #include "Scripts/StatusEffects/PlayerStatusEffectsController.h"
+#include "Scripts/UI/Counters/Counter.h"
+#include "Scripts/UI/Counters/CountersHandler.h"
+#include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/UI/StatusEffects/StatusEffectCooldown.h"
 #include "Scripts/UI/WindView.h"
 #include "Tests/EndToEnd/PortTest.h"
@@ -15,6 +22,24 @@ using namespace Corvane;
 using UI::StatusEffects::StatusEffectCooldown;
 
 using HudAtSeaTest = PortTest;
+
+namespace {
+
+/// What a widget shows, in screen pixels: the box around its visible parts.
+Rect Covered(const RectTransform& widget) {
+    std::optional<Rect> covered;
+    for (const Ref<Graphic>& part : widget.GetGameObject().GetComponentsInChildren<Graphic>()) {
+        const Rect seen = RectTransform::Of(*part).ScreenRect();
+        covered =
+            covered
+                ? Rect::FromMinMax({std::min(covered->x, seen.x), std::min(covered->y, seen.y)},
+                                   {std::max(covered->Max().x, seen.Max().x), std::max(covered->Max().y, seen.Max().y)})
+                : seen;
+    }
+    return covered.value_or(widget.ScreenRect());
+}
+
+} // namespace
 
 TEST_F(HudAtSeaTest, TheGoButtonLeadsToAHudThatShowsTheWindAndTheShipsEffects) {
     Play("until tappable Go\ntap Go\nuntil scene Map_1\nwait 0.5");
@@ -31,6 +56,48 @@ TEST_F(HudAtSeaTest, TheGoButtonLeadsToAHudThatShowsTheWindAndTheShipsEffects) {
     EXPECT_FALSE(icon->stackText->IsActiveAndEnabled());
     Game().Wait(2.0);
     EXPECT_FALSE(FindInScene<StatusEffectCooldown>());
+}
+
+TEST_F(HudAtSeaTest, MarkersAtTheEdgeCoverNeitherEachOtherNorTheControls) {
+    for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{720, 960}}) {
+        SCOPED_TRACE(size.x);
+        options.windowSize = size;
+        RestartInPort();
+        // The third sea starts with a crowd of ships all round the harbour.
+        Play("load Map_3\nuntil hidden LoadingCurtain\nwait 2");
+        const auto& screen = *FindInScene<UI::Screens::GameScreen>();
+        // The blueprint counters wait unseen below the wind until one is picked up.
+        RectTransform& currencies = *RectTransform::Of(*screen.countersHandler->counters.front()).ParentRect();
+        const std::vector<Ref<RectTransform>> controls{
+            RectTransform::Of(*screen.joystick), RectTransform::Of(*screen.pauseButton),
+            RectTransform::Of(*screen.windView), currencies, screen.questlinePanel};
+
+        size_t mostShown = 0;
+        for (int look = 0; look < 8; ++look) {
+            Play(look % 2 == 0 ? "stick 0.6 1\nwait 1.5" : "release\nwait 1");
+            std::vector<Rect> shown;
+            for (const Ref<Markers::UIMarker>& marker : FindAllInScene<Markers::UIMarker>()) {
+                if (marker->GetTransform().LocalScale() == Vector3::One) {
+                    shown.push_back(Covered(RectTransform::Of(*marker)));
+                }
+            }
+            mostShown = std::max(mostShown, shown.size());
+            const Rect screenRect{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
+            for (size_t i = 0; i < shown.size(); ++i) {
+                EXPECT_EQ(shown[i].Intersection(screenRect), shown[i]) << "Marker " << i << " is cut off";
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "Markers " << i << " and " << j << " at " << look;
+                }
+                for (const Ref<RectTransform>& control : controls) {
+                    if (control->GetGameObject().IsActiveInHierarchy()) {
+                        EXPECT_FALSE(shown[i].Overlaps(Covered(*control)))
+                            << "Marker " << i << " covers " << control->GetGameObject().Name() << " at " << look;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(mostShown, 4u) << "Too few markers to crowd the edge";
+    }
 }
 
 } // namespace Tests
