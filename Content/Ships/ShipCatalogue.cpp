@@ -1,5 +1,6 @@
 #include "Content/Ships/ShipCatalogue.h"
 
+#include "Content/Kit/Theme.h"
 #include "Content/Maps/CameraCatalogue.h"
 #include "Content/Ships/ShipTemplate.h"
 #include "Engine/Core/Strings.h"
@@ -19,6 +20,13 @@ namespace {
 // A health bar stands clear of the sails, in canvas units.
 constexpr float BarClearance = 120.0f;
 constexpr float BarRisePerLength = 7.0f;
+// How far an enemy's bar with its loot reaches above its middle, and a bar with its crew below it.
+constexpr float BarReachUp = 110.0f;
+constexpr float BarReachDown = 45.0f;
+constexpr float BoardingButtonHalf = 100.0f;
+constexpr float BoardingRingHalf = 80.0f;
+// The top of the word over a boardable ship as the nearest camera shows it: the boarding button stands above it too.
+constexpr float BoardableWordTop = 500.0f;
 
 enum class Family { Player, Pirate, Civil, Gold, Boarder, Ram };
 
@@ -101,6 +109,9 @@ void ReadHull(ShipModel& ship, const CsvRow& hull) {
     // The player's bar hangs below the ship, so that both crews can be read in a boarding.
     const bool isPlayers = ship.GetShipType().As<PlayerShipType>().has_value();
     ship.hpBarOffset.y = (BarClearance + BarRisePerLength * Positive(hull, "length")) * (isPlayers ? -1.0f : 1.0f);
+    ship.boardingButtonOffset.y =
+        std::max(ship.hpBarOffset.y + BarReachUp, BoardableWordTop) + Kit::Gap + BoardingButtonHalf;
+    ship.boardingRingOffset.y = ship.hpBarOffset.y - BarReachDown - Kit::Gap - BoardingRingHalf;
 
     // The sector is what limits a shot, and enemies should not open fire from far beyond the screen.
     ship.attackSector = {SectorMinDistance, Positive(hull, isPlayers ? "sector reach" : "enemy sector reach"),

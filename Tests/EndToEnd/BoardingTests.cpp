@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/SpringJoint.h"
+#include "Scripts/Components/Health/HealthComponentWithBar.h"
 #include "Scripts/Crew/BoardingController.h"
 #include "Scripts/Crew/BoardingRewardsService.h"
 #include "Scripts/Crew/PlayerBoardingCooldown.h"
@@ -14,9 +15,13 @@
 #include "Scripts/Ship/Components/ShipPhysicsComponent.h"
 #include "Scripts/Ship/ShipController.h"
 #include "Scripts/Sounds/AudioManager.h"
+#include "Scripts/UI/Boarding/AttachedBoardingCooldown.h"
+#include "Scripts/UI/Buttons/BoardingAttachedButton.h"
 #include "Scripts/UI/Dialogs/BoardingLootDialog.h"
+#include "Scripts/UI/Health/AttachedHealthBar.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Tests/EndToEnd/EnemyTest.h"
+#include "Tests/Support/ShownBounds.h"
 
 namespace Tests {
 
@@ -179,6 +184,36 @@ TEST_F(Boarding, TheButtonStillWorksAfterTheShipWasOutOfSight) {
     EXPECT_FALSE(Controller().IsBoarding());
     Play("tap Board\nuntil tappable TakeLoot");
     EXPECT_TRUE(enemy.unitEntity->WasBoarded());
+}
+
+TEST_F(Boarding, TheButtonAndTheRingStandClearOfBothShipsBars) {
+    const auto barOf = [](Units::UnitEntity& unit) {
+        return ShownBounds(RectTransform::Of(*unit.healthComponent->HealthBar()));
+    };
+    OwnShip().healthComponent->ChangeHealth(-1.0f); // A hurt ship shows its bar.
+    for (const auto& [id, offset, isBeaten] : {std::tuple{"guard_tartane", Vector3{12.0f, 0.0f, 0.0f}, true},
+                                               {"guard_frigate", Vector3{-15.0f, 0.0f, 0.0f}, true},
+                                               {"fishing_boat", Vector3{9.0f, 0.0f, 0.0f}, false}}) {
+        SCOPED_TRACE(id);
+        Enemy& enemy = SpawnAt(offset, id);
+        enemy.StopMovement();
+        if (isBeaten) {
+            LeaveCrew(*enemy.unitEntity, 0.0f);
+            Play("until visible Board 3");
+            const Rect button = ShownBounds(RectTransform::Of(*FindInScene<UI::Buttons::BoardingAttachedButton>()));
+            EXPECT_FALSE(button.Overlaps(barOf(*enemy.unitEntity)));
+            EXPECT_FALSE(button.Overlaps(barOf(OwnShip())));
+        } else {
+            ASSERT_TRUE(
+                Game().RunUntil([] { return FindInScene<UI::Boarding::AttachedBoardingCooldown>() != nullptr; }, 2.0));
+            Play("wait 0.3");
+            const Rect ring = ShownBounds(RectTransform::Of(*FindInScene<UI::Boarding::AttachedBoardingCooldown>()));
+            EXPECT_FALSE(ring.Overlaps(barOf(*enemy.unitEntity)));
+            EXPECT_FALSE(ring.Overlaps(barOf(OwnShip())));
+        }
+        Sink(enemy);
+        Play("wait 2");
+    }
 }
 
 TEST_F(Boarding, TheRingStartsOverForANearerShip) {

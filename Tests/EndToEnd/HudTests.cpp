@@ -14,6 +14,7 @@
 #include "Scripts/UI/StatusEffects/StatusEffectCooldown.h"
 #include "Scripts/UI/WindView.h"
 #include "Tests/EndToEnd/PortTest.h"
+#include "Tests/Support/ShownBounds.h"
 
 namespace Tests {
 
@@ -22,24 +23,6 @@ using namespace Corvane;
 using UI::StatusEffects::StatusEffectCooldown;
 
 using HudAtSeaTest = PortTest;
-
-namespace {
-
-/// What a widget shows, in screen pixels: the box around its visible parts.
-Rect Covered(const RectTransform& widget) {
-    std::optional<Rect> covered;
-    for (const Ref<Graphic>& part : widget.GetGameObject().GetComponentsInChildren<Graphic>()) {
-        const Rect seen = RectTransform::Of(*part).ScreenRect();
-        covered =
-            covered
-                ? Rect::FromMinMax({std::min(covered->x, seen.x), std::min(covered->y, seen.y)},
-                                   {std::max(covered->Max().x, seen.Max().x), std::max(covered->Max().y, seen.Max().y)})
-                : seen;
-    }
-    return covered.value_or(widget.ScreenRect());
-}
-
-} // namespace
 
 TEST_F(HudAtSeaTest, TheGoButtonLeadsToAHudThatShowsTheWindAndTheShipsEffects) {
     Play("until tappable Go\ntap Go\nuntil scene Map_1\nwait 0.5");
@@ -78,7 +61,7 @@ TEST_F(HudAtSeaTest, MarkersAtTheEdgeCoverNeitherEachOtherNorTheControls) {
             std::vector<Rect> shown;
             for (const Ref<Markers::UIMarker>& marker : FindAllInScene<Markers::UIMarker>()) {
                 if (marker->GetTransform().LocalScale() == Vector3::One) {
-                    shown.push_back(Covered(RectTransform::Of(*marker)));
+                    shown.push_back(ShownBounds(RectTransform::Of(*marker)));
                 }
             }
             mostShown = std::max(mostShown, shown.size());
@@ -90,7 +73,7 @@ TEST_F(HudAtSeaTest, MarkersAtTheEdgeCoverNeitherEachOtherNorTheControls) {
                 }
                 for (const Ref<RectTransform>& control : controls) {
                     if (control->GetGameObject().IsActiveInHierarchy()) {
-                        EXPECT_FALSE(shown[i].Overlaps(Covered(*control)))
+                        EXPECT_FALSE(shown[i].Overlaps(ShownBounds(*control)))
                             << "Marker " << i << " covers " << control->GetGameObject().Name() << " at " << look;
                     }
                 }

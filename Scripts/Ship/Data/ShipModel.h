@@ -45,6 +45,10 @@ public:
     float mass = 1000.0f;
 
     Engine::Vector2 hpBarOffset{0.0f, 150.0f};
+    /// Canvas units from the ship: an enemy's boarding button stands above its bar, and the ring that counts down a
+    /// boarding of the player's stands below the player's bar, so that neither covers a bar.
+    Engine::Vector2 boardingButtonOffset{0.0f, 200.0f};
+    Engine::Vector2 boardingRingOffset{0.0f, 150.0f};
     Engine::Vector3 baseCameraOffset{0.0f, 50.0f, -30.0f};
     Engine::Vector3 maxCameraOffset{0.0f, 60.0f, -40.0f};
     float speedForMaDistance = 20.0f; ///< The speed at which the camera is furthest out.

@@ -48,6 +48,13 @@ void BoardingButtonController::Init(const Callback<>& onClickAction) {
     SetAction(onClickAction ? onClickAction : _storedAction);
 }
 
+void BoardingButtonController::SetOffset(Vector3 newOffset) {
+    offset = newOffset;
+    if (_buttonInstance) {
+        _buttonInstance->SetParams(offset, scale);
+    }
+}
+
 void BoardingButtonController::SetAction(const Callback<>& onClickAction) {
     _storedAction = onClickAction;
     if (_buttonInstance) {

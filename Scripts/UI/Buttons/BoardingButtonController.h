@@ -34,6 +34,9 @@ public:
     Engine::Vector3 offset{0.0f, 200.0f, 0.0f}; ///< Canvas units.
     float scale = 1.0f;
 
+    /// For a ship of another size: moves the button at once when it is there.
+    void SetOffset(Engine::Vector3 newOffset);
+
     void Construct(UISystem::Screens::ScreenManager& screenManager, Units::Data::UnitsRegistry& unitsRegistry) {
         _screenManager = &screenManager;
         _unitsRegistry = &unitsRegistry;

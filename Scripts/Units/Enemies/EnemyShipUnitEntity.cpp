@@ -1,6 +1,7 @@
 #include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
 
 #include "Scripts/Ship/Data/ShipModel.h"
+#include "Scripts/UI/Buttons/BoardingButtonController.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Data/BehaviorModel.h"
 #include "Scripts/Units/OutOfCombatTracker.h"
@@ -26,6 +27,10 @@ void EnemyShipUnitEntity::InitEnemyShip(Ref<Ship::ShipController> shipInstance, 
     // Also without the stat: the last ship that this unit was may have had one.
     healthComponent->SetRegenValue(ship.baseStats.GetOr(StatType::Repair));
     healthComponent->SetEnemy(model.level, dropMap, model.behaviorModel->behavior);
+    if (const Ref<UI::Buttons::BoardingButtonController> button =
+            GetComponent<UI::Buttons::BoardingButtonController>()) {
+        button->SetOffset(Vector3::FromXY(ship.boardingButtonOffset));
+    }
 }
 
 } // namespace Corvane::Units::Enemies

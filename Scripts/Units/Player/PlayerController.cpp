@@ -6,6 +6,7 @@
 #include "Scripts/Analytics/AnalyticsWrapper.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Crew/BoardingController.h"
+#include "Scripts/Crew/PlayerBoardingCooldown.h"
 #include "Scripts/CustomJoystick/CustomJoystick.h"
 #include "Scripts/Extensions/LocationServiceExtensions.h"
 #include "Scripts/Extensions/LoggerExtensions.h"
@@ -206,6 +207,9 @@ void PlayerController::TurnAroundAndPush() {
 void PlayerController::InitUnit() {
     unitEntity->InitShip(_shipInstance, statsComponent->GetValue(StatType::Health), _shipModel->hpBarOffset,
                          Factions::Faction::Player, _gameSettings->enableBoarding, CrewPower());
+    if (const Ref<Crew::PlayerBoardingCooldown> cooldown = unitEntity->GetComponent<Crew::PlayerBoardingCooldown>()) {
+        cooldown->cooldownUIOffset = Vector3::FromXY(_shipModel->boardingRingOffset);
+    }
 }
 
 void PlayerController::Init() {
