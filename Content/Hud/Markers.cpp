@@ -105,7 +105,9 @@ WorldMarker& BuildWorldMarker(GameObject& object) {
     marker.outline = glow.GetGameObject();
     marker.outline->SetActive(false);
     AddArrow(pointer, PlateDistance + 4.6f, 3.8f, Kit::Palette::Cream);
-    AddPicture(pointer, "Plate", "Markers/Plate", PlateDistance, 6.8f, 2);
+    constexpr float PlateWidth = 6.8f;
+    AddPicture(pointer, "Plate", "Markers/Plate", PlateDistance, PlateWidth, 2);
+    marker.footprintRadius = PlateWidth * 0.5f;
     marker.iconSprite = AddPicture(pointer, "Icon", {}, PlateDistance, 4.8f, 3);
     return marker;
 }

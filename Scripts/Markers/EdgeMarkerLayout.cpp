@@ -68,36 +68,28 @@ Vector2 EdgeMarkerLayout::FromEdge(float along) const {
     return {min.x, max.y - s};
 }
 
-std::vector<Vector2> EdgeMarkerLayout::Place(std::span<const Item> items, std::span<const Rect> keepClear) const {
-    std::vector<Rect> taken(keepClear.begin(), keepClear.end());
-    std::vector<Vector2> placed;
-    placed.reserve(items.size());
+Vector2 EdgeMarkerLayout::Place(const Item& item, std::vector<Rect>& taken) const {
     const auto isFree = [&](Rect covered) {
         const Rect spaced = Grown(covered, _gap);
         return std::ranges::none_of(taken, [&](const Rect& other) { return spaced.Overlaps(other); });
     };
     const float perimeter = Perimeter();
-    for (const Item& item : items) {
-        Vector2 position = item.position;
-        if (perimeter > 0.0f && !isFree(Around(position, item.footprint))) {
-            const float start = ToEdge(position);
-            for (float offset = 0.0f; offset <= perimeter * 0.5f; offset += SearchStep) {
-                const Vector2 forward = FromEdge(start + offset);
-                if (isFree(Around(forward, item.footprint))) {
-                    position = forward;
-                    break;
-                }
-                const Vector2 backward = FromEdge(start - offset);
-                if (isFree(Around(backward, item.footprint))) {
-                    position = backward;
-                    break;
-                }
+    Vector2 position = item.position;
+    if (perimeter > 0.0f && !isFree(Around(position, item.footprint))) {
+        const float start = ToEdge(position);
+        for (float offset = 0.0f; offset <= perimeter * 0.5f; offset += SearchStep) {
+            if (const Vector2 forward = FromEdge(start + offset); isFree(Around(forward, item.footprint))) {
+                position = forward;
+                break;
+            }
+            if (const Vector2 backward = FromEdge(start - offset); isFree(Around(backward, item.footprint))) {
+                position = backward;
+                break;
             }
         }
-        taken.push_back(Around(position, item.footprint));
-        placed.push_back(position);
     }
-    return placed;
+    taken.push_back(Around(position, item.footprint));
+    return position;
 }
 
 } // namespace Corvane::Markers

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Rect.h"
 
-#include <span>
 #include <vector>
 
 namespace Corvane::Markers {
@@ -18,9 +17,10 @@ public:
 
     EdgeMarkerLayout(Engine::Rect frame, float gap) : _frame(frame), _gap(gap) {}
 
-    /// Takes the items in order, the first keeping its place the most firmly, and gives their new positions in
-    /// that order. An item that finds no free place anywhere on the edge stays where it was.
-    std::vector<Engine::Vector2> Place(std::span<const Item> items, std::span<const Engine::Rect> keepClear) const;
+    /// The free place on the edge nearest to the item's, where it covers none of what is taken; the item then takes
+    /// it. Place the items that should keep their places most firmly first. One that finds no free place anywhere on
+    /// the edge stays where it was.
+    Engine::Vector2 Place(const Item& item, std::vector<Engine::Rect>& taken) const;
 
     /// The way round the frame, anticlockwise from its lower left corner, and back.
     float Perimeter() const { return 2.0f * (_frame.width + _frame.height); }

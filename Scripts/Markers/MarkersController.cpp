@@ -1,6 +1,7 @@
 #include "Scripts/Markers/MarkersController.h"
 
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -23,6 +24,9 @@ using Interfaces::IMarkerTarget;
 namespace {
 
 constexpr float FlagReadingShare = 0.5f; ///< Of the player's detection radius.
+// World units between pointers that lie in one direction, and the steps by which one is moved out past another.
+constexpr float PointerGap = 0.6f;
+constexpr float PointerStep = 0.5f;
 
 void SetVisible(MarkerData& data, bool isVisible) {
     if (std::exchange(data.isVisible, isVisible) == isVisible) {
@@ -49,32 +53,27 @@ void SetEmphasis(MarkerData& data, bool emphasized, float scale) {
 /// Below this a picture no longer counts as seen.
 constexpr float FaintestAlpha = 0.02f;
 
-bool IsFadedOut(const Transform& part, const Transform& control) {
-    for (const Transform* at = &part; at != nullptr; at = at == &control ? nullptr : at->Parent().Get()) {
-        const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>();
-        if ((group && group->Alpha() < FaintestAlpha) || at->LocalScale().x <= 0.0f) {
-            return true;
-        }
-    }
-    return false;
+Rect Union(const std::optional<Rect>& a, Rect b) {
+    return a ? Rect::FromMinMax({std::min(a->x, b.x), std::min(a->y, b.y)},
+                                {std::max(a->Max().x, b.Max().x), std::max(a->Max().y, b.Max().y)})
+             : b;
 }
 
-/// The screen box around what a control shows: its boxes may be far larger than what is drawn in them.
-std::optional<Rect> ShownBounds(const RectTransform& control) {
-    std::optional<Rect> bounds;
-    for (const Ref<Graphic>& picture : control.GetGameObject().GetComponentsInChildren<Graphic>()) {
-        if (!picture->IsActiveAndEnabled() || picture->Alpha() < FaintestAlpha ||
-            IsFadedOut(picture->GetTransform(), control)) {
-            continue;
-        }
-        const Rect seen = RectTransform::Of(*picture).ScreenRect();
-        bounds =
-            bounds
-                ? Rect::FromMinMax({std::min(bounds->x, seen.x), std::min(bounds->y, seen.y)},
-                                   {std::max(bounds->Max().x, seen.Max().x), std::max(bounds->Max().y, seen.Max().y)})
-                : seen;
+/// Grows the screen box around what a part of the interface and its children show: their boxes may be far larger
+/// than what is drawn in them.
+void AddShownBounds(const Transform& part, std::optional<Rect>& bounds) {
+    const Ref<CanvasGroup> group = part.GetComponent<CanvasGroup>();
+    if (!part.GetGameObject().IsActiveSelf() || part.LocalScale().x <= 0.0f ||
+        (group && group->Alpha() < FaintestAlpha)) {
+        return;
     }
-    return bounds;
+    if (const Ref<Graphic> picture = part.GetComponent<Graphic>();
+        picture && picture->IsEnabled() && picture->Alpha() >= FaintestAlpha) {
+        bounds = Union(bounds, RectTransform::Of(*picture).ScreenRect());
+    }
+    for (int i = 0; i < part.ChildCount(); ++i) {
+        AddShownBounds(part.Child(i), bounds);
+    }
 }
 
 } // namespace
@@ -100,6 +99,11 @@ void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
     marker->Hide();
     Tweens::Complete(marker->GetTransform());
     _markers[target] = {marker, type};
+    // The layout of a frame then needs no more room than this.
+    _edgeMarkersShown.reserve(_markers.Size());
+    _pointersShown.reserve(_markers.Size());
+    _pointerIcons.reserve(_markers.Size());
+    _layoutTaken.reserve(_markers.Size() + keepClearOf.size());
 }
 
 void MarkersController::Dress(Marker& marker, const IMarkerTarget& target) {
@@ -159,6 +163,9 @@ void MarkersController::LateUpdate() {
             UpdateDirectional(data, position, distance);
         } else if (data.type == MarkerType::World) {
             UpdateWorld(data, target->GetWorldMarkerRule(), position, distance);
+            if (data.isVisible) {
+                _pointersShown.emplace_back(distance, data.marker.As<WorldMarker>());
+            }
         } else {
             UpdateEdge(data, position, distance);
             if (data.isVisible) {
@@ -166,36 +173,64 @@ void MarkersController::LateUpdate() {
             }
         }
     }
+    _layoutTaken.clear();
+    LayOutPointers();
     LayOutEdgeMarkers();
+}
+
+void MarkersController::LayOutPointers() {
+    std::ranges::sort(_pointersShown, {}, &std::pair<float, Ref<WorldMarker>>::first);
+    RectTransform& own = RectTransform::Of(*this);
+    const Vector2 middle = own.LocalRect().Center();
+    const Vector3 across = Camera::Main()->GetTransform().Right();
+    _pointerIcons.clear();
+    for (const auto& [distance, marker] : _pointersShown) {
+        Transform& pointer = *marker->pointer;
+        pointer.SetLocalPosition(Vector3::Zero);
+        const Vector3 direction = pointer.Forward().Horizontal().Normalized();
+        const float reach = marker->iconSprite->GetTransform().LocalPosition().z;
+        const float room = 2.0f * marker->footprintRadius + PointerGap;
+        float outwards = 0.0f;
+        const auto iconAt = [&] { return _playerTransform->Position() + direction * (reach + outwards); };
+        while (std::ranges::any_of(_pointerIcons,
+                                   [&](Vector3 other) { return Vector3::Distance(iconAt(), other) < room; })) {
+            outwards += PointerStep;
+        }
+        pointer.SetPosition(pointer.Position() + direction * outwards);
+        const Vector3 icon = marker->iconSprite->GetTransform().Position();
+        _pointerIcons.push_back(iconAt());
+
+        const Vector2 centre = _screenManager->WorldToCanvasPosition(icon, own) - middle;
+        const float radius = Vector2::Distance(
+            _screenManager->WorldToCanvasPosition(icon + across * marker->footprintRadius, own) - middle, centre);
+        _layoutTaken.push_back({centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius});
+    }
+    _pointersShown.clear();
 }
 
 void MarkersController::LayOutEdgeMarkers() {
     if (_edgeMarkersShown.empty()) {
         return;
     }
-    std::ranges::stable_sort(_edgeMarkersShown, {}, &std::pair<float, Ref<UIMarker>>::first);
+    std::ranges::sort(_edgeMarkersShown, {}, &std::pair<float, Ref<UIMarker>>::first);
 
     const RectTransform& own = RectTransform::Of(*this);
     const Vector2 middle = own.LocalRect().Center();
-    std::vector<Rect> keepClear;
     for (const Ref<RectTransform>& control : keepClearOf) {
         if (!control || !control->GetGameObject().IsActiveInHierarchy()) {
             continue;
         }
-        if (const std::optional<Rect> seen = ShownBounds(*control)) {
-            keepClear.push_back(
+        std::optional<Rect> seen;
+        AddShownBounds(*control, seen);
+        if (seen) {
+            _layoutTaken.push_back(
                 Rect::FromMinMax(own.ScreenToLocal(seen->Min()) - middle, own.ScreenToLocal(seen->Max()) - middle));
         }
     }
-    std::vector<EdgeMarkerLayout::Item> items;
-    items.reserve(_edgeMarkersShown.size());
-    for (const auto& [distance, marker] : _edgeMarkersShown) {
-        items.push_back({RectTransform::Of(*marker).AnchoredPosition(), marker->footprint});
-    }
     const EdgeMarkerLayout layout(_edgeMarkersShown.front().second->EdgeFrame(), edgeMarkerGap);
-    const std::vector<Vector2> placed = layout.Place(items, keepClear);
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        RectTransform::Of(*_edgeMarkersShown[i].second).SetAnchoredPosition(placed[i]);
+    for (const auto& [distance, marker] : _edgeMarkersShown) {
+        RectTransform& rect = RectTransform::Of(*marker);
+        rect.SetAnchoredPosition(layout.Place({rect.AnchoredPosition(), marker->footprint}, _layoutTaken));
     }
     _edgeMarkersShown.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Rect.h"
 #include "Engine/Scene/Component.h"
 #include "Scripts/Interfaces/IMarkerTarget.h"
 
@@ -30,6 +31,7 @@ namespace Corvane::Markers {
 
 class Marker;
 class UIMarker;
+class WorldMarker;
 
 /// What the HUD keeps for one marked target.
 struct MarkerData {
@@ -68,7 +70,11 @@ private:
     void UpdateDirectional(MarkerData& data, Engine::Vector3 position, float distance) const;
     void UpdateWorld(MarkerData& data, const WorldMarkerRule& rule, Engine::Vector3 position, float distance) const;
     void UpdateEdge(MarkerData& data, Engine::Vector3 position, float distance) const;
-    /// Spreads the markers at the edge so that none hides another or a control; the nearest targets keep their place.
+    /// Moves the pointers of targets that lie in nearly one direction outwards, one beyond the other, the nearest
+    /// target's innermost; notes what they cover on the canvas.
+    void LayOutPointers();
+    /// Spreads the markers at the edge so that none hides another, a control or a pointer; the nearest targets keep
+    /// their place.
     void LayOutEdgeMarkers();
     bool IsOffScreen(Engine::Vector3 position) const;
     /// How full the hold is, in 0..1; nothing while it carries no ore.
@@ -80,7 +86,11 @@ private:
     Engine::Ref<Engine::Transform> _playerTransform;
     Engine::Ref<Holding::Hold> _playerHold;
     bool _suppressed = false;
-    std::vector<std::pair<float, Engine::Ref<UIMarker>>> _edgeMarkersShown; ///< By distance; kept to spare allocations.
+    // Of this frame, by distance; kept to spare allocations.
+    std::vector<std::pair<float, Engine::Ref<UIMarker>>> _edgeMarkersShown;
+    std::vector<std::pair<float, Engine::Ref<WorldMarker>>> _pointersShown;
+    std::vector<Engine::Vector3> _pointerIcons;
+    std::vector<Engine::Rect> _layoutTaken; ///< On the canvas, by the controls, pointers and markers placed so far.
 };
 
 } // namespace Corvane::Markers

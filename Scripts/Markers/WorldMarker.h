@@ -15,6 +15,7 @@ public:
     Engine::Ref<Engine::Transform> pointer;
     Engine::Ref<Engine::SpriteRenderer> iconSprite;
     Engine::Ref<Engine::GameObject> outline;
+    float footprintRadius = 3.0f; ///< World units about its icon that it covers.
 
     void Show(const Engine::Callback<>& callback = {}) override;
     void Hide() override;

@@ -1,3 +1,5 @@
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Screen.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -6,6 +8,7 @@
 #include "Scripts/CustomJoystick/CustomJoystick.h"
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Markers/UIMarker.h"
+#include "Scripts/Markers/WorldMarker.h"
 #include "Scripts/StatusEffects/InvulnerabilityEffect.h"
 #include "Scripts/StatusEffects/PlayerStatusEffectsController.h"
 #include "Scripts/UI/Counters/Counter.h"
@@ -65,11 +68,26 @@ TEST_F(HudAtSeaTest, MarkersAtTheEdgeCoverNeitherEachOtherNorTheControls) {
                 }
             }
             mostShown = std::max(mostShown, shown.size());
+            std::vector<Rect> pointers;
+            for (const Ref<Markers::WorldMarker>& pointer : FindAllInScene<Markers::WorldMarker>()) {
+                if (pointer->pointer->GetGameObject().IsActiveInHierarchy()) {
+                    const Camera& camera = *Camera::Main();
+                    const Vector3 icon = pointer->iconSprite->GetTransform().Position();
+                    const Vector2 centre = camera.WorldToScreenPoint(icon).XY();
+                    const float radius = Vector2::Distance(
+                        camera.WorldToScreenPoint(icon + camera.GetTransform().Right() * pointer->footprintRadius).XY(),
+                        centre);
+                    pointers.push_back({centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius});
+                }
+            }
             const Rect screenRect{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
             for (size_t i = 0; i < shown.size(); ++i) {
                 EXPECT_EQ(shown[i].Intersection(screenRect), shown[i]) << "Marker " << i << " is cut off";
                 for (size_t j = i + 1; j < shown.size(); ++j) {
                     EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "Markers " << i << " and " << j << " at " << look;
+                }
+                for (const Rect& pointer : pointers) {
+                    EXPECT_FALSE(shown[i].Overlaps(pointer)) << "Marker " << i << " covers a pointer at " << look;
                 }
                 for (const Ref<RectTransform>& control : controls) {
                     if (control->GetGameObject().IsActiveInHierarchy()) {

@@ -1,5 +1,6 @@
 #include "Content/Hud/HudCatalogue.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -14,6 +15,8 @@
 #include "Scripts/UI/Health/AttachedHealthBar.h"
 #include "Scripts/Units/Data/UnitModel.h"
 #include "Tests/Scripts/UI/HudTest.h"
+
+#include <ranges>
 
 namespace Tests {
 
@@ -164,6 +167,29 @@ TEST_F(WorldWidgetsTest, PointersShowByTheirKindsRule) {
 
     MoveTo(Mark(MarkerType::None), {300.0f, 0.0f, 0.0f});
     EXPECT_FALSE(FindInScene<Marker>());
+}
+
+TEST_F(WorldWidgetsTest, PointersOfTargetsInOneDirectionStandOneBeyondTheOther) {
+    const std::array targets{Vector3{-150.0f, 0.0f, 0.0f}, Vector3{-120.0f, 0.0f, 4.0f}, Vector3{-180.0f, 0.0f, -3.0f}};
+    for (const Vector3 position : targets) {
+        MoveTo(Mark(MarkerType::World), position);
+    }
+    const std::vector<Ref<WorldMarker>> pointers = FindAllInScene<WorldMarker>();
+    ASSERT_EQ(pointers.size(), targets.size());
+    for (size_t i = 0; i < pointers.size(); ++i) {
+        const Vector3 icon = pointers[i]->iconSprite->GetTransform().Position();
+        EXPECT_LT(Vector3::Angle(pointers[i]->pointer->Forward(), icon.Horizontal()), 0.1f) << "It still points out";
+        for (size_t j = i + 1; j < pointers.size(); ++j) {
+            EXPECT_GE(Vector3::Distance(icon, pointers[j]->iconSprite->GetTransform().Position()),
+                      pointers[i]->footprintRadius * 2.0f);
+        }
+    }
+    const auto iconDistance = [](const Ref<WorldMarker>& pointer) {
+        return pointer->iconSprite->GetTransform().Position().Horizontal().Magnitude();
+    };
+    EXPECT_NEAR(std::ranges::min(pointers | std::views::transform(iconDistance)),
+                pointers.front()->iconSprite->GetTransform().LocalPosition().z, 0.01f)
+        << "The nearest target's pointer stays at its place";
 }
 
 using ForgeMarkerTest = PortTest;
