@@ -13,6 +13,7 @@
 #include "Scripts/Game/Layers.h"
 #include "Scripts/Structures/BlackMarket.h"
 #include "Scripts/Structures/Jetty.h"
+#include "Scripts/Structures/ZoneSign.h"
 
 namespace Content {
 
@@ -39,6 +40,7 @@ void AddSign(GameObject& zone, std::string_view icon, float offset) {
     sign.size = Vector2::One * 9.0f;
     sign.color = Color::White.WithAlpha(0.8f);
     sign.facing = SpriteRenderer::Facing::Flat;
+    zone.AddComponent<Corvane::Structures::ZoneSign>().sign = sign;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/Crew/CrewComponent.h"
@@ -26,6 +27,7 @@
 #include "Scripts/Structures/Smithing/Forge.h"
 #include "Scripts/Structures/Smithing/Mine.h"
 #include "Scripts/Structures/TavernCamp.h"
+#include "Scripts/Structures/ZoneSign.h"
 #include "Scripts/UI/Dialogs/DealerCampDialog.h"
 #include "Tests/EndToEnd/CargoTest.h"
 
@@ -300,6 +302,19 @@ TEST_F(Trades, ADealerGivesHisDisplayCannonBackOnce) {
     }
     EXPECT_EQ(handedOut, 1);
     EXPECT_EQ(shown->GetTransform().LocalScale(), Vector3::One);
+}
+
+TEST_F(Trades, AZonesSignMakesWayForTheShipInIt) {
+    const auto& camp = First<CannonDealerCamp>();
+    const Ref<SpriteRenderer> sign = camp.GetComponent<ZoneSign>()->sign;
+    const float alpha = sign->color.a;
+    ASSERT_GT(alpha, 0.0f);
+    MoveTo(camp.GetTransform().TransformPoint({0.0f, 0.0f, 13.0f}));
+    Play("wait 0.5");
+    EXPECT_EQ(sign->color.a, 0.0f);
+    MoveTo(camp.GetTransform().TransformPoint({0.0f, 0.0f, 40.0f}));
+    Play("wait 0.5");
+    EXPECT_EQ(sign->color.a, alpha);
 }
 
 TEST_F(Trades, AKindWithNoCampStandingStillExpires) {
