@@ -1,6 +1,9 @@
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Text.h"
 #include "Scripts/Crew/BoardingController.h"
 #include "Scripts/Crew/CrewComponent.h"
+#include "Scripts/DevTools/BoardingAutomationTest.h"
+#include "Scripts/DevTools/RigidbodySpeedDisplay.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Holding/Hold.h"
@@ -10,16 +13,20 @@
 #include "Scripts/Saves/Core/SaveService.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TutorialSave.h"
+#include "Scripts/Ship/Components/ShipPhysicsComponent.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Structures/Jetty.h"
 #include "Scripts/Tutorial/Boarding/BoardingTutorialManager.h"
 #include "Scripts/Tutorial/Boarding/BoardingTutorialSpawner.h"
+#include "Scripts/UI/Dialogs/BoardingLootDialog.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Tests/EndToEnd/PortTest.h"
 #include "Tools/Drive/Widgets.h"
+
+#include <fstream>
 
 namespace Tests {
 namespace {
@@ -236,6 +243,83 @@ TEST_F(BoardingLessonTest, AShipLostWithoutBeingBoardedIsReplaced) {
         }
     }
     SailToStage(Done);
+}
+
+} // namespace
+} // namespace Tests
+
+namespace Tests {
+namespace {
+
+/// The developers' test that plays the boarding lesson by itself.
+class BoardingAutomation : public PortTest {
+protected:
+    void Start() {
+        Play("load BoardingAutotest\nuntil scene BoardingTutorial");
+        tester = FindInScene<BoardingAutomationTest>();
+        ASSERT_TRUE(tester);
+    }
+
+    std::vector<std::string> LogFile() const {
+        std::ifstream file(tester->LogPath());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    static bool Mentions(const std::vector<std::string>& lines, std::string_view text) {
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    Ref<BoardingAutomationTest> tester;
+};
+
+TEST_F(BoardingAutomation, CompletesRunAfterRunAndLogsTheCurrentOne) {
+    Start();
+    ASSERT_TRUE(Game().RunUntil([&] { return tester->RunCount() > 2; }, 600.0));
+    EXPECT_EQ(log.TakeInfos("SUCCEEDED! Reloading to Port..."), 2u);
+    EXPECT_EQ(tester->LogPath().filename(), "boarding_test.log");
+    const std::vector<std::string> lines = LogFile();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.front().ends_with("[BoardingTutorial Autotest]</b></color> Starting Run #3")) << lines.front();
+    EXPECT_TRUE(lines.front().starts_with("[20")) << "stamped with the date";
+    EXPECT_FALSE(Mentions(lines, "Run #2")) << "the file holds the current run only";
+
+    Play("load BoardingAutotest\nwait 0.5");
+    EXPECT_EQ(FindAllInScene<BoardingAutomationTest>().size(), 1u) << "a second one removes itself";
+}
+
+TEST_F(BoardingAutomation, GivesUpWithAnErrorWhenNoLootDialogComes) {
+    Start();
+    Play("wait 0.5");
+    FindInScene<Corvane::UI::Dialogs::BoardingLootDialog>(Inactive::Include)->GetGameObject().Destroy();
+    ASSERT_TRUE(Game().RunUntil([&] { return log.TakeErrors("did not open within 80 s") == 1; }, 200.0));
+    Play("wait 20");
+    EXPECT_EQ(tester->RunCount(), 1);
+    const std::vector<std::string> lines = LogFile();
+    EXPECT_TRUE(Mentions(lines, "Boarding started on ship index 0")) << "the boarding itself went well";
+    EXPECT_FALSE(Mentions(lines, "Target ship index: 1")) << "and the run ended there";
+}
+
+} // namespace
+} // namespace Tests
+
+namespace Tests {
+namespace {
+
+TEST_F(PortTest, TheSpeedReadoutFollowsTheShip) {
+    Play("load SpeedReadout\nuntil scene SpeedReadout\nstick 0 1\nwait 6");
+    const auto label = FindInScene<RigidbodySpeedDisplay>();
+    ASSERT_TRUE(label);
+    float linear = 0.0f;
+    float angular = 0.0f;
+    ASSERT_EQ(std::sscanf(label->GetComponent<Text>()->GetText().c_str(), "LIN: %f\nANG: %f", &linear, &angular), 2);
+    const float speed = Resolve<Units::Player::PlayerController>().physicsComponent->root->LinearVelocity().Magnitude();
+    EXPECT_NEAR(linear, speed, 0.5f + speed * 0.2f);
+    EXPECT_GT(linear, 1.0f);
 }
 
 } // namespace
