@@ -137,6 +137,7 @@ protected:
                 Play("tap TutorialContinue");
             }
         } else if (Drive::Widgets::TapPoint("TakeLoot")) {
+            EXPECT_FALSE(IsVisible("DoubleLoot")) << "the lesson offers no doubling";
             Play("tap TakeLoot");
         } else if (IsVisible("Questline/Glow") && Drive::Widgets::TapPoint("Questline/Quest")) {
             Play("tap Questline/Quest");

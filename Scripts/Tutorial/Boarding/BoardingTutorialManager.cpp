@@ -91,7 +91,6 @@ void BoardingTutorialManager::Construct(Container& container, Saves::TutorialSav
                                         ::Analytics::AnalyticsWrapper& analyticsWrapper,
                                         Questlines::Core::IQuestActionHandler* actionHandler) {
     container.Inject<BaseTutorialManager>(*this);
-    _container = &container;
     _tutorialSave = &tutorialSave;
     _gameEvents = &gameEvents;
     _questlinesCoordinator = questlinesCoordinator;
@@ -155,6 +154,7 @@ void BoardingTutorialManager::SetUpQuestline() {
     _tutorialRunner = std::make_unique<QuestlineRunner>(*questline);
     _tutorialRunner->Init(*_questContext, nullptr, nullptr);
     if (questlineViewTemplate && questlinesPanel) {
+        // Injected from the scene's container as it is made.
         Questlines::Corvane::UI::QuestlineView& view = questlineViewTemplate.Instantiate(questlinesPanel);
         view.actionHandler = _actionHandler;
         view.screenManager = _screenManager;

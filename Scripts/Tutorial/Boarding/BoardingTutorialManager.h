@@ -104,7 +104,6 @@ public:
                    Questlines::Core::IQuestActionHandler* actionHandler);
 
     Engine::Ref<BoardingTutorialSpawner> Spawner() const { return spawner; }
-    bool IsCompleted() const { return _isCompleted; }
 
     /// While it is, rams do nothing.
     static bool IsTutorialActive() { return Shared().isTutorialActive; }
@@ -169,7 +168,6 @@ private:
     Questlines::Core::QuestContext* _questContext = nullptr;
     ::Analytics::AnalyticsWrapper* _analyticsWrapper = nullptr;
     Questlines::Core::IQuestActionHandler* _actionHandler = nullptr;
-    Engine::Container* _container = nullptr;
 
     std::unique_ptr<Questlines::Core::QuestlineSO> _questlineCopy; ///< Without the cage ship's quest.
     std::unique_ptr<Questlines::Core::QuestlineRunner> _tutorialRunner;
