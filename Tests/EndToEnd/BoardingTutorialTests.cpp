@@ -206,6 +206,17 @@ TEST_F(BoardingLessonTest, TheLessonIsPlayedThroughAndItsLootIsKept) {
     EXPECT_EQ(Resolve<Saves::ShipsSave>().OwnedShips().size(), 2u);
 }
 
+TEST_F(BoardingLessonTest, WithoutTheCageShipTheLessonEndsAfterTheOpenShips) {
+    SetOut();
+    Lesson()->skipCageShipStage = true;
+    SailToStage(OpenShips);
+    SailUntil([&] { return CurrentStage() != OpenShips; });
+    EXPECT_EQ(CurrentStage(), CageShip) << "straight to the closing words";
+    EXPECT_FALSE(BoardingTutorialManager::CageEnemyInstance());
+    SailToStage(Done);
+    EXPECT_TRUE(Resolve<Saves::TutorialSave>().IsTutorialCompleted(TutorialType::Boarding));
+}
+
 TEST_F(BoardingLessonTest, LeavingMidwayLeavesEverySaveAsItWas) {
     for (const Stage stage : {Welcome, OpenShips, CageCrew, CageShip}) {
         SetOut();
