@@ -11,8 +11,8 @@ namespace Tests {
 
 using namespace Engine;
 using namespace Corvane;
-using Structures::BlackMarket;
 using Drive::Widgets::IsVisible;
+using Structures::BlackMarket;
 
 namespace {
 
