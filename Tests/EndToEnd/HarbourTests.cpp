@@ -70,6 +70,18 @@ TEST_F(Harbour, AnAdDoublesEachCurrencyOfAMixedSale) {
     EXPECT_FALSE(IsAdShowing());
 }
 
+TEST_F(Harbour, AnOreSaleDoubledBeforeAnyOreHasLandedIsPaidInSteel) {
+    const Ref<BlackMarket> market = FreeMarkets().at(0);
+    market->acceptedResources = {Cargo::Ore};
+    Hold().ForceAddLoot(Cargo::Ore, BigSale);
+    ArriveWith(0, *market);
+    Play("until tappable DoubleSale 0.4\ntap DoubleSale");
+    WatchAd();
+    Play("wait 20");
+    EXPECT_EQ(Wallet(Currency::Steel), 2 * BigSale);
+    EXPECT_EQ(CoinsEarned(), 0);
+}
+
 TEST_F(Harbour, AnIgnoredOfferBringsAnInterstitialAtAMarketButNotAtTheJetty) {
     ArriveWith(BigSale, HomeJetty());
     Play("until visible DoubleSale 1\nwait 7");
