@@ -3,6 +3,7 @@
 #include "Content/Maps/SeaScene.h"
 #include "Content/Scenes/BootstrapScene.h"
 #include "Content/Scenes/PortScene.h"
+#include "Content/Tutorial/BoardingLesson.h"
 #include "Content/Tutorial/FirstVoyage.h"
 #include "Engine/Scene/SceneManager.h"
 
@@ -12,10 +13,11 @@ using namespace Engine;
 
 void RegisterScenes() {
     SceneManager::Register(FirstSceneName, BuildBootstrapScene);
-    for (const char* name : {"BoardingTutorial", "Map_1", "Map_2", "Map_3"}) {
+    for (const char* name : {"Map_1", "Map_2", "Map_3"}) {
         SceneManager::Register(name, [name](Container& container) { BuildSeaScene(container, name); });
     }
     SceneManager::Register("Tutorial", BuildFirstVoyage);
+    SceneManager::Register("BoardingTutorial", BuildBoardingLesson);
     SceneManager::Register("Port", BuildPortScene);
 }
 

@@ -102,7 +102,9 @@ PortScreen& AddPortScreen(Kit::Parent canvas) {
     screen.counterPlusButton = AddPlusButton(*screen.countersHandler->counters.front());
     screen.settingsButton =
         Kit::IconButton(root, "Settings", "Interface/Settings").At(Anchor::TopRight, -Margin, -Margin);
-    screen.shipNameText = Kit::Title(root, "ShipName").FontSize(130.0f).Size(1400.0f, 180.0f).CenterAt({0.5f, 0.7f});
+    // Just under the far side's slots, which stand as high as the screen allows, so that it clears them at any shape.
+    screen.shipNameText =
+        Kit::Title(root, "ShipName").FontSize(130.0f).Size(1400.0f, 180.0f).CenterAt({0.5f, 0.9f}, 0.0f, -497.0f);
     const auto panel = Kit::Box(root, "Buttons").Fill();
     screen.buttonsPanelCanvasGroup = panel.Add<CanvasGroup>();
     AddShops(screen, panel);

@@ -24,6 +24,7 @@
 #include "Scripts/Game/GlobalEnvironmentController.h"
 #include "Scripts/Installers/PortInstaller.h"
 #include "Scripts/Inventory/InventoryManager.h"
+#include "Scripts/Inventory/ShipInventory.h"
 #include "Scripts/PoolingSystem/PoolManager.h"
 #include "Scripts/Port/PortDecorationController.h"
 #include "Scripts/Port/PortManager.h"
@@ -122,6 +123,7 @@ void BuildPortScene(Container& container) {
     const auto canvas = Kit::Canvas(GameObject::Create("Canvas"));
     PortScreen& screen = AddPortScreen(canvas);
     const Inventory::InventoryManager& inventories = AddInventories(screen);
+    framer.lowestMiddle = RectTransform::Of(*inventories.shipInventory->GetTransform().Find(ShipMiddleName));
     AddCarousel(screen, shipyard);
     AddQuestPanels(screen);
     AddAdGemsButton(screen).At(Anchor::BottomRight, -2.0f * Kit::Margin, 310.0f);

@@ -29,6 +29,27 @@ std::vector<StartTutorialStageData> ReadStages(const JsonReader& list) {
     return stages;
 }
 
+using Corvane::Tutorial::Boarding::BoardingTutorialConfig;
+using Corvane::Tutorial::Boarding::BoardingTutorialStageData;
+using Corvane::Tutorial::Boarding::BoardingTutorialTrigger;
+
+/// The manager finds the crew's stage and the cage ship's by their places.
+std::vector<BoardingTutorialStageData> ReadBoardingStages(const JsonReader& list) {
+    std::vector<BoardingTutorialStageData> stages;
+    for (const JsonReader& entry : list.Items()) {
+        ReadStage(entry, stages.emplace_back());
+        stages.back().trigger = entry.Get<BoardingTutorialTrigger>("trigger");
+    }
+    const auto isAt = [&stages](int index, BoardingTutorialTrigger trigger) {
+        return std::ssize(stages) > index && stages[static_cast<size_t>(index)].trigger == trigger;
+    };
+    if (!isAt(BoardingTutorialConfig::CageCrewStage, BoardingTutorialTrigger::WaitCageCrewDead) ||
+        !isAt(BoardingTutorialConfig::CageShipStage, BoardingTutorialTrigger::WaitCageShipBoarded)) {
+        list.Fail("the third stage must wait for the cage ship's crew, and the fourth for her boarding");
+    }
+    return stages;
+}
+
 bool RaisesOnlyCapacity(const StatsSystem::Data::StatUpgradeConfig* upgrade) {
     return upgrade->effects.size() == 1 && upgrade->effects.front().statType == StatsSystem::Data::StatType::Capacity;
 }
@@ -37,6 +58,7 @@ bool RaisesOnlyCapacity(const StatsSystem::Data::StatUpgradeConfig* upgrade) {
 
 TutorialCatalogue::TutorialCatalogue() {
     firstVoyage.stages = ReadStages(JsonReader::Load("Data/FirstVoyage.json")["stages"]);
+    boarding.stages = ReadBoardingStages(JsonReader::Load("Data/BoardingTutorial.json")["stages"]);
 
     const JsonReader file = JsonReader::Load("Data/FirstShip.json");
     const auto* const cannon = PerRun<WeaponCatalogue>().Find(file.Get<std::string>("cannon"));

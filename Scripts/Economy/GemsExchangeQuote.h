@@ -20,14 +20,15 @@ struct ResourceShortfall {
 struct GemsExchangeQuoteBuilder {
     std::vector<ResourceShortfall> shortfalls;
     bool allRatesAvailable = true;
+    int gemsInPrice = 0; ///< Gems that the purchase itself takes, which the exchange must leave in the wallet.
 };
 
 /// The price in gems of all that the player lacks for a purchase, as the wallets stood when it was made.
 struct GemsExchangeQuote {
     std::vector<ResourceShortfall> shortfalls;
     int totalGemsCost = 0;
-    bool isAvailable = false; ///< Something is missing, and gems can buy all of it.
-    bool hasEnoughGems = false;
+    bool isAvailable = false;   ///< Something is missing, and gems can buy all of it.
+    bool hasEnoughGems = false; ///< For the exchange and for the gems of the price itself.
 
     bool CanExchange() const { return isAvailable && hasEnoughGems; }
 };

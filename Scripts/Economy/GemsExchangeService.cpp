@@ -15,7 +15,8 @@ GemsExchangeQuote GemsExchangeService::Finalize(GemsExchangeQuoteBuilder builder
         quote.totalGemsCost += shortfall.gemsCost;
     }
     quote.isAvailable = builder.allRatesAvailable && !quote.shortfalls.empty();
-    quote.hasEnoughGems = _currencyModel->IsEnoughResource(CurrencyType::Gems, quote.totalGemsCost);
+    quote.hasEnoughGems =
+        _currencyModel->IsEnoughResource(CurrencyType::Gems, quote.totalGemsCost + builder.gemsInPrice);
     return quote;
 }
 

@@ -35,6 +35,12 @@ public:
     void AddRequirement(GemsExchangeQuoteBuilder& builder, IResourceModel<Resource>& resourceModel, Resource type,
                         int requiredAmount) const {
         const int missing = requiredAmount - resourceModel.GetValue(type);
+        if constexpr (std::is_same_v<Resource, CurrencyType>) {
+            if (type == CurrencyType::Gems && missing <= 0) {
+                // Gems spent on the exchange would leave too few for the price, which then fails after the exchange.
+                builder.gemsInPrice += requiredAmount;
+            }
+        }
         if (missing <= 0) {
             return;
         }

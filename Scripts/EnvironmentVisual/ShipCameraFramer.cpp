@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Bounds.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Scene/Screen.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/RectTransform.h"
 
 using namespace Engine;
 
@@ -56,4 +58,23 @@ void ShipCameraFramer::Frame() {
     }
     targetCamera->GetTransform().LookAt(box.Center() + Vector3::Down * AimBelowCenter);
     targetCamera->fieldOfView = padding * FieldOfViewFor(*targetCamera, box);
+    if (lowestMiddle) {
+        RaiseOnScreen(box.Center(), lowestMiddle->ScreenRect().Center().y);
+    }
+}
+
+void ShipCameraFramer::RaiseOnScreen(Vector3 point, float lowestHeight) {
+    const float drawnHeight = targetCamera->WorldToScreenPoint(point).y;
+    const float halfHeight = 0.5f * static_cast<float>(Screen::Height());
+    if (drawnHeight >= lowestHeight || halfHeight <= 0.0f) {
+        return;
+    }
+    // Angles above the axis of a point drawn at a height, by the pinhole's tangent law.
+    const float halfTangent = std::tan(0.5f * targetCamera->fieldOfView * Math::Deg2Rad);
+    const auto angleAt = [&](float height) {
+        return std::atan((height - halfHeight) / halfHeight * halfTangent) * Math::Rad2Deg;
+    };
+    Transform& eye = targetCamera->GetTransform();
+    const float tilt = angleAt(lowestHeight) - angleAt(drawnHeight);
+    eye.SetRotation(Quaternion::AngleAxis(tilt, eye.Right()) * eye.Rotation());
 }

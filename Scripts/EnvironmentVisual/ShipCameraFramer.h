@@ -5,7 +5,8 @@
 
 namespace Engine {
 class Camera;
-}
+class RectTransform;
+} // namespace Engine
 
 /// Turns and zooms the port's camera, from where it stands, until the ship on show just fits the picture.
 class ShipCameraFramer final : public Engine::Component {
@@ -15,6 +16,9 @@ public:
     Engine::Ref<Engine::Camera> targetCamera;
     Markers boundsPos;    ///< What the camera frames. They take the local positions of a ship's markers, by index.
     float padding = 1.1f; ///< Multiplies the field of view.
+    /// The middle of the picture is kept no lower than this widget's middle, so that on a squat screen the ship rises
+    /// clear of what lies along the foot of the screen. Optional.
+    Engine::Ref<Engine::RectTransform> lowestMiddle;
 
     void SetBoundsPosInstant(const Markers& shipMarkers);
     void SetBoundsTwean(const Markers& shipMarkers);
@@ -24,6 +28,8 @@ private:
     void LateUpdate() override { Frame(); }
 
     void Frame();
+    /// Tilts the camera down until the point is drawn no lower than the height, in pixels from the bottom.
+    void RaiseOnScreen(Engine::Vector3 point, float lowestHeight);
 
     Engine::Tween _markersTween;
 };

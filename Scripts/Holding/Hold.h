@@ -72,6 +72,8 @@ public:
     void SpawnOverflowLoot(HoldResourceType type, int amount, Engine::Vector3 position) const;
     /// Whether it takes pickups.
     void ToggleHold(bool enabled) { _isOpen = enabled; }
+    /// Writes every amount, unless saving is suspended.
+    void SaveAmounts() const;
 
 private:
     void Awake() override;
@@ -85,7 +87,6 @@ private:
     void SetAmount(HoldResourceType type, int amount);
     void RecalculateVolume();
     void LoadAmounts();
-    void SaveAmounts() const;
     void SetUpBar();
     void RefreshBar() const;
 

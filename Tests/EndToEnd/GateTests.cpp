@@ -21,6 +21,7 @@
 #include "Scripts/Services/Localization/LocalizationService.h"
 #include "Scripts/Services/Location/ILocationService.h"
 #include "Scripts/Ship/Data/PlayerShipModel.h"
+#include "Scripts/Structures/Smithing/Forge.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Tests/EndToEnd/CargoTest.h"
 #include "Tools/Drive/Widgets.h"
@@ -193,6 +194,21 @@ TEST_P(CutShort, LeavesThePlayerOnTheFirstSeaWithNothingLostAndTheGateStillOpenT
     EXPECT_TRUE(CanGo());
     Play("tap MapTransitionDialog/Go\nuntil scene Map_2\nuntil hidden LoadingCurtain");
     EXPECT_TRUE(Resolve<QuestlinesCoordinator>().GetRunner(gate)->IsClosedOut());
+}
+
+TEST_F(Gates, ARequirementMetAtTheForgeIsTickedOffAtTheGate) {
+    Resolve<Corvane::Economy::CurrencyModel>().Add(Currency::Coins, 10000);
+    Resolve<Corvane::Economy::CurrencyModel>().Add(Currency::Steel, 30);
+    const auto& forge = *FindInScene<Corvane::Structures::Smithing::Forge>();
+    MoveTo(forge.GetTransform().TransformPoint({0.0f, 0.0f, 13.0f}));
+    Play("stick 0 0\nwait 0.05\nrelease\nuntil visible ForgeUpgradesShopDialog 1\nwait 0.5\ntap ForgeUpgrade#1\n"
+         "wait 0.5\ntap Confirm\nwait 0.5\ntap ForgeUpgradesShopDialog/Close\nwait 0.5");
+    StandOff();
+
+    DockAtGate();
+    EXPECT_EQ(Texts("Requirement/Progress"), "0/20 0/1 1/1 0/1 ");
+    EXPECT_EQ(Texts("Overall/Label"), "25% ");
+    EXPECT_FALSE(CanGo());
 }
 
 TEST_F(Gates, TheLargestShipFitsTheBerthAndThePassage) {

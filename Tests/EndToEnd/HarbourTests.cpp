@@ -1,14 +1,17 @@
 #include "Scripts/Game/CoroutineRunner.h"
 #include "Scripts/Game/GameSettings.h"
+#include "Scripts/Saves/Core/SaveService.h"
 #include "Scripts/Saves/TutorialSave.h"
 #include "Scripts/UI/ProgressDrainController.h"
 #include "Scripts/VFX/ReleaseHintService.h"
 #include "Tests/EndToEnd/CargoTest.h"
+#include "Tools/Drive/Widgets.h"
 
 namespace Tests {
 
 using namespace Engine;
 using namespace Corvane;
+using Drive::Widgets::IsVisible;
 using Structures::BlackMarket;
 
 namespace {
@@ -67,6 +70,18 @@ TEST_F(Harbour, AnAdDoublesEachCurrencyOfAMixedSale) {
     EXPECT_FALSE(IsAdShowing());
 }
 
+TEST_F(Harbour, AnOreSaleDoubledBeforeAnyOreHasLandedIsPaidInSteel) {
+    const Ref<BlackMarket> market = FreeMarkets().at(0);
+    market->acceptedResources = {Cargo::Ore};
+    Hold().ForceAddLoot(Cargo::Ore, BigSale);
+    ArriveWith(0, *market);
+    Play("until tappable DoubleSale 0.4\ntap DoubleSale");
+    WatchAd();
+    Play("wait 20");
+    EXPECT_EQ(Wallet(Currency::Steel), 2 * BigSale);
+    EXPECT_EQ(CoinsEarned(), 0);
+}
+
 TEST_F(Harbour, AnIgnoredOfferBringsAnInterstitialAtAMarketButNotAtTheJetty) {
     ArriveWith(BigSale, HomeJetty());
     Play("until visible DoubleSale 1\nwait 7");
@@ -99,6 +114,53 @@ TEST_F(Harbour, AnInterruptedSaleIsPaidExactlyOnce) {
         expected += coins;
         EXPECT_EQ(CoinsEarned(), expected) << moment;
     }
+}
+
+TEST_F(Harbour, ADoubledSaleIsPaidExactlyOnceHoweverItEnds) {
+    const struct {
+        const char* moment;
+        const char* script;
+        int times; ///< The sale's.
+    } cases[] = {
+        {"the ad playing", "restart", 1},
+        {"the ad in the background", "background\nforeground\ntap CloseAd\nwait 6\nload Port", 2},
+        {"the extra flying to the counter", "tap CloseAd\nwait 0.3\nrestart", 2},
+        {"the extra flying, the scene ending", "tap CloseAd\nwait 0.3\nload Port", 2},
+    };
+    int expected = 0;
+    for (const auto& [moment, script, times] : cases) {
+        SCOPED_TRACE(moment);
+        Play("skip-hours 1"); // The offer rests for a while after an ad.
+        ArriveWith(BigSale, *FreeMarkets().at(0));
+        Play("until visible DoubleSale 3\ntap DoubleSale\nuntil tappable CloseAd");
+        Play(script);
+        AwaitPort();
+        PutToSea();
+        expected += times * BigSale;
+        EXPECT_EQ(CoinsEarned(), expected);
+        EXPECT_FALSE(IsAdShowing());
+    }
+}
+
+TEST_F(Harbour, AShipThatStartsInAMarketWithABigCargoIsNotOfferedAButtonThatIsNotThereYet) {
+    Play("load Port");
+    Saves::SaveService::SaveInt("HoldAmount_Ore", BigSale);
+    const int steel = Wallet(Currency::Steel);
+    int offers = 0;
+    SceneManager::OnSceneLoaded().Add(&Game(), [&](const std::string&) {
+        for (const auto market : FindAllInScene<BlackMarket>()) {
+            if (market->isJetty) {
+                market->acceptedResources = {Cargo::Ore};
+                market->OnUnloadStarted.Add(&Game(), [&offers] { offers += IsVisible("DoubleSale") ? 1 : 0; });
+            }
+        }
+    });
+    Game().Load("Map_1");
+    ASSERT_TRUE(Game().RunUntil([] { return Hold().GetAmount(Cargo::Ore) == 0; }, 20.0)) << "It was not in the market";
+    Play("wait 3");
+    EXPECT_FALSE(IsVisible("DoubleSale"));
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(Wallet(Currency::Steel), steel + BigSale);
 }
 
 TEST_F(Harbour, ALiftedFingerMoorsTheShipAndThePortOpensOnceTheCargoIsPaid) {

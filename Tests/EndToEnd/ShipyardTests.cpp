@@ -1,12 +1,17 @@
+#include "Engine/Core/Bounds.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Scripts/Attachments/AttachmentsController.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Economy/GemsExchangeService.h"
+#include "Scripts/EnvironmentVisual/ShipCameraFramer.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Inventory/LineConnector.h"
 #include "Scripts/Inventory/PortInventory.h"
 #include "Scripts/Inventory/ShipInventory.h"
 #include "Scripts/Inventory/ShipInventorySlot.h"
 #include "Scripts/Port/PortDecorationController.h"
+#include "Scripts/Port/ShipPortVisualHolder.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Saves/Core/SaveService.h"
 #include "Scripts/Saves/ShipsSave.h"
@@ -276,6 +281,34 @@ TEST_F(ShipyardTest, EveryMountOfEveryShipHasASlotThatAFingerCanReach) {
                         << model->id << " " << ToString(side) << index;
                 }
             }
+        }
+    }
+}
+
+TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAtEveryShape) {
+    for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{720, 960}, Vector2Int{450, 1050}}) {
+        options.windowSize = size;
+        RestartInPort();
+        for (const auto* model : Resolve<Corvane::Game::GameSettings>().availableShips) {
+            ReceiveFromCloud(
+                "OwnedShips",
+                fmt::format(R"({{"selectedID": "s", "ownedShips": [{{"ID": "{}", "GUID": "s"}}]}})", model->id));
+            Play("wait 1");
+            const auto& camera = *FindInScene<ShipCameraFramer>()->targetCamera;
+            const auto holder = FindInScene<ShipPortVisualHolder>();
+            float low = Math::Infinity; // The lowest point of the hull above the water, on the screen.
+            for (const auto& renderer : holder->parts.renderers) {
+                const Bounds box = renderer->WorldBounds();
+                for (const float x : {box.min.x, box.max.x}) {
+                    for (const float z : {box.min.z, box.max.z}) {
+                        low = std::min(low, camera.WorldToScreenPoint({x, std::max(box.min.y, 0.0f), z}).y);
+                    }
+                }
+            }
+            // The corners of the hull's box stand out a little beyond the hull itself.
+            const Rect near = Drive::Widgets::Named("Left_spot_0").at(0).rect;
+            EXPECT_GT(low, near.y + near.height - 0.03f * static_cast<float>(size.y))
+                << size.x << "x" << size.y << " " << model->id;
         }
     }
 }

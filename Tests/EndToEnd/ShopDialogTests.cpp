@@ -223,6 +223,38 @@ TEST_F(ShopDialogTest, ACannonIsLevelledThenEvolvedAndStaysSo) {
     EXPECT_EQ(Weapons().back()->level, 0);
 }
 
+TEST_F(ShopDialogTest, AQuickSecondTapBuysNothingThatIsNotPaidFor) {
+    const auto& levels = Cannon("Mid_0").UpgradeConfig();
+    const auto& branch = *Cannon("Mid_0").GetBranchByModel(&Cannon("Long_1"));
+    const struct {
+        const char* purchase;
+        std::function<void()> prepare;
+        std::string_view button;
+        std::function<void()> expectBought;
+    } cases[] = {
+        {"a level", [&] { Give(levels[1]->price, 0); }, "UpgradeWeapon",
+         [&] { EXPECT_EQ(Weapons().back()->level, 1); }},
+        {"an evolution",
+         [&] {
+             Weapons().back()->level = levels.MaxLevel();
+             Resolve<Economy::WeaponBlueprintsModel>().Set(WeaponBlueprintType::WBP_1, 1);
+             Give(0, branch.currencyPrices.At(Gems));
+             Tap({"Dock_0", "Dock_0", "OpenEvolution", "Long_1"});
+         },
+         "Evolve", [&] { EXPECT_EQ(Weapons().back()->id, "Long_1"); }},
+    };
+    SelectNew("Mid_0", 0);
+    for (const auto& [purchase, prepare, button, expectBought] : cases) {
+        SCOPED_TRACE(purchase);
+        prepare();
+        DoubleTap(button);
+        expectBought();
+        EXPECT_EQ(Money(), Purse(0, 0));
+        EXPECT_EQ(Resolve<Economy::WeaponBlueprintsModel>().GetValue(WeaponBlueprintType::WBP_1), 0);
+        Play("tap 200 800\nwait 0.7"); // Whatever the second tap opened is left.
+    }
+}
+
 TEST_F(ShopDialogTest, TheTreeComparesWholeVolleys) {
     SelectNew("Mid_0", Cannon("Mid_0").UpgradeConfig().MaxLevel());
     Tap({"OpenEvolution", "Multi_1"});

@@ -137,6 +137,18 @@ TEST_F(ShopTest, GemsMakeUpForWhatAnEvolutionLacks) {
 
     branch.currencyPrices[Gems] = 2;
     EXPECT_FALSE(exchange.CanInteract(NotEnoughResources, quotes, evolution)) << "gems cannot buy gems";
+
+    // Nor does an exchange spend the gems that the price itself still needs.
+    evolution.originItem->level = cannon.UpgradeConfig().MaxLevel();
+    Blueprints().Set(WBP_2, 2);
+    Wallet().Set(Coins, 320);
+    for (const int gems : {31, 32}) {
+        Wallet().Set(Gems, gems);
+        EXPECT_EQ(exchange.ExecuteExchange(quotes.BuildGemsExchangeQuote(evolution)), gems == 32) << gems;
+    }
+    EXPECT_EQ(shop.Purchase(evolution), Success);
+    EXPECT_EQ((std::array{Wallet().GetValue(Coins), Wallet().GetValue(Gems), Blueprints().GetValue(WBP_2)}),
+              (std::array{0, 0, 0}));
 }
 
 TEST_F(ShopTest, OnlyTheLowerBlueprintsFuse) {
