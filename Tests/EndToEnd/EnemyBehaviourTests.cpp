@@ -142,6 +142,21 @@ TEST_F(EnemyBehaviour, ACaravanRoundsAnIslandTacksUpwindAndStartsOver) {
     EXPECT_TRUE(AwaitArrival(enemy, start, 1.0f, 10.0));
 }
 
+TEST_F(EnemyBehaviour, AWandererWithOnePointLiesToThereInsteadOfCirclingIt) {
+    MovePlayer(FarAway);
+    const Vector3 station = OpenWater + Vector3{60.0f, 0.0f, -40.0f};
+    Enemy& enemy = Spawn("scavenger_boat", OpenWater, AddHome(OpenWater, R"("waypoints": [[70, -170]])"));
+    ASSERT_EQ(StateOf(enemy), WANDER);
+    ASSERT_TRUE(AwaitArrival(enemy, station, 17.0f, 30.0));
+    const auto speed = [&] { return enemy.GetRigidbody()->LinearVelocity().Magnitude(); };
+    EXPECT_TRUE(Game().RunUntil([&] { return speed() < 1.0f; }, 20.0));
+    for (int second = 0; second < 90; ++second) {
+        Game().Wait(1.0);
+        ASSERT_LT(Vector3::Distance(PositionOf(enemy), station), 75.0f) << second;
+    }
+    EXPECT_EQ(StateOf(enemy), WANDER);
+}
+
 TEST_F(EnemyBehaviour, AShipTurnsOnWhoeverAttacksItsAlly) {
     Player().unitEntity->SetInvulnerable(true);
     auto& home = AddHome(OpenWater);
