@@ -157,6 +157,34 @@ TEST_F(EnemyBehaviour, AWandererWithOnePointLiesToThereInsteadOfCirclingIt) {
     EXPECT_EQ(StateOf(enemy), WANDER);
 }
 
+TEST_F(EnemyBehaviour, AShipThatRunsOntoAShoreComesOffItAndSailsHome) {
+    // Two rocks of the second sea, where a brig under full sail ran its bow in and could not turn away.
+    Game().Load("Map_2");
+    for (const auto& zone : FindAllInScene<Corvane::Zones::BaseZoneSpawner>()) {
+        zone->GetGameObject().SetActive(false);
+    }
+    Game().Step(2);
+    MovePlayer({0.0f, 0.0f, -150.0f});
+    const Vector3 home{250.0f, 0.0f, -445.0f};
+    auto& zone = AddHome(home, R"("returnRadius": 220, "waypoints": [[268, -475], [247, -478], [227, -465],
+        [219, -443], [225, -422], [242, -411], [264, -417], [279, -435], [280, -459]])");
+    struct Case {
+        float runUp;
+        float yaw;
+    };
+    for (const auto& [runUp, yaw] : {Case{10.0f, 60.0f}, {20.0f, 69.0f}, {30.0f, 78.0f}}) {
+        SCOPED_TRACE(yaw);
+        const Vector3 heading = Quaternion::AngleAxis(yaw, Vector3::Up) * Vector3::Forward;
+        Enemy& enemy = Spawn("gold_brig", Vector3{349.0f, 0.0f, -456.0f} - heading * runUp, zone);
+        enemy.GetRigidbody()->SetRotation(Quaternion::LookRotation(heading));
+        enemy.GetRigidbody()->SetLinearVelocity(heading * 11.0f);
+        Game().Wait(3.0);
+        EXPECT_TRUE(AwaitArrival(enemy, home, 50.0f, 40.0)) << PositionOf(enemy).x << ", " << PositionOf(enemy).z;
+        Sink(enemy);
+        Game().Wait(1.0);
+    }
+}
+
 TEST_F(EnemyBehaviour, AShipTurnsOnWhoeverAttacksItsAlly) {
     Player().unitEntity->SetInvulnerable(true);
     auto& home = AddHome(OpenWater);

@@ -11,13 +11,17 @@ using namespace Engine;
 namespace {
 
 constexpr float TackMargin = 5.0f; ///< Degrees outside the upwind angle, where the wind has its full strength.
+/// Of the sail's pull, while the course lies abaft the beam and the ship comes round to it. Under full sail a hull
+/// whose bow has run onto a shore is pressed so hard against it that it cannot turn away.
+constexpr float ComingAboutThrottle = 0.3f;
 
 } // namespace
 
-void AISailingInputStrategy::OnDirectionUpdated(Vector3, float) {
+void AISailingInputStrategy::OnDirectionUpdated(Vector3 forward, float) {
     if (_desiredDirection != Vector3::Zero) {
-        _inputDirection = _ignoreWindLimit ? _desiredDirection : SailableCourse();
+        _course = _ignoreWindLimit ? _desiredDirection : SailableCourse();
     }
+    _inputDirection = Vector3::Dot(forward, _course) < 0.0f ? _course * ComingAboutThrottle : _course;
 }
 
 Vector3 AISailingInputStrategy::SailableCourse() const {

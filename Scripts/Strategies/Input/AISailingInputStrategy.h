@@ -12,7 +12,8 @@ class ShipModel;
 
 namespace Corvane::Strategies::Input {
 
-/// Steers the course it is given, or the nearer tack when that course lies too close to the wind.
+/// Steers the course it is given, or the nearer tack when that course lies too close to the wind. It eases the sail
+/// while the course lies behind it.
 class AISailingInputStrategy final : public IDesiredDirectionInputStrategy {
 public:
     AISailingInputStrategy(const Game::Wind& wind, const Ship::Data::ShipModel& model) : _wind(&wind), _model(&model) {}
@@ -32,7 +33,8 @@ private:
 
     const Game::Wind* _wind;
     const Ship::Data::ShipModel* _model;
-    Engine::Vector3 _inputDirection;
+    Engine::Vector3 _course;
+    Engine::Vector3 _inputDirection; ///< The course, shorter while the ship comes round to it.
     Engine::Vector3 _desiredDirection;
     bool _hasInput = true;
     bool _ignoreWindLimit = false;
