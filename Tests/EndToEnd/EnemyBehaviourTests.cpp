@@ -73,6 +73,18 @@ TEST_F(EnemyBehaviour, GunshipsComeBroadsideAndHitOnceTheyHaveAReason) {
     }
 }
 
+TEST_F(EnemyBehaviour, TwoRaidersOfTheFirstSeaBeatAPlayerWhoDoesNothingWithinAMinute) {
+    auto& home = AddHome(OpenWater, R"("returnRadius": 300, "waypoints": [[50, -130], [40, -150]])");
+    Spawn("raider_tartane", Abeam, home);
+    Spawn("raider_tartane", OpenWater - Vector3{40.0f, 0.0f, 0.0f}, home);
+    const auto hull = Player().unitEntity->GetHealthComponent();
+    const auto crew = Player().unitEntity->crewComponent;
+    const auto isBeaten = [&] { return hull->Health() <= 0.0f || crew->Health() <= 0.0f; };
+    EXPECT_FALSE(Game().RunUntil(isBeaten, 10.0)) << "A fight takes a while";
+    EXPECT_GT(PlayersLoss(), 30.0f);
+    EXPECT_TRUE(Game().RunUntil(isBeaten, 35.0)) << hull->Health() << " " << crew->Health();
+}
+
 TEST_F(EnemyBehaviour, AShipLuredOutOfItsZoneGoesHomeAndRidesAtAnchor) {
     Player().unitEntity->SetInvulnerable(true);
     const Vector3 berth = OpenWater + Vector3{0.0f, 0.0f, -70.0f};
