@@ -3,6 +3,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/RectTransform.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Markers/FlagMarker.h"
 #include "Scripts/Markers/WorldMarker.h"
@@ -125,6 +126,37 @@ void MarkersController::LateUpdate() {
             UpdateWorld(data, target->GetWorldMarkerRule(), position, distance);
         } else {
             UpdateEdge(data, position, distance);
+        }
+    }
+    SpreadEdgeMarkers();
+}
+
+void MarkersController::SpreadEdgeMarkers() {
+    _edgeMarkers.clear();
+    for (auto& [target, data] : _markers) {
+        if (data.isVisible && data.type != MarkerType::Directional && data.type != MarkerType::World) {
+            _edgeMarkers.push_back(data.marker.As<UIMarker>().Get());
+        }
+    }
+    // A few rounds of pushing each overlapping pair apart, by half the overlap each, along the edge they share: that
+    // is the way they overlap least, for their size.
+    constexpr int Rounds = 4;
+    for (int round = 0; round < Rounds; ++round) {
+        for (size_t first = 0; first < _edgeMarkers.size(); ++first) {
+            for (size_t second = first + 1; second < _edgeMarkers.size(); ++second) {
+                RectTransform& a = RectTransform::Of(*_edgeMarkers[first]);
+                RectTransform& b = RectTransform::Of(*_edgeMarkers[second]);
+                const Vector2 apart = b.AnchoredPosition() - a.AnchoredPosition();
+                const Vector2 overlap = UIMarker::Footprint - Vector2{std::abs(apart.x), std::abs(apart.y)};
+                if (overlap.x <= 0.0f || overlap.y <= 0.0f) {
+                    continue;
+                }
+                const bool isSideBySide = overlap.y / UIMarker::Footprint.y <= overlap.x / UIMarker::Footprint.x;
+                const Vector2 push = isSideBySide ? Vector2{0.0f, apart.y >= 0.0f ? overlap.y : -overlap.y}
+                                                  : Vector2{apart.x >= 0.0f ? overlap.x : -overlap.x, 0.0f};
+                _edgeMarkers[first]->MoveWithinMargin(push * -0.5f);
+                _edgeMarkers[second]->MoveWithinMargin(push * 0.5f);
+            }
         }
     }
 }

@@ -23,6 +23,7 @@ class Hold;
 namespace Corvane::Markers {
 
 class Marker;
+class UIMarker;
 
 /// What the HUD keeps for one marked target.
 struct MarkerData {
@@ -58,6 +59,8 @@ private:
     void UpdateDirectional(MarkerData& data, Engine::Vector3 position, float distance) const;
     void UpdateWorld(MarkerData& data, const WorldMarkerRule& rule, Engine::Vector3 position, float distance) const;
     void UpdateEdge(MarkerData& data, Engine::Vector3 position, float distance) const;
+    /// Moves edge markers that would cover each other apart along the edge.
+    void SpreadEdgeMarkers();
     bool IsOffScreen(Engine::Vector3 position) const;
     /// How full the hold is, in 0..1; nothing while it carries no ore.
     std::optional<float> HoldFillWithOre() const;
@@ -68,6 +71,7 @@ private:
     Engine::Ref<Engine::Transform> _playerTransform;
     Engine::Ref<Holding::Hold> _playerHold;
     bool _suppressed = false;
+    std::vector<UIMarker*> _edgeMarkers; ///< Reused by every frame's spreading.
 };
 
 } // namespace Corvane::Markers

@@ -35,6 +35,14 @@ void UIMarker::SetScreenPosition(Vector2 viewportPosition, Vector2 playerViewpor
     rect.SetAnchoredPosition((point - Anchor::Center) * size);
 }
 
+void UIMarker::MoveWithinMargin(Vector2 offset) {
+    RectTransform& rect = RectTransform::Of(*this);
+    const Vector2 half = rect.ParentRect()->Size() * 0.5f;
+    const Vector2 position = rect.AnchoredPosition() + offset;
+    rect.SetAnchoredPosition({Math::Clamp(position.x, margin.left - half.x, half.x - margin.right),
+                              Math::Clamp(position.y, margin.bottom - half.y, half.y - margin.top)});
+}
+
 void UIMarker::SetDistance(float distance) {
     distanceText->SetText(fmt::format("{0} m", Math::RoundToInt(distance)));
 }
