@@ -13,8 +13,8 @@ using namespace Corvane::Markers;
 
 namespace {
 
-/// Keeps the markers clear of the counters and the wind dial above and the cargo bar below.
-constexpr Insets EdgeMargin{100.0f, 480.0f, 100.0f, 310.0f};
+/// Keeps the markers clear of the counters and the wind dial above and the helm and the cargo bar below.
+constexpr Insets EdgeMargin{100.0f, 480.0f, 100.0f, 760.0f};
 
 // World units from the ship's middle, outside the longest hull.
 constexpr float PlateDistance = 19.0f;

@@ -17,7 +17,7 @@ public:
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Text> distanceText;
     /// The room that an icon with its distance below needs, in canvas units.
-    static constexpr Engine::Vector2 Footprint{110.0f, 150.0f};
+    static constexpr Engine::Vector2 Footprint{170.0f, 150.0f};
 
     Engine::Insets margin{50.0f, 50.0f, 50.0f, 100.0f}; ///< From the edges of its parent, in canvas units.
 
