@@ -6,6 +6,7 @@
 #include "Scripts/Units/Enemies/Components/EnemyFireComponent.h"
 #include "Scripts/Units/Enemies/FSM/States/EnemyBoardingState.h"
 #include "Scripts/Units/Enemies/FSM/States/RamState.h"
+#include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 
 namespace Tests {
@@ -83,6 +84,34 @@ TEST_F(EnemyBehaviour, TwoRaidersOfTheFirstSeaBeatAPlayerWhoDoesNothingWithinAMi
     EXPECT_FALSE(Game().RunUntil(isBeaten, 10.0)) << "A fight takes a while";
     EXPECT_GT(PlayersLoss(), 30.0f);
     EXPECT_TRUE(Game().RunUntil(isBeaten, 35.0)) << hull->Health() << " " << crew->Health();
+}
+
+TEST_F(EnemyBehaviour, EveryGunshipCirclesWithinReachOfItsBroadside) {
+    // A ship circles its target at four fifths of its longest gun's reach, or farther. Where that lies at the edge of
+    // its broadside's reach, the broadside all but always misses.
+    constexpr float CircleShare = 0.8f;
+    constexpr float MostOfTheBroadsidesReach = 0.95f;
+    using Corvane::Units::Data::BehaviorType;
+    using StatsSystem::Data::WeaponStatType;
+    for (const auto* const model : PerRun<Content::UnitCatalogue>().enemies) {
+        const BehaviorType behavior = model->behaviorModel->behavior;
+        if (behavior != BehaviorType::Aggressive && behavior != BehaviorType::Defensive &&
+            behavior != BehaviorType::Pursuer) {
+            continue;
+        }
+        float broadside = 0.0f;
+        float longest = 0.0f;
+        for (const auto& side : model->sideWeapons) {
+            for (const auto& [spot, gun] : side.weapons) {
+                const float range = gun != nullptr ? gun->BaseStats().GetOr(WeaponStatType::Range) : 0.0f;
+                longest = std::max(longest, range);
+                const bool isBroadside =
+                    side.side == Corvane::Ship::ShipSideType::Left || side.side == Corvane::Ship::ShipSideType::Right;
+                broadside = std::max(broadside, isBroadside ? range : 0.0f);
+            }
+        }
+        EXPECT_LE(longest * CircleShare, broadside * MostOfTheBroadsidesReach) << model->id;
+    }
 }
 
 TEST_F(EnemyBehaviour, AShipLuredOutOfItsZoneGoesHomeAndRidesAtAnchor) {
