@@ -181,7 +181,14 @@ TEST_F(Zone, EverySeaFillsAndKeepsItsWaypointsWithinReach) {
 }
 
 /// Ten minutes on each sea, looked at every second: a ship under sail either gets somewhere or has a reason not to.
-class EverySea : public Zone, public testing::WithParamInterface<const char*> {};
+/// On two different runs of chance.
+class EverySea : public Zone, public testing::WithParamInterface<std::tuple<std::string, uint64_t>> {
+protected:
+    void SetUp() override {
+        options.seed = std::get<1>(GetParam());
+        Zone::SetUp();
+    }
+};
 
 TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
     using namespace Corvane::Units::Enemies::FSM::FSMStates;
@@ -190,7 +197,7 @@ TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
     constexpr float CircleRadius = 15.0f; // As close, while turning through two whole rounds: circling.
     constexpr float CircleTurn = 720.0f;  // Counted only under way, at a unit a second or more.
     Player().unitEntity->SetInvulnerable(true);
-    Game().Load(GetParam());
+    Game().Load(std::get<0>(GetParam()));
     Game().Wait(1.0);
     struct Track {
         std::vector<Vector3> positions;
@@ -235,7 +242,11 @@ TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zone, EverySea, testing::Values("Map_1", "Map_2", "Map_3"));
+INSTANTIATE_TEST_SUITE_P(
+    Zone, EverySea,
+    testing::Combine(testing::Values(std::string("Map_1"), std::string("Map_2"), std::string("Map_3")),
+                     testing::Values(uint64_t{1}, uint64_t{4})),
+    [](const auto& info) { return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param)); });
 
 } // namespace
 
