@@ -6,6 +6,7 @@
 #include "Scripts/Units/Enemies/Components/EnemyFireComponent.h"
 #include "Scripts/Units/Enemies/FSM/States/EnemyBoardingState.h"
 #include "Scripts/Units/Enemies/FSM/States/RamState.h"
+#include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 
 namespace Tests {
@@ -70,6 +71,46 @@ TEST_F(EnemyBehaviour, GunshipsComeBroadsideAndHitOnceTheyHaveAReason) {
         EXPECT_EQ(Player().unitEntity->LastAttacker(), enemy.unitEntity);
         Sink(enemy);
         Game().Wait(2.0);
+    }
+}
+
+TEST_F(EnemyBehaviour, TwoRaidersOfTheFirstSeaBeatAPlayerWhoDoesNothingWithinAMinute) {
+    auto& home = AddHome(OpenWater, R"("returnRadius": 300, "waypoints": [[50, -130], [40, -150]])");
+    Spawn("raider_tartane", Abeam, home);
+    Spawn("raider_tartane", OpenWater - Vector3{40.0f, 0.0f, 0.0f}, home);
+    const auto hull = Player().unitEntity->GetHealthComponent();
+    const auto crew = Player().unitEntity->crewComponent;
+    const auto isBeaten = [&] { return hull->Health() <= 0.0f || crew->Health() <= 0.0f; };
+    EXPECT_FALSE(Game().RunUntil(isBeaten, 10.0)) << "A fight takes a while";
+    EXPECT_GT(PlayersLoss(), 30.0f);
+    EXPECT_TRUE(Game().RunUntil(isBeaten, 35.0)) << hull->Health() << " " << crew->Health();
+}
+
+TEST_F(EnemyBehaviour, EveryGunshipCirclesWithinReachOfItsBroadside) {
+    // A ship circles its target at four fifths of its longest gun's reach, or farther. Where that lies at the edge of
+    // its broadside's reach, the broadside all but always misses.
+    constexpr float CircleShare = 0.8f;
+    constexpr float MostOfTheBroadsidesReach = 0.95f;
+    using Corvane::Units::Data::BehaviorType;
+    using StatsSystem::Data::WeaponStatType;
+    for (const auto* const model : PerRun<Content::UnitCatalogue>().enemies) {
+        const BehaviorType behavior = model->behaviorModel->behavior;
+        if (behavior != BehaviorType::Aggressive && behavior != BehaviorType::Defensive &&
+            behavior != BehaviorType::Pursuer) {
+            continue;
+        }
+        float broadside = 0.0f;
+        float longest = 0.0f;
+        for (const auto& side : model->sideWeapons) {
+            for (const auto& [spot, gun] : side.weapons) {
+                const float range = gun != nullptr ? gun->BaseStats().GetOr(WeaponStatType::Range) : 0.0f;
+                longest = std::max(longest, range);
+                const bool isBroadside =
+                    side.side == Corvane::Ship::ShipSideType::Left || side.side == Corvane::Ship::ShipSideType::Right;
+                broadside = std::max(broadside, isBroadside ? range : 0.0f);
+            }
+        }
+        EXPECT_LE(longest * CircleShare, broadside * MostOfTheBroadsidesReach) << model->id;
     }
 }
 
@@ -140,6 +181,49 @@ TEST_F(EnemyBehaviour, ACaravanRoundsAnIslandTacksUpwindAndStartsOver) {
     ASSERT_TRUE(AwaitArrival(enemy, {170.0f, 0.0f, 90.0f}, 28.0f, 70.0));
     ASSERT_TRUE(AwaitArrival(enemy, {190.0f, 0.0f, -60.0f}, 28.0f, 45.0));
     EXPECT_TRUE(AwaitArrival(enemy, start, 1.0f, 10.0));
+}
+
+TEST_F(EnemyBehaviour, AWandererWithOnePointLiesToThereInsteadOfCirclingIt) {
+    MovePlayer(FarAway);
+    const Vector3 station = OpenWater + Vector3{60.0f, 0.0f, -40.0f};
+    Enemy& enemy = Spawn("scavenger_boat", OpenWater, AddHome(OpenWater, R"("waypoints": [[70, -170]])"));
+    ASSERT_EQ(StateOf(enemy), WANDER);
+    ASSERT_TRUE(AwaitArrival(enemy, station, 17.0f, 30.0));
+    const auto speed = [&] { return enemy.GetRigidbody()->LinearVelocity().Magnitude(); };
+    EXPECT_TRUE(Game().RunUntil([&] { return speed() < 1.0f; }, 20.0));
+    for (int second = 0; second < 90; ++second) {
+        Game().Wait(1.0);
+        ASSERT_LT(Vector3::Distance(PositionOf(enemy), station), 75.0f) << second;
+    }
+    EXPECT_EQ(StateOf(enemy), WANDER);
+}
+
+TEST_F(EnemyBehaviour, AShipThatRunsOntoAShoreComesOffItAndSailsHome) {
+    // Two rocks of the second sea, where a brig under full sail ran its bow in and could not turn away.
+    Game().Load("Map_2");
+    for (const auto& zone : FindAllInScene<Corvane::Zones::BaseZoneSpawner>()) {
+        zone->GetGameObject().SetActive(false);
+    }
+    Game().Step(2);
+    MovePlayer({0.0f, 0.0f, -150.0f});
+    const Vector3 home{250.0f, 0.0f, -445.0f};
+    auto& zone = AddHome(home, R"("returnRadius": 220, "waypoints": [[268, -475], [247, -478], [227, -465],
+        [219, -443], [225, -422], [242, -411], [264, -417], [279, -435], [280, -459]])");
+    struct Case {
+        float runUp;
+        float yaw;
+    };
+    for (const auto& [runUp, yaw] : {Case{10.0f, 60.0f}, {20.0f, 69.0f}, {30.0f, 78.0f}}) {
+        SCOPED_TRACE(yaw);
+        const Vector3 heading = Quaternion::AngleAxis(yaw, Vector3::Up) * Vector3::Forward;
+        Enemy& enemy = Spawn("gold_brig", Vector3{349.0f, 0.0f, -456.0f} - heading * runUp, zone);
+        enemy.GetRigidbody()->SetRotation(Quaternion::LookRotation(heading));
+        enemy.GetRigidbody()->SetLinearVelocity(heading * 11.0f);
+        Game().Wait(3.0);
+        EXPECT_TRUE(AwaitArrival(enemy, home, 50.0f, 40.0)) << PositionOf(enemy).x << ", " << PositionOf(enemy).z;
+        Sink(enemy);
+        Game().Wait(1.0);
+    }
 }
 
 TEST_F(EnemyBehaviour, AShipTurnsOnWhoeverAttacksItsAlly) {

@@ -1,8 +1,11 @@
+#include "Content/Ships/ShipCatalogue.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/Navigation/Items/DynamicGridItem.h"
+#include "Scripts/Navigation/NavigationAgent.h"
 #include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
+#include "Scripts/Strategies/Input/AISailingInputStrategy.h"
 #include "Tests/EndToEnd/PortTest.h"
 
 namespace Tests {
@@ -60,6 +63,32 @@ TEST_F(Navigation, PathsTackTowardsTheWind) {
         EXPECT_NE(tacks[index].y, tacks[index - 1].y);
     }
     EXPECT_TRUE(FindPath({44, 40}, {40, 40}, 60.0f).empty());
+}
+
+TEST_F(Navigation, OnlyAShipToldToRerouteSailsRoundAReefThatAppearsAhead) {
+    const Vector2Int reefCell{40, 44};
+    for (const bool reroutes : {true, false}) {
+        SCOPED_TRACE(reroutes);
+        GetGrid().InitializeGrid();
+        GameObject& ship = GameObject::Create("Ship");
+        ship.GetTransform().SetPosition(GetGrid().GridToWorldCenter({40, 40}));
+        Corvane::Strategies::Input::AISailingInputStrategy input(
+            Resolve<Corvane::Game::Wind>(), *PerRun<Content::ShipCatalogue>().Find("pirate_sloop"));
+        NavigationAgent agent(Resolve<Pathfinding::IPathfindingService>(), GetGrid());
+        agent.Init(ship.GetTransform(), input, 0.0f, 600.0f, reroutes);
+        agent.SetDestination(GetGrid().GridToWorldCenter({40, 48}));
+        Block({reefCell});
+        // Sails from point to point of its path, as fast as it can look.
+        bool isOnTheReef = false;
+        for (int step = 0; step < 40 && !agent.IsPathFinished(); ++step) {
+            agent.Update();
+            ship.GetTransform().SetPosition(agent.CurrentTarget());
+            isOnTheReef = isOnTheReef || GetGrid().WorldToGrid(agent.CurrentTarget()) == reefCell;
+        }
+        EXPECT_TRUE(agent.IsPathFinished());
+        EXPECT_EQ(isOnTheReef, !reroutes);
+        ship.Destroy();
+    }
 }
 
 TEST_F(Navigation, AShipHoldsOnlyFreeCellsAndGivesBackOnlyItsOwn) {

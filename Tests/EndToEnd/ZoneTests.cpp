@@ -12,6 +12,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 namespace Tests {
 
@@ -179,31 +180,73 @@ TEST_F(Zone, EverySeaFillsAndKeepsItsWaypointsWithinReach) {
     }
 }
 
-TEST_F(Zone, NoShipOfTheFirstSeaStaysAground) {
-    constexpr double Leg = 15.0;
-    constexpr int MaxStillLegs = 2;
-    Game().Load("Map_1");
+/// Ten minutes on each sea, looked at every second: a ship under sail either gets somewhere or has a reason not to.
+/// On two different runs of chance.
+class EverySea : public Zone, public testing::WithParamInterface<std::tuple<std::string, uint64_t>> {
+protected:
+    void SetUp() override {
+        options.seed = std::get<1>(GetParam());
+        Zone::SetUp();
+    }
+};
+
+TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
+    using namespace Corvane::Units::Enemies::FSM::FSMStates;
+    constexpr size_t Window = 40;         // Seconds looked back over.
+    constexpr float StillDistance = 6.0f; // Never farther than this from where it was on average: aground.
+    constexpr float CircleRadius = 15.0f; // As close, while turning through two whole rounds: circling.
+    constexpr float CircleTurn = 720.0f;  // Counted only under way, at a unit a second or more.
+    Player().unitEntity->SetInvulnerable(true);
+    Game().Load(std::get<0>(GetParam()));
     Game().Wait(1.0);
     struct Track {
-        Vector3 position;
-        int stillLegs = 0;
+        std::vector<Vector3> positions;
+        size_t sailingSeconds = 0; ///< In a row, in a state that should get somewhere.
     };
     std::map<int, Track> tracks;
-    for (int leg = 0; leg < 10; ++leg) {
-        Game().Wait(Leg);
+    for (int second = 0; second < 600; ++second) {
+        Game().Wait(1.0);
         for (const Ref<Enemy>& ship : Afloat()) {
-            using namespace Corvane::Units::Enemies::FSM::FSMStates;
             const std::string_view state = StateOf(*ship);
             Track& track = tracks[ship->GetGameObject().InstanceId()];
-            const bool isStill =
-                Vector3::Distance(std::exchange(track.position, PositionOf(*ship)), PositionOf(*ship)) < 3.0f;
-            track.stillLegs =
-                isStill && state != ANCHORED && state != HIDE && state != BOARDABLE ? track.stillLegs + 1 : 0;
-            ASSERT_LE(track.stillLegs, MaxStillLegs)
-                << ship->Model()->id << " at " << track.position.x << ", " << track.position.z;
+            const bool isSailing = state == WANDER || state == CARAVAN || state == CHASE || state == ESCAPE;
+            track.sailingSeconds = isSailing ? track.sailingSeconds + 1 : 0;
+            track.positions.push_back(PositionOf(*ship));
+            if (track.sailingSeconds < Window) {
+                continue;
+            }
+            const std::span last{track.positions.end() - Window, track.positions.end()};
+            Vector3 centre;
+            for (const Vector3 position : last) {
+                centre += position / static_cast<float>(Window);
+            }
+            float reach = 0.0f;
+            float turned = 0.0f;
+            for (size_t index = 0; index < last.size(); ++index) {
+                reach = std::max(reach, Vector3::Distance(last[index], centre));
+                if (index >= 2) {
+                    const Vector3 before = last[index - 1] - last[index - 2];
+                    const Vector3 after = last[index] - last[index - 1];
+                    turned += before.SqrMagnitude() > 1.0f && after.SqrMagnitude() > 1.0f
+                                  ? Vector3::Angle(before, after)
+                                  : 0.0f;
+                }
+            }
+            const Vector3 where = last.back();
+            ASSERT_GT(reach, StillDistance) << ship->Model()->id << " aground in " << state << " at " << where.x << ", "
+                                            << where.z << " at " << second << " s";
+            ASSERT_FALSE(reach < CircleRadius && turned > CircleTurn)
+                << ship->Model()->id << " circling in " << state << " at " << where.x << ", " << where.z << " at "
+                << second << " s";
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Zone, EverySea,
+    testing::Combine(testing::Values(std::string("Map_1"), std::string("Map_2"), std::string("Map_3")),
+                     testing::Values(uint64_t{1}, uint64_t{4})),
+    [](const auto& info) { return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param)); });
 
 } // namespace
 

@@ -18,10 +18,12 @@ namespace {
 constexpr double WarmUpSeconds = 30.0; ///< Until the first wrecks have gone back to the pool.
 constexpr int MeasuredFrames = 1800;
 constexpr Vector3 Battlefield{10.0f, 0.0f, -130.0f};
+constexpr float BattleSpawnRadius = 110.0f; ///< For forty ships.
+constexpr float BattleReturnRadius = 200.0f;
 
 /// Two navies at war, who replace every loss at once.
 constexpr char BattleZone[] = R"({
-    "name": "Battle", "position": [10, -130], "spawnRadius": 110, "returnRadius": 200, "interval": 0.02, "crewChance": 0,
+    "name": "Battle", "position": [10, -130], "interval": 0.02, "crewChance": 0,
     "factions": {"British": 50, "Spanish": 50}, "enemies": ["raider_sloop", "patrol_sloop", "kings_brig"],
     "waypoints": [[10, -90], [50, -130], [10, -170], [-30, -130]]
 })";
@@ -39,6 +41,11 @@ Zones::ZoneSpawner& StartBattle(Drive::Driver& game, int ships) {
 
     Json zone = Json::Parse(BattleZone, "Battle");
     zone.Set("maxAlive", ships);
+    // Every ship holds a few cells of the grid, and a new one needs free water out of sight: a bigger fleet needs
+    // more sea to keep its numbers.
+    const float spread = std::max(1.0f, std::sqrt(static_cast<float>(ships) / 40.0f));
+    zone.Set("spawnRadius", BattleSpawnRadius * spread);
+    zone.Set("returnRadius", BattleReturnRadius * spread);
     return static_cast<Zones::ZoneSpawner&>(Content::AddZone(GameObject::Create("Zones"), JsonReader(zone, "Battle")));
 }
 

@@ -12,7 +12,8 @@ class ShipModel;
 
 namespace Corvane::Strategies::Input {
 
-/// Steers the course it is given, or the nearer tack when that course lies too close to the wind.
+/// Steers the course it is given, or the nearer tack when that course lies too close to the wind. It eases the sail
+/// while the course lies behind it.
 class AISailingInputStrategy final : public IDesiredDirectionInputStrategy {
 public:
     AISailingInputStrategy(const Game::Wind& wind, const Ship::Data::ShipModel& model) : _wind(&wind), _model(&model) {}
@@ -24,18 +25,27 @@ public:
 
     /// With zero it steers on as before.
     void SetDesiredDirection(Engine::Vector3 desired) override { _desiredDirection = desired.Normalized(); }
+    /// For so many seconds, sails away from where the bow pointed when this was called, whatever it is told.
+    void ComeAway(float seconds);
+    /// Under full sail on the course it was told, neither coming round to it nor coming away.
+    bool IsUnderFullSail() const {
+        return _hasInput && _comeAwaySeconds <= 0.0f && _inputDirection.SqrMagnitude() > 0.5f;
+    }
     bool IgnoreWindLimit() const override { return _ignoreWindLimit; }
     void SetIgnoreWindLimit(bool ignores) override { _ignoreWindLimit = ignores; }
 
 private:
-    Engine::Vector3 SailableCourse() const;
+    Engine::Vector3 SailableCourse(Engine::Vector3 course) const;
 
     const Game::Wind* _wind;
     const Ship::Data::ShipModel* _model;
-    Engine::Vector3 _inputDirection;
+    Engine::Vector3 _course;
+    Engine::Vector3 _inputDirection; ///< The course, shorter while the ship comes round to it.
     Engine::Vector3 _desiredDirection;
     bool _hasInput = true;
     bool _ignoreWindLimit = false;
+    float _comeAwaySeconds = 0.0f;
+    Engine::Vector3 _awayCourse; ///< Zero until the first step of coming away.
 };
 
 } // namespace Corvane::Strategies::Input

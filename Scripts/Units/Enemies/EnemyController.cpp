@@ -14,6 +14,7 @@
 #include "Scripts/Ship/Components/ShipPhysicsComponent.h"
 #include "Scripts/Ship/Components/ShipSelector.h"
 #include "Scripts/Ship/Data/ShipModel.h"
+#include "Scripts/Strategies/Input/AISailingInputStrategy.h"
 #include "Scripts/Strategies/Input/IDesiredDirectionInputStrategy.h"
 #include "Scripts/Strategies/Input/IInputStrategyFactory.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
@@ -68,6 +69,8 @@ void EnemyController::Init(const Data::AIUnitModel& model, Factions::Faction fac
                            bool spawnWithCrew) {
     _model = &model;
     _spawnWithCrew = spawnWithCrew;
+    _agroundSeconds = 0.0f;
+    _agroundSince = position;
     _spawner = &zone;
     _camera = Camera::Main();
     _combatScaling = {};
@@ -127,6 +130,28 @@ void EnemyController::FixedUpdate() {
     }
     _stateMachine->OnLogic();
     _targeting->Tick(Time::FixedDeltaTime, *unitEntity, *_model, *_stateMachine, *_blackboard, *fireComponent);
+    CheckAground();
+}
+
+void EnemyController::CheckAground() {
+    // A ship that makes no way under full sail has run onto something that its rudder cannot turn it off.
+    constexpr float AgroundDistance = 3.0f;
+    constexpr float AgroundSeconds = 3.0f;
+    constexpr float ComeAwaySeconds = 4.0f;
+    const auto sailing = std::dynamic_pointer_cast<Strategies::Input::AISailingInputStrategy>(_input);
+    const bool isUnderSail = sailing && sailing->IsUnderFullSail() && movementComponent->IsEnabled() &&
+                             movementComponent->speedMultiplier > 0.0f && !GetRigidbody()->IsKinematic();
+    const Vector3 position = GetTransform().Position();
+    if (!isUnderSail || Vector3::Distance(position, _agroundSince) > AgroundDistance) {
+        _agroundSince = position;
+        _agroundSeconds = 0.0f;
+        return;
+    }
+    _agroundSeconds += Time::FixedDeltaTime;
+    if (_agroundSeconds >= AgroundSeconds) {
+        _agroundSeconds = 0.0f;
+        sailing->ComeAway(ComeAwaySeconds);
+    }
 }
 
 Ref<Rigidbody> EnemyController::GetRigidbody() const {

@@ -118,6 +118,8 @@ private:
     void InitAgent();
     void CreateStateMachine();
 
+    /// Turns a ship that has run aground away from the shore.
+    void CheckAground();
     void HandleBecomeBoardable();
     void Death();
     void ReturnToPool();
@@ -139,6 +141,8 @@ private:
     const Data::AIUnitModel* _model = nullptr;
     Engine::Ref<Interfaces::IShipSpawner> _spawner;
     bool _spawnWithCrew = false;
+    float _agroundSeconds = 0.0f; ///< Under sail, and no farther than a few units from where it was then.
+    Engine::Vector3 _agroundSince;
     Loot _dropMap;
     EnemyShipInitializer::Hull _ship;
     std::shared_ptr<Strategies::Input::IDesiredDirectionInputStrategy> _input;

@@ -10,6 +10,7 @@
 #include "Scripts/Markers/DirectionalMarker.h"
 #include "Scripts/Markers/FlagMarker.h"
 #include "Scripts/Markers/MarkersController.h"
+#include "Scripts/Markers/UIMarker.h"
 #include "Scripts/Structures/BlackMarket.h"
 #include "Scripts/UI/Buttons/BoardingAttachedButton.h"
 #include "Scripts/UI/Health/AttachedHealthBar.h"
@@ -141,6 +142,24 @@ TEST_F(WorldWidgetsTest, AFlagStandsAtTheEdgeAndStaysKnownUntilItIsReused) {
     ship.GetGameObject().Destroy();
     Game().Wait(0.3);
     EXPECT_EQ(FindInScene<FlagMarker>()->GetTransform().LocalScale(), Vector3::Zero);
+}
+
+TEST_F(WorldWidgetsTest, FlagsInNearlyOneDirectionStandApartAlongTheEdge) {
+    Landmark& near = Mark(MarkerType::Faction);
+    Landmark& far = Mark(MarkerType::Faction);
+    MoveTo(near, {-300.0f, 0.0f, 10.0f});
+    MoveTo(far, {-600.0f, 0.0f, 0.0f});
+    std::vector<Vector2> places;
+    for (const Ref<FlagMarker>& flag : FindAllInScene<FlagMarker>()) {
+        const RectTransform& rect = RectTransform::Of(*flag);
+        if (rect.LocalScale() == Vector3::Zero) {
+            continue;
+        }
+        EXPECT_NEAR(rect.AnchoredPosition().x, flag->margin.left - 768.0f, 0.5f) << "Still at the left edge";
+        places.push_back(rect.AnchoredPosition());
+    }
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_GE(std::abs(places[0].y - places[1].y), FindInScene<FlagMarker>()->footprint.height - 0.5f);
 }
 
 TEST_F(WorldWidgetsTest, PointersShowByTheirKindsRule) {

@@ -11,6 +11,8 @@ namespace {
 // The least and the most seconds that it gives to one waypoint.
 constexpr float RepathInterval = 0.5f;
 constexpr float MaxStuckTime = 3.0f;
+/// How far a ship lying to at the one point of its route may drift before it sails back.
+constexpr float StationDrift = 60.0f;
 
 } // namespace
 
@@ -19,6 +21,7 @@ WanderState::WanderState(Game::Blackboard& blackboard)
 
 void WanderState::OnEnter() {
     BaseEnemyState::OnEnter();
+    _isOnStation = false;
     if (!_waypoints.empty()) {
         HeadFor(NearestOf(_waypoints));
     }
@@ -29,11 +32,29 @@ void WanderState::OnLogic() {
     if (_waypoints.empty()) {
         return;
     }
+    if (_waypoints.size() == 1 && KeepsStation()) {
+        return;
+    }
     _agent->Update();
     _repathTimer += Time::FixedDeltaTime;
     if (_repathTimer >= (_agent->IsPathFinished() ? RepathInterval : MaxStuckTime)) {
         HeadFor((_index + 1) % _waypoints.size());
     }
+}
+
+bool WanderState::KeepsStation() {
+    // Heading for the same point again as soon as it is reached would only send the ship round and round it.
+    if (_isOnStation) {
+        _isOnStation = IsWithin(_waypoints.front()->Position(), StationDrift);
+        if (!_isOnStation) {
+            _input->ToggleInput(true);
+            HeadFor(0);
+        }
+    } else if (_agent->IsPathFinished()) {
+        _isOnStation = true;
+        _input->ToggleInput(false);
+    }
+    return _isOnStation;
 }
 
 void WanderState::HeadFor(size_t index) {

@@ -4,7 +4,8 @@
 
 namespace Corvane::Units::Enemies::FSM::States {
 
-/// Meanders about its zone: it heads for each of its waypoints in turn, but only for a few seconds.
+/// Meanders about its zone: it heads for each of its waypoints in turn, but only for a few seconds. A ship with one
+/// waypoint lies to there, and sails back whenever it has drifted off.
 class WanderState final : public BaseEnemyState {
 public:
     explicit WanderState(Game::Blackboard& blackboard);
@@ -14,10 +15,13 @@ public:
 
 private:
     void HeadFor(size_t index);
+    /// True while a ship with a single waypoint lies to at it.
+    bool KeepsStation();
 
     Waypoints _waypoints;
     size_t _index = 0;
     float _repathTimer = 0.0f;
+    bool _isOnStation = false;
 };
 
 } // namespace Corvane::Units::Enemies::FSM::States
