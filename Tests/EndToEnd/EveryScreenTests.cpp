@@ -144,6 +144,9 @@ protected:
         };
     }
 
+    /// A touch of the stick: a player who leaves it alone is shown how to steer, without the HUD.
+    static constexpr const char* WakeUp = "stick 0 0\nwait 0.1\nrelease\nwait 0.5";
+
     std::function<void()> Taps(std::string script) {
         return [this, script] { Play(script); };
     }
@@ -264,7 +267,8 @@ protected:
         using namespace UI::Dialogs;
         using namespace Structures;
         return {
-            {"The sea", "Map_1", {Taps("wait 0.1")}},
+            {"The sea", "Map_1", {Taps(WakeUp)}},
+            {"A pause", "Map_1", {Taps(std::string(WakeUp) + "\ntap Pause\nwait 0.5")}},
             {"The camps",
              "Map_1",
              {ReturnsAndReaches(First<BlueprintExchangeCamp>, "BlueprintDialog"),
