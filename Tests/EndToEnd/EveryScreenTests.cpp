@@ -84,16 +84,33 @@ Ref<Control> ControlOf(const GameObject& object) {
     return object.GetComponentInParent<Control>();
 }
 
-/// Whether the player sees the entry, rather than something of another control drawn over its middle.
-bool IsSeen(const UiEntry& entry) {
+/// The screen or dialog that an object belongs to: the one right under its outermost canvas.
+const Transform& LayerOf(const GameObject& object) {
+    const Transform* layer = &object.GetTransform();
+    for (Ref<Transform> link = object.GetTransform(); link; link = link->Parent()) {
+        if (link->Parent() && link->Parent()->GetGameObject().GetComponent<Canvas>()) {
+            layer = &*link;
+        }
+    }
+    return *layer;
+}
+
+/// What the player would touch at the middle of the entry, when that is not the entry itself or a part of its control.
+Ref<GameObject> CoverOf(const UiEntry& entry) {
     const Ref<GameObject> top = UiHitTest::Top(entry.rect.Center());
     if (!top) {
-        return true;
+        return nullptr;
     }
     const Transform& mine = entry.object->GetTransform();
     const Ref<Control> control = ControlOf(*entry.object);
-    return mine.IsChildOf(top->GetTransform()) || top->GetTransform().IsChildOf(mine) ||
-           (control && ControlOf(*top) == control);
+    const bool isMine = mine.IsChildOf(top->GetTransform()) || top->GetTransform().IsChildOf(mine) ||
+                        (control && ControlOf(*top) == control);
+    return isMine ? nullptr : top;
+}
+
+/// Such as a card that fills the screen, and may bear words or reach its edges.
+bool FillsTheWidth(const Ref<GameObject>& object, Rect shown) {
+    return shown.width >= CanvasWidth / UnitsPerPixel(*object) - 1.0f;
 }
 
 /// Where a text's letters are on the screen, within what is shown of its rectangle.
@@ -161,11 +178,11 @@ protected:
         };
     }
 
-    /// A camp leaves once its offer has been seen, and comes back after its cooldown: so the player spends a while
-    /// ashore, and comes back to a new sea.
+    /// A camp leaves once its offer has been seen, and comes back after its cooldown: so half a day passes, and the
+    /// player sets out on the sea again.
     std::function<void()> ReturnsAndReaches(std::function<const Component&()> camp, std::string dialog) {
         return [this, reach = Reaches(std::move(camp), std::move(dialog))] {
-            Play("load Port\nskip-hours 12");
+            Play("skip-hours 12");
             PutToSea();
             reach();
         };
@@ -392,14 +409,29 @@ protected:
         const std::vector<UiEntry> entries = ListVisibleUi();
         std::vector<std::pair<const UiEntry*, Rect>> letters;
         std::vector<const UiEntry*> controls;
-        for (const UiEntry& entry : entries) {
-            if (!IsSeen(entry)) {
+        std::map<const GameObject*, size_t> drawOrder;
+        for (size_t index = 0; index < entries.size(); ++index) {
+            drawOrder.emplace(&*entries[index].object, index);
+        }
+        for (size_t index = 0; index < entries.size(); ++index) {
+            const UiEntry& entry = entries[index];
+            const Ref<GameObject> cover = CoverOf(entry);
+            const auto coverOrder = cover ? drawOrder.find(&*cover) : drawOrder.end();
+            if (coverOrder != drawOrder.end() && coverOrder->second > index) {
+                // Under another dialog it is hidden on purpose, and so is a shade under its dialog's frame; under a
+                // piece of its own screen, by mistake.
+                if (&LayerOf(*cover) == &LayerOf(*entry.object) &&
+                    (entry.kind == UiKind::Text || IsControl(entry.kind)) && !FillsTheWidth(entry.object, entry.rect)) {
+                    Fault(entry, fmt::format("is covered by {}", cover->Path()), where);
+                }
                 continue;
             }
             if (IsControl(entry.kind) && entry.isInteractable) {
                 InspectControl(where, entry);
                 InspectMargin(where, entry, entry.rect);
-                controls.push_back(&entry);
+                if (!FillsTheWidth(entry.object, entry.rect)) {
+                    controls.push_back(&entry);
+                }
             }
             if (entry.kind == UiKind::Text) {
                 const Ref<Text> text = entry.object->GetComponent<Text>();
@@ -440,8 +472,8 @@ protected:
         }
         const Rect canvas = RectTransform::Of(*outermost).ScreenRect();
         const float units = UnitsPerPixel(*entry.object);
-        if (shown.width >= canvas.width - 1.0f) {
-            return; // Such as a card that fills the screen.
+        if (FillsTheWidth(entry.object, shown)) {
+            return;
         }
         const float nearest = std::min({shown.x - canvas.x, shown.y - canvas.y, canvas.Max().x - shown.Max().x,
                                         canvas.Max().y - shown.Max().y}) *
