@@ -1,6 +1,8 @@
 #include "Content/Kit/Theme.h"
+#include "Content/Quests/QuestCatalogue.h"
 #include "Content/Tutorial/TutorialCatalogue.h"
 #include "Engine/Scene/Screen.h"
+#include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Control.h"
 #include "Engine/UI/Font.h"
@@ -13,7 +15,10 @@
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Inventory/PortInventory.h"
+#include "Scripts/Questlines/Core/QuestData.h"
+#include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Corvane/MapTransition/MapTransitionDockZone.h"
+#include "Scripts/Questlines/Corvane/UI/QuestlineView.h"
 #include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Services/Localization/LocalizationService.h"
 #include "Scripts/Structures/BlueprintExchangeCamp.h"
@@ -106,6 +111,16 @@ Ref<GameObject> CoverOf(const UiEntry& entry) {
     const bool isMine = mine.IsChildOf(top->GetTransform()) || top->GetTransform().IsChildOf(mine) ||
                         (control && ControlOf(*top) == control);
     return isMine ? nullptr : top;
+}
+
+/// Whether a tween is scaling it or a parent, as it pops in or out: it is judged once it has come to rest.
+bool IsGrowing(const GameObject& object) {
+    for (Ref<Transform> link = object.GetTransform(); link; link = link->Parent()) {
+        if (link->LocalScale() != Vector3::One && Tweens::IsTweening(link)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Such as a card that fills the screen, and may bear words or reach its edges.
@@ -263,13 +278,37 @@ protected:
         };
     }
 
-    std::function<void()> PreviewsCannon() {
-        return [this] {
-            auto& dialog = Find<WeaponPreviewDialog>();
-            dialog.SetItem(Resolve<Game::GameSettings>().GetWeaponByID("Fire_4"));
-            Resolve<UISystem::Dialogs::DialogsManager>().OpenDialog<WeaponPreviewDialog>();
-            Play("wait 0.5");
-        };
+    /// The quest panel with the title of each quest of the campaign, as the player's language gives it.
+    std::vector<std::function<void()>> QuestTitles() {
+        std::vector<std::function<void()>> steps;
+        for (const auto* questline : PerRun<Content::QuestCatalogue>().registry.all) {
+            for (const auto& quest : questline->quests) {
+                steps.emplace_back([this, quest = quest.get()] {
+                    const auto& view = *FindInScene<Questlines::Corvane::UI::QuestlineView>();
+                    view.titleText->SetText(quest->GetLocalizedTitle(&Resolve<LocalizationService>()));
+                    Game().Step(2);
+                });
+            }
+        }
+        return steps;
+    }
+
+    /// The card of each cannon, with its name.
+    std::vector<std::function<void()>> CannonCards() {
+        std::vector<std::function<void()>> steps;
+        for (const auto* weapon : Resolve<Game::GameSettings>().availableWeapon) {
+            steps.emplace_back([this, weapon] {
+                auto& dialog = Find<WeaponPreviewDialog>();
+                dialog.SetItem(weapon);
+                if (dialog.GetGameObject().IsActiveInHierarchy()) {
+                    Game().Step(2);
+                } else {
+                    Resolve<UISystem::Dialogs::DialogsManager>().OpenDialog<WeaponPreviewDialog>();
+                    Play("wait 0.4");
+                }
+            });
+        }
+        return steps;
     }
 
     std::function<void()> ShowsAd() {
@@ -307,7 +346,8 @@ protected:
              "Port",
              {Taps("tap Armory\nwait 0.5\ntap Fire_1\nwait 0.5"), Taps("tap BuyWeapon\nwait 0.5")}},
             {"A cannon", "Port", {Taps("tap Dock_0\nwait 0.5"), Taps("tap OpenEvolution\nwait 0.5")}},
-            {"A new cannon", "Port", {PreviewsCannon()}},
+            {"Every cannon", "Port", CannonCards()},
+            {"Every quest", "Port", QuestTitles()},
             {"A lesson in port", "Port", {Opens<Tutorial::Port::PortTutorialDialog>()}},
             {"The last gate", "Map_3", {DocksAtGate()}},
             {"The first voyage", "Tutorial", VoyageStages()},
@@ -415,6 +455,9 @@ protected:
         }
         for (size_t index = 0; index < entries.size(); ++index) {
             const UiEntry& entry = entries[index];
+            if (IsGrowing(*entry.object)) {
+                continue;
+            }
             const Ref<GameObject> cover = CoverOf(entry);
             const auto coverOrder = cover ? drawOrder.find(&*cover) : drawOrder.end();
             if (coverOrder != drawOrder.end() && coverOrder->second > index) {
