@@ -349,6 +349,7 @@ protected:
             {"Every cannon", "Port", CannonCards()},
             {"Every quest", "Port", QuestTitles()},
             {"A lesson in port", "Port", {Opens<Tutorial::Port::PortTutorialDialog>()}},
+            {"The second gate", "Map_2", {DocksAtGate()}},
             {"The last gate", "Map_3", {DocksAtGate()}},
             {"The first voyage", "Tutorial", VoyageStages()},
             {"An old version", "Bootstrap", {Taps("wait 0.1")}, "", true},
@@ -359,7 +360,7 @@ protected:
     void GoTo(const std::string& scene) {
         if (scene == "Map_1") {
             PutToSea();
-        } else if (scene == "Map_3") {
+        } else if (scene == "Map_2" || scene == "Map_3") {
             Game().Load(scene);
             for (const auto& zone : FindAllInScene<Corvane::Zones::BaseZoneSpawner>()) {
                 zone->GetGameObject().SetActive(false);
