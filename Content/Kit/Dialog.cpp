@@ -38,7 +38,7 @@ Piece<CanvasGroup, DialogParts> Dialog(GameObject& object, std::string_view titl
 
     const auto banner = Banner(body, "Banner", title).Loose().CenterAt(Anchor::Top, 0.0f, -Gap / 2.0f);
     const auto close =
-        IconButton(body, "Close", "Kit/Cross", Tone::Red, 156.0f).Loose().CenterAt(Anchor::TopRight, -60.0f, -36.0f);
+        IconButton(body, "Close", "Kit/Cross", Tone::Red, 156.0f).Loose().CenterAt(Anchor::TopRight, -74.0f, -36.0f);
     return {root.Add<CanvasGroup>(), {background, body, banner.label, *close}};
 }
 

@@ -126,7 +126,8 @@ void BuildPortScene(Container& container) {
     framer.lowestMiddle = RectTransform::Of(*inventories.shipInventory->GetTransform().Find(ShipMiddleName));
     AddCarousel(screen, shipyard);
     AddQuestPanels(screen);
-    AddAdGemsButton(screen).At(Anchor::BottomRight, -2.0f * Kit::Margin, 310.0f);
+    // Far enough in that the longest "Get 5" under it keeps the margin.
+    AddAdGemsButton(screen).At(Anchor::BottomRight, -2.5f * Kit::Margin, 310.0f);
     AddPortTutorial(canvas, screen);
     AddPortShops(canvas, screen);
     AddSettingsDialogs(canvas);

@@ -27,4 +27,15 @@ size_t LogWatch::Take(Severity severity, std::string_view text) {
     });
 }
 
+std::vector<std::string> LogWatch::TakeAll(Severity severity) {
+    std::vector<std::string> taken;
+    for (const Line& line : _lines) {
+        if (line.severity == severity) {
+            taken.push_back(line.text);
+        }
+    }
+    std::erase_if(_lines, [&](const Line& line) { return line.severity == severity; });
+    return taken;
+}
+
 } // namespace Tests

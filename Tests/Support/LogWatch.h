@@ -19,6 +19,9 @@ public:
     size_t TakeWarnings(std::string_view text) { return Take(Engine::Severity::Warning, text); }
     size_t TakeInfos(std::string_view text) { return Take(Engine::Severity::Info, text); }
 
+    /// Removes every line of this severity, and answers them in the order they were logged.
+    std::vector<std::string> TakeAll(Engine::Severity severity);
+
 private:
     struct Line {
         Engine::Severity severity;
