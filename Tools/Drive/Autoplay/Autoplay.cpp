@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/UiListing.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Driver.h"
 
 namespace Drive::Autoplay {
@@ -40,12 +41,24 @@ void Autoplay::Play(Goal goal, double seconds) {
                                                  _captain.Intent(), DescribeScreen()));
         }
         _captain.Act();
+        Narrate();
         if (_milestones.Look()) {
             lastProgressTime = clock.Elapsed();
         }
         Check(lastProgressTime);
     }
     _driver->Touch().Release();
+}
+
+void Autoplay::Narrate() {
+    // What it is about, without the figures that change at every moment.
+    const std::string& intent = _captain.Intent();
+    std::string gist = intent.substr(0, intent.find_first_of("0123456789("));
+    if (std::exchange(_gist, gist) != gist) {
+        const Vector3 position = Lookout::PlayerPosition();
+        Log::Info(fmt::format("autoplay: {} at {} {}: {}", Milestones::FormatTime(_driver->GetClock().Elapsed()),
+                              Math::RoundToInt(position.x), Math::RoundToInt(position.z), intent));
+    }
 }
 
 void Autoplay::HandleLogLine(Severity severity, std::string_view line) {

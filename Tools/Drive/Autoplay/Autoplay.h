@@ -30,6 +30,8 @@ public:
     int MilestoneCount() const { return _milestones.Count(); }
 
 private:
+    /// Logs what it sets out to do, for --verbose.
+    void Narrate();
     void HandleLogLine(Engine::Severity severity, std::string_view line);
     void Check(double lastProgressTime) const;
 
@@ -38,6 +40,7 @@ private:
     Milestones _milestones;
     double _patience;
     std::string _firstError;
+    std::string _gist;
 };
 
 } // namespace Drive::Autoplay

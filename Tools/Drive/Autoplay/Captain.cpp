@@ -14,6 +14,13 @@ namespace {
 
 constexpr double MomentSeconds = 0.25;
 
+/// What asks for an answer anywhere: a captured ship's hold is taken as it is, and no ad is watched.
+constexpr std::pair<std::string_view, std::string_view> Answers[] = {
+    {"TakeLoot", "taking the loot of a captured ship"},
+    {"GiveUp", "giving up after being sunk"},
+    {"Later", "putting off a rating of the game"},
+};
+
 } // namespace
 
 void Captain::Act() {
@@ -35,6 +42,13 @@ std::string Captain::Decide() {
     }
     if (std::exchange(_scene, scene) != scene && scene == "Port") {
         _port.Arrive();
+    }
+    for (const auto& [button, what] : Answers) {
+        if (Widgets::TapPoint(button)) {
+            _driver->Touch().Release();
+            _driver->Touch().Tap(button);
+            return std::string(what);
+        }
     }
     if (TryClaimQuest()) {
         return "claiming a quest's reward";

@@ -16,7 +16,8 @@ namespace Drive::Autoplay {
 /// answers what asks for an answer, claims the rewards of quests, and hands the rest to whoever knows the scene.
 class Captain {
 public:
-    explicit Captain(Driver& driver) : _driver(&driver), _voyage(driver), _port(driver), _sea(driver) {}
+    explicit Captain(Driver& driver)
+        : _driver(&driver), _voyage(driver), _port(driver), _sea(driver, _port.GetQuartermaster()) {}
 
     /// Acts once and lets a moment pass.
     void Act();

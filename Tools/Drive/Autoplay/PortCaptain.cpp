@@ -1,5 +1,7 @@
 #include "Tools/Drive/Autoplay/PortCaptain.h"
 
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Port/ShipsController.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
 
@@ -14,6 +16,7 @@ constexpr double LookAroundSeconds = 3.0;
 
 void PortCaptain::Arrive() {
     _arrivalTime = _driver->GetClock().Elapsed();
+    _quartermaster.Arrive();
 }
 
 std::string PortCaptain::Act() {
@@ -23,6 +26,15 @@ std::string PortCaptain::Act() {
     }
     if (_lesson.TryFollowHand()) {
         return "following the pointing hand in port";
+    }
+    if (auto errand = _quartermaster.Act()) {
+        return *errand;
+    }
+    if (const auto shipyard = Engine::FindInScene<Corvane::Port::ShipsController>();
+        shipyard && !_driver->Resolve<Corvane::Game::GameSettings>().IsFirstShip(shipyard->SelectedModel()) &&
+        Widgets::TapPoint("PreviousShip")) {
+        _driver->Touch().Tap("PreviousShip");
+        return "going back to the first ship";
     }
     if (Widgets::TapPoint("Go")) {
         _driver->Touch().Tap("Go");

@@ -1,5 +1,6 @@
 #include "Tools/Drive/Autoplay/SeaCaptain.h"
 
+#include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Core/QuestData.h"
@@ -22,7 +23,14 @@ using Corvane::Units::Enemies::EnemyController;
 namespace {
 
 /// Within the reach of the first cannons, with room to turn.
-constexpr float BroadsideDistance = 28.0f;
+constexpr float BroadsideDistance = 24.0f;
+/// Degrees off the beam, or off the bow, within which a volley is fired; and between which distances, in metres.
+constexpr float AbeamTolerance = 30.0f;
+constexpr float AheadTolerance = 15.0f;
+constexpr float NearestShot = 10.0f;
+constexpr float FurthestShot = 40.0f;
+/// Nearer than this, in metres, an enemy is fought before any other.
+constexpr float CloseQuarters = 35.0f;
 /// Loot further off is left for later.
 constexpr float LootReach = 70.0f;
 /// Hull left, as a share, below which the ship runs for home.
@@ -31,6 +39,9 @@ constexpr float RetreatHealth = 0.35f;
 constexpr float FullHold = 0.85f;
 /// Nearer than this, the helm is let go for the jetty to take the ship in.
 constexpr float BerthDistance = 12.0f;
+/// Seconds spent on an enemy that is still afloat before it is left alone, and for how long.
+constexpr double ChaseSeconds = 90.0;
+constexpr double ShunSeconds = 180.0;
 /// Far enough out of the jetty's reach that it will have the ship back.
 constexpr float OffBerthDistance = 40.0f;
 /// An enemy with more hull than ours, times this, is not picked on.
@@ -38,17 +49,6 @@ constexpr float Boldness = 1.2f;
 
 float Distance(const Component& thing) {
     return (thing.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
-}
-
-/// Whether a quest waits in port: its arrow leads to the jetty.
-bool IsQuestInPort() {
-    for (const auto& quest : Lookout::Quests()) {
-        if (quest->State() == Questlines::Core::QuestState::Active) {
-            const Ref<Transform> target = Lookout::QuestTarget(*quest);
-            return target && target->GetGameObject().GetComponent<Corvane::Structures::Jetty>();
-        }
-    }
-    return false;
 }
 
 /// The enemy that the main quest points at, when it is a ship that this one can take on.
@@ -61,6 +61,16 @@ Ref<EnemyController> QuestEnemy() {
         }
     }
     return nullptr;
+}
+
+/// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach.
+bool IsInSights(const EnemyController& target) {
+    const Transform& ship = Lookout::Player()->GetTransform();
+    const Vector3 toTarget = (target.GetTransform().Position() - ship.Position()).Horizontal();
+    const float angle = Vector3::Angle(ship.Forward().Horizontal(), toTarget);
+    const bool isAbeam = std::abs(angle - 90.0f) < AbeamTolerance;
+    const bool isAhead = angle < AheadTolerance;
+    return (isAbeam || isAhead) && toTarget.Magnitude() > NearestShot && toTarget.Magnitude() < FurthestShot;
 }
 
 bool IsBeatable(const EnemyController& enemy) {
@@ -87,10 +97,22 @@ std::string SeaCaptain::Act() {
     }
     const auto loot = Lookout::Loot();
     if (!loot.empty() && Distance(*loot.front()) < LootReach) {
-        _helm.SteerFor(loot.front()->GetTransform().Position());
+        _helm.SailTo(loot.front()->GetTransform().Position());
         return "collecting loot";
     }
     return Fight();
+}
+
+/// Whether a quest that can be paid for waits in port: its arrow leads to the jetty.
+bool SeaCaptain::IsQuestInPort() const {
+    for (const auto& quest : Lookout::Quests()) {
+        const Ref<Transform> target = Lookout::QuestTarget(*quest);
+        if (quest->State() == Questlines::Core::QuestState::Active && target &&
+            target->GetGameObject().GetComponent<Corvane::Structures::Jetty>()) {
+            return quest->Data().analyticsId != _quartermaster->Unaffordable();
+        }
+    }
+    return false;
 }
 
 bool SeaCaptain::ShouldGoHome() const {
@@ -102,41 +124,78 @@ std::string SeaCaptain::GoHome() {
     if (!jetty) {
         return "looking for the home jetty";
     }
-    const float distance = Distance(*jetty);
+    const Transform& berth = jetty->GetTransform();
+    const Vector3 entrance = berth.TransformPoint({0.0f, 0.0f, BerthDistance});
+    const float distance = (entrance - Lookout::PlayerPosition()).Horizontal().Magnitude();
     if (Widgets::IsVisible("ReleaseHint")) {
         _helm.LetGo();
     } else if (distance < BerthDistance) {
         _isLeavingBerth = true; // A ship that set out from here must leave before it may come back.
     }
     if (_isLeavingBerth && distance < OffBerthDistance) {
-        const Vector3 away = Lookout::PlayerPosition() * 2.0f - jetty->GetTransform().Position();
-        _helm.SteerFor(away);
+        _helm.SteerFor(berth.TransformPoint({0.0f, 0.0f, 2.0f * OffBerthDistance}));
         return "leaving the berth, to come back to it";
     }
     _isLeavingBerth = false;
     if (!Widgets::IsVisible("ReleaseHint")) {
-        _helm.SteerFor(jetty->GetTransform().Position());
+        _helm.SailTo(entrance);
     }
-    return fmt::format("docking at the home jetty, {:.0f} m off, with the hold {:.0f}% full and the hull at {:.0f}%",
-                       Distance(*jetty), Lookout::HoldShare() * 100.0f, Lookout::PlayerHealthShare() * 100.0f);
+    return fmt::format(
+        "docking at the home jetty, {:.0f} m from its berth, with the hold {:.0f}% full and the hull at {:.0f}%",
+        distance, Lookout::HoldShare() * 100.0f, Lookout::PlayerHealthShare() * 100.0f);
+}
+
+Ref<EnemyController> SeaCaptain::ChooseTarget() {
+    const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
+    // Whoever comes close is fought first: it is likely to be fighting already.
+    if (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters && IsBeatable(*enemies.front())) {
+        return enemies.front();
+    }
+    // A fight once begun is seen through, unless it drags on.
+    if (_target && !_target->unitEntity->IsDead() && IsBeatable(*_target) && !IsShunned(*_target)) {
+        return _target;
+    }
+    if (const Ref<EnemyController> wanted = QuestEnemy(); wanted && IsBeatable(*wanted) && !IsShunned(*wanted)) {
+        return wanted;
+    }
+    for (const Ref<EnemyController>& enemy : enemies) {
+        if (IsBeatable(*enemy) && !IsShunned(*enemy)) {
+            return enemy;
+        }
+    }
+    return nullptr;
+}
+
+void SeaCaptain::KeepScore(const EnemyController& target) {
+    const double now = _driver->GetClock().Elapsed();
+    if (_target != Ref<const EnemyController>(target)) {
+        _engagedAt = now;
+    }
+    if (now - _engagedAt > ChaseSeconds) {
+        _shunnedUntil[&target] = now + ShunSeconds;
+    }
+}
+
+bool SeaCaptain::IsShunned(const EnemyController& enemy) const {
+    const auto shunned = _shunnedUntil.find(&enemy);
+    return shunned != _shunnedUntil.end() && shunned->second > _driver->GetClock().Elapsed();
 }
 
 std::string SeaCaptain::Fight() {
-    Ref<EnemyController> target = QuestEnemy();
-    if (!target || !IsBeatable(*target)) {
-        const auto enemies = Lookout::Enemies();
-        const auto beatable = std::ranges::find_if(enemies, [](const auto& enemy) { return IsBeatable(*enemy); });
-        target = beatable != enemies.end() ? *beatable : nullptr;
-    }
+    const Ref<EnemyController> target = ChooseTarget();
     if (!target) {
         _helm.LetGo();
         return "looking for an enemy to fight";
     }
+    KeepScore(*target);
+    _target = target;
     const auto& guns = *Lookout::Player()->fireComponent;
-    if (guns.CanShot()) {
-        _helm.LetGo();
+    if (guns.CanShot() && IsInSights(*target)) {
+        _helm.Fire();
     } else {
-        _helm.Circle(target->GetTransform().Position(), BroadsideDistance);
+        const auto body = target->GetRigidbody();
+        _helm.Engage(target->GetTransform().Position(), body ? body->LinearVelocity() : Vector3::Zero,
+                     BroadsideDistance);
     }
     return fmt::format("fighting {} ({} hull left), {:.0f} m off", target->Model()->id,
                        Math::RoundToInt(target->GetHealthComponent()->Health()), Distance(*target));

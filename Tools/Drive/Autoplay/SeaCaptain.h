@@ -1,8 +1,15 @@
 #pragma once
 
+#include "Engine/Core/Ref.h"
 #include "Tools/Drive/Autoplay/Helm.h"
+#include "Tools/Drive/Autoplay/Quartermaster.h"
 
+#include <map>
 #include <string>
+
+namespace Corvane::Units::Enemies {
+class EnemyController;
+}
 
 namespace Drive {
 class Driver;
@@ -14,7 +21,9 @@ namespace Drive::Autoplay {
 /// sails over the loot, and comes home to the jetty to sell, to mend, or to do what is done in port.
 class SeaCaptain {
 public:
-    explicit SeaCaptain(Driver& driver) : _driver(&driver), _helm(driver) {}
+    /// The quartermaster says which errand in port would be wasted.
+    SeaCaptain(Driver& driver, const Quartermaster& quartermaster)
+        : _driver(&driver), _quartermaster(&quartermaster), _helm(driver) {}
 
     /// Acts once; the caller lets time pass. Says what it is about.
     std::string Act();
@@ -23,10 +32,20 @@ private:
     bool ShouldGoHome() const;
     std::string GoHome();
     std::string Fight();
+    Engine::Ref<Corvane::Units::Enemies::EnemyController> ChooseTarget();
+    /// Leaves alone for a while an enemy that is still afloat after a long fight: one that runs, mends or hides.
+    void KeepScore(const Corvane::Units::Enemies::EnemyController& target);
+    bool IsShunned(const Corvane::Units::Enemies::EnemyController& enemy) const;
+
+    bool IsQuestInPort() const;
 
     Driver* _driver;
+    const Quartermaster* _quartermaster;
     Helm _helm;
     bool _isLeavingBerth = false;
+    Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
+    double _engagedAt = 0.0;
+    std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
 };
 
 } // namespace Drive::Autoplay
