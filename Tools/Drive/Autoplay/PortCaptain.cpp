@@ -1,13 +1,20 @@
 #include "Tools/Drive/Autoplay/PortCaptain.h"
 
+#include "Engine/UI/UiListing.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Port/ShipsController.h"
+#include "Scripts/Ship/Data/ShipModel.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
 
 namespace Drive::Autoplay {
 
 namespace {
+
+std::string FindShipOnShow() {
+    const auto shipyard = Engine::FindInScene<Corvane::Port::ShipsController>();
+    return shipyard && shipyard->SelectedModel() ? shipyard->SelectedModel()->id : "ship on show";
+}
 
 /// A lesson begins a moment after the port has opened.
 constexpr double LookAroundSeconds = 3.0;
@@ -35,6 +42,11 @@ std::string PortCaptain::Act() {
         Widgets::TapPoint("PreviousShip")) {
         _driver->Touch().Tap("PreviousShip");
         return "going back to the first ship";
+    }
+    if (const std::vector<Engine::UiEntry> go = Widgets::Named("Go"); !go.empty() && !go.back().isInteractable) {
+        const std::vector<Engine::UiEntry> says = Widgets::Named("Go/Label");
+        return fmt::format("unable to set sail in the {}: its Go button is locked, and says \"{}\"", FindShipOnShow(),
+                           says.empty() ? go.back().text : says.back().text);
     }
     if (Widgets::TapPoint("Go")) {
         _driver->Touch().Tap("Go");

@@ -38,6 +38,13 @@ const T* DataOf(const QuestHandle& quest) {
     return dynamic_cast<const T*>(&quest.Data());
 }
 
+/// What a tap opens fades in for this long.
+constexpr double FadeSeconds = 0.5;
+
+/// Where the ship's weapons are mounted, as the port shows them.
+constexpr std::array<std::string_view, 6> Spots{"Left_spot_0",  "Left_spot_1",  "Right_spot_0",
+                                                "Right_spot_1", "Front_spot_0", "Back_spot_0"};
+
 bool IsUnlocked(std::string_view button) {
     const std::vector<UiEntry> entries = Widgets::Named(button);
     return !entries.empty() && entries.back().isInteractable;
@@ -66,6 +73,8 @@ void Quartermaster::Arrive() {
     _taps = 0;
     _isShortOfMeans = false;
     _openedQuest.clear();
+    _spotsTried = 0;
+    _hasChosenBranch = false;
 }
 
 std::optional<std::string> Quartermaster::Act() {
@@ -116,7 +125,8 @@ std::optional<std::string> Quartermaster::WorkOn(const QuestHandle& quest) {
     if (DataOf<UpgradeStatQuestData>(quest)) {
         step = UpgradeStat(quest);
     } else if (DataOf<UpgradeCannonQuestData>(quest) || DataOf<EvolveCannonQuestData>(quest)) {
-        step = ImproveCannon(DataOf<EvolveCannonQuestData>(quest) != nullptr);
+        const auto* const evolution = DataOf<EvolveCannonQuestData>(quest);
+        step = ImproveCannon(evolution ? evolution->targetModel : nullptr);
     } else if (DataOf<BuyCannonQuestData>(quest)) {
         step = BuyCannon(quest);
     } else if (DataOf<BuyShipQuestData>(quest)) {
@@ -146,7 +156,17 @@ std::optional<std::string> Quartermaster::UpgradeStat(const QuestHandle& quest) 
     return std::nullopt;
 }
 
-std::optional<std::string> Quartermaster::ImproveCannon(bool isEvolving) {
+std::optional<std::string> Quartermaster::ImproveCannon(const Corvane::Weapon::Data::CannonModel* evolving) {
+    const bool isEvolving = evolving != nullptr;
+    // The tree opens on the cannon itself: the first branch that shows is chosen, once.
+    if (isEvolving && Widgets::IsVisible("WeaponEvolutionDialog") && !_hasChosenBranch) {
+        _hasChosenBranch = true;
+        for (const auto& branch : evolving->evolutionBranches) {
+            if (Widgets::TapPoint(branch.evolvedWeapon->id)) {
+                return Tap(branch.evolvedWeapon->id, "choosing to evolve it into " + branch.evolvedWeapon->id);
+            }
+        }
+    }
     const std::string_view button = isEvolving ? "Evolve" : "UpgradeWeapon";
     if (Widgets::TapPoint(button)) {
         if (!IsUnlocked(button)) {
@@ -158,6 +178,11 @@ std::optional<std::string> Quartermaster::ImproveCannon(bool isEvolving) {
     }
     if (isEvolving && Widgets::TapPoint("OpenEvolution")) {
         return Tap("OpenEvolution", "opening the evolution of a cannon");
+    }
+    // The quest picks the first cannon of its kind, which may not be the one that is ready to evolve.
+    if (isEvolving && Widgets::IsVisible("WeaponUpgradePopup") && _spotsTried < std::ssize(Spots)) {
+        const std::string_view spot = Spots[_spotsTried++];
+        return Widgets::TapPoint(spot) ? Tap(spot, "looking at the cannon on " + std::string(spot)) : std::nullopt;
     }
     return std::nullopt;
 }
@@ -187,6 +212,7 @@ std::optional<std::string> Quartermaster::BuyShip(const QuestHandle& quest) {
 
 std::optional<std::string> Quartermaster::Tap(std::string_view name, std::string what) {
     _driver->Touch().Tap(name);
+    _driver->Wait(FadeSeconds);
     ++_taps;
     return what;
 }

@@ -7,6 +7,10 @@ namespace Drive {
 class Driver;
 }
 
+namespace Corvane::Weapon::Data {
+class CannonModel;
+}
+
 namespace Questlines::Core {
 class QuestHandle;
 }
@@ -33,13 +37,16 @@ private:
     std::optional<std::string> AnswerPopup();
     std::optional<std::string> WorkOn(const Questlines::Core::QuestHandle& quest);
     std::optional<std::string> UpgradeStat(const Questlines::Core::QuestHandle& quest);
-    std::optional<std::string> ImproveCannon(bool isEvolving);
+    /// Evolves this one; upgrades when it is null.
+    std::optional<std::string> ImproveCannon(const Corvane::Weapon::Data::CannonModel* evolving);
     std::optional<std::string> BuyCannon(const Questlines::Core::QuestHandle& quest);
     std::optional<std::string> BuyShip(const Questlines::Core::QuestHandle& quest);
     std::optional<std::string> Tap(std::string_view name, std::string what);
 
     Driver* _driver;
     int _taps = 0;
+    int _spotsTried = 0;
+    bool _hasChosenBranch = false;
     bool _isShortOfMeans = false;
     std::string _openedQuest; ///< On this visit.
     std::string _workedOn;
