@@ -1,7 +1,6 @@
 #include "Tools/Drive/Autoplay/SeaCaptain.h"
 
 #include "Engine/Physics/Rigidbody.h"
-#include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
