@@ -24,6 +24,7 @@ constexpr double LookAroundSeconds = 3.0;
 void PortCaptain::Arrive() {
     _arrivalTime = _driver->GetClock().Elapsed();
     _quartermaster.Arrive();
+    _hasTriedMounting = false;
 }
 
 std::string PortCaptain::Act() {
@@ -44,6 +45,13 @@ std::string PortCaptain::Act() {
         return "going back to the first ship";
     }
     if (const std::vector<Engine::UiEntry> go = Widgets::Named("Go"); !go.empty() && !go.back().isInteractable) {
+        // A ship that has handed its cannons to a new one takes the first that lies in the dock.
+        if (!_hasTriedMounting && Widgets::TapPoint("Dock_0") && Widgets::TapPoint("Left_spot_0")) {
+            _hasTriedMounting = true;
+            _driver->Touch().Tap("Dock_0");
+            _driver->Touch().Tap("Left_spot_0");
+            return "mounting a cannon from the dock";
+        }
         const std::vector<Engine::UiEntry> says = Widgets::Named("Go/Label");
         return fmt::format("unable to set sail in the {}: its Go button is locked, and says \"{}\"", FindShipOnShow(),
                            says.empty() ? go.back().text : says.back().text);

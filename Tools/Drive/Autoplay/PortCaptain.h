@@ -30,6 +30,7 @@ private:
     PortLesson _lesson;
     Quartermaster _quartermaster;
     double _arrivalTime = 0.0;
+    bool _hasTriedMounting = false; ///< On this visit.
 };
 
 } // namespace Drive::Autoplay

@@ -4,6 +4,7 @@
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
+#include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
 #include "Scripts/Structures/Jetty.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// Within the reach of the first cannons, with room to turn.
 constexpr float BroadsideDistance = 24.0f;
+/// Close enough, in metres, for the crews to meet.
+constexpr float AlongsideDistance = 6.0f;
 /// Degrees off the beam, or off the bow, within which a volley is fired; and between which distances, in metres.
 constexpr float AbeamTolerance = 30.0f;
 constexpr float AheadTolerance = 15.0f;
@@ -60,6 +63,16 @@ Ref<EnemyController> QuestEnemy() {
         }
     }
     return nullptr;
+}
+
+/// Whether the quest on the panel asks for ships to be taken.
+bool IsBoardingWanted() {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() == Questlines::Core::QuestState::Active) {
+            return dynamic_cast<const Questlines::Corvane::Quests::BoardShipsQuestData*>(&quest->Data()) != nullptr;
+        }
+    }
+    return false;
 }
 
 /// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach.
@@ -189,14 +202,16 @@ std::string SeaCaptain::Fight() {
     KeepScore(*target);
     _target = target;
     const auto& guns = *Lookout::Player()->fireComponent;
-    if (guns.CanShot() && IsInSights(*target)) {
+    // A ship to be boarded is laid alongside, where the crews meet; the guns would only sink it.
+    const bool isBoarding = IsBoardingWanted();
+    if (!isBoarding && guns.CanShot() && IsInSights(*target)) {
         _helm.Fire();
     } else {
         const auto body = target->GetRigidbody();
         _helm.Engage(target->GetTransform().Position(), body ? body->LinearVelocity() : Vector3::Zero,
-                     BroadsideDistance);
+                     isBoarding ? AlongsideDistance : BroadsideDistance);
     }
-    return fmt::format("fighting {} ({} hull left), {:.0f} m off", target->Model()->id,
+    return fmt::format("{} {} ({} hull left), {:.0f} m off", isBoarding ? "boarding" : "fighting", target->Model()->id,
                        Math::RoundToInt(target->GetHealthComponent()->Health()), Distance(*target));
 }
 
