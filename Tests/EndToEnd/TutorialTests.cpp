@@ -7,21 +7,18 @@
 #include "Engine/UI/UiHitTest.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Game/GameSettings.h"
-#include "Scripts/Hand/TutorialHand.h"
-#include "Scripts/Markers/AdditionalMarkerTarget.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TutorialSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
-#include "Scripts/Structures/Jetty.h"
 #include "Scripts/Tutorial/GameplayTutorialManager.h"
-#include "Scripts/Tutorial/MarkableBuoy.h"
 #include "Scripts/Tutorial/StartTutorialConfig.h"
-#include "Scripts/Tutorial/TutorialTarget.h"
 #include "Scripts/UI/Dialogs/TutorialPopup.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tests/EndToEnd/GameTest.h"
+#include "Tools/Drive/Autoplay/FirstVoyage.h"
+#include "Tools/Drive/Autoplay/PortLesson.h"
 #include "Tools/Drive/Widgets.h"
 
 namespace Tests {
@@ -37,53 +34,19 @@ using Tutorial::GameplayTutorialManager;
 enum Stage { Demo, Buoys, Gunnery, Looting, Docking };
 
 constexpr int RewardGems = 25;
-constexpr float BroadsideRange = 22.0f;
 /// Armory, buy; dock, bow; bow, upgrade; go.
 constexpr int EquipmentTaps = 7;
 
 /// A new player, who knows only what the screen shows: its popups, arrows, hints and hand.
 class TutorialTest : public GameTest {
 protected:
-    int CurrentStage() { return FindInScene<GameplayTutorialManager>()->CurrentStageIndex(); }
+    static int CurrentStage() { return Drive::Autoplay::FirstVoyage::CurrentStage(); }
     Units::Player::PlayerController& Player() { return Resolve<Units::Player::PlayerController>(); }
     Economy::CurrencyModel& Wallet() { return Resolve<Economy::CurrencyModel>(); }
     bool IsCompleted(TutorialType type) { return Resolve<Saves::TutorialSave>().IsTutorialCompleted(type); }
     void AwaitScene(const std::string& name) { Play("until scene " + name + "\nuntil hidden LoadingCurtain"); }
 
-    /// Where the arrows lead.
-    static Ref<Component> Goal() {
-        for (const auto& marked : FindAllInScene<Markers::AdditionalMarkerTarget>()) {
-            if (marked->IsEnabled()) {
-                return marked;
-            }
-        }
-        if (const auto target = FindInScene<TutorialTarget>(); target && !target->unitEntity->IsDead()) {
-            return target;
-        }
-        if (const auto buoy = FindInScene<Tutorial::MarkableBuoy>()) {
-            return buoy;
-        }
-        return FindInScene<Structures::Jetty>();
-    }
-
-    /// A moment of the first voyage.
-    void Sail() {
-        if (IsVisible("TutorialPopup")) {
-            Game().Touch().Release();
-            if (Drive::Widgets::TapPoint("TutorialContinue")) {
-                Play("tap TutorialContinue");
-            }
-        } else if (const Ref<Component> goal = Goal(); !goal || IsVisible("FireHint") || IsVisible("ReleaseHint")) {
-            Game().Touch().Release();
-        } else if (Game().Touch().CanSteer()) {
-            Vector2 course = (goal->GetTransform().Position() - Player().GetTransform().Position()).XZ();
-            if (goal->GetComponent<Units::ShipUnitEntity>() && course.Magnitude() < BroadsideRange) {
-                course = {course.y, -course.x};
-            }
-            Game().Touch().Stick(course.Normalized());
-        }
-        Game().Wait(0.25);
-    }
+    void Sail() { Drive::Autoplay::FirstVoyage(Game()).Sail(); }
 
     void SailUntil(const std::function<bool()>& isDone) {
         for (int moment = 0; !isDone(); ++moment) {
@@ -116,18 +79,13 @@ protected:
 
     Vector2 AwaitHand() {
         Play("until visible TutorialHand\nwait 0.6");
-        return FindInScene<Hand::TutorialHand>()->GetTransform().Position().XY();
+        return Drive::Autoplay::PortLesson::HandPoint().value();
     }
 
     /// Also says yes to an offer of coins for gems.
     void FollowHand(int taps) {
         for (int tap = 0; tap < taps; ++tap) {
-            const Vector2 point = AwaitHand();
-            Game().Touch().Tap(point);
-            Game().Wait(0.5);
-            if (IsVisible("GemsExchangePopup")) {
-                Play("tap GemsExchangePopup/Confirm\nwait 0.5");
-            }
+            Drive::Autoplay::PortLesson(Game()).FollowHand();
         }
     }
 

@@ -1,6 +1,9 @@
+#include "Tools/Drive/Autoplay/Autoplay.h"
 #include "Tools/Drive/Command.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Monkey.h"
+
+#include <iostream>
 
 namespace Drive {
 
@@ -43,6 +46,16 @@ void PlayAtRandom(Driver& driver, Arguments& arguments, std::string& answer) {
     answer = fmt::format("{} actions", monkey.ActionCount());
 }
 
+/// Four hours of the game's time is more than any goal needs.
+constexpr double LongestAutoplay = 4 * 3600.0;
+
+void PlayByScript(Driver& driver, Arguments& arguments, std::string& answer) {
+    const auto goal = arguments.Choice<Autoplay::Goal>();
+    Autoplay::Autoplay player(driver, std::cout);
+    player.Play(goal, arguments.SecondsOr(LongestAutoplay));
+    answer = fmt::format("{} reached after {} milestones", EnumName(goal), player.MilestoneCount());
+}
+
 } // namespace
 
 std::vector<Command> TouchCommands() {
@@ -53,6 +66,10 @@ std::vector<Command> TouchCommands() {
         {"release", "", "Let go of the joystick", Release},
         {"type", "TEXT", "Write into the field being edited", Type},
         {"monkey", "SECONDS", "Play at random, and fail on an error or a soft-lock", PlayAtRandom},
+        {"autoplay", "GOAL [SECONDS]",
+         "Play by the rules towards tutorial, Map_2, Map_3 or end, with a line per milestone; fail on an error, "
+         "when stuck, or after SECONDS (4 h)",
+         PlayByScript},
     };
 }
 

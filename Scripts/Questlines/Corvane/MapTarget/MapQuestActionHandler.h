@@ -33,9 +33,10 @@ public:
     /// Whether a quest has a target does not depend on there being one afloat.
     bool HasAction(const Core::QuestData& questData) const override;
 
-private:
+    /// Where a tap would turn the camera; null when there is nothing to show.
     Engine::Ref<Engine::Transform> FindTarget(const Core::QuestData& questData) const;
 
+private:
     const ::Corvane::Units::Data::UnitsRegistry* _unitsRegistry;
     Engine::Ref<::Corvane::CameraSystem::CameraController> _cameraController;
     std::vector<Engine::Ref<Engine::Transform>> _gates;

@@ -1,0 +1,77 @@
+#include "Engine/Core/Strings.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/TutorialSave.h"
+#include "Tests/EndToEnd/GameTest.h"
+#include "Tools/Drive/Autoplay/Autoplay.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace Tests {
+namespace {
+
+using namespace Engine;
+using Corvane::Saves::TutorialType;
+using Drive::Autoplay::Autoplay;
+using Drive::Autoplay::Goal;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+/// The milestones' lines, without their times.
+std::vector<std::string> Milestones(const std::string& printed) {
+    std::vector<std::string> lines;
+    for (const std::string& line : Engine::Strings::Split(printed, '\n')) {
+        if (!line.empty()) {
+            EXPECT_THAT(line, MatchesRegex("[0-9][0-9]:[0-9][0-9] .+"));
+            lines.push_back(line.substr(line.find(' ') + 1));
+        }
+    }
+    return lines;
+}
+
+TEST(AutoplayTime, IsMinutesAndSecondsWithHoursInFront) {
+    EXPECT_EQ(Drive::Autoplay::Milestones::FormatTime(0.4), "00:00");
+    EXPECT_EQ(Drive::Autoplay::Milestones::FormatTime(754.9), "12:34");
+    EXPECT_EQ(Drive::Autoplay::Milestones::FormatTime(3 * 3600 + 62), "3:01:02");
+}
+
+class AutoplayTest : public GameTest {};
+
+TEST_F(AutoplayTest, AScriptedPlayerIsLedFromAnEmptyFolderThroughTheLessonsToTheFirstSea) {
+    std::ostringstream printed;
+    Autoplay(Game(), printed).Play(Goal::Tutorial, 600.0);
+    EXPECT_THAT(Milestones(printed.str()), testing::ElementsAre("Tutorial reached", "Base lesson done", "Port reached",
+                                                                "Equipment lesson done", "Map_1 reached"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Map_1");
+    EXPECT_TRUE(Resolve<Corvane::Saves::TutorialSave>().IsTutorialCompleted(TutorialType::Equipment));
+    EXPECT_EQ(Resolve<Corvane::Saves::ShipsSave>().GetSelectedShipData()->equipment.size(), 5u)
+        << "The lesson's cannon was bought and mounted";
+}
+
+TEST_F(AutoplayTest, APlayerThatGetsNowhereSaysWhatItWasTrying) {
+    const struct {
+        double seconds;
+        double patience;
+        const char* message;
+    } cases[] = {
+        {20.0, Autoplay::DefaultPatience, "Map_2 was not reached in 20 s; it was sailing the first voyage"},
+        {600.0, 2.0, "no progress for 2 s while sailing the first voyage, in its lesson"},
+    };
+    for (const auto& [seconds, patience, message] : cases) {
+        Restart();
+        Play("until scene Tutorial\nuntil hidden LoadingCurtain");
+        std::ostringstream printed;
+        try {
+            Autoplay(Game(), printed, patience).Play(Goal::Map_2, seconds);
+            ADD_FAILURE() << "It did not give up";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(message));
+            EXPECT_THAT(error.what(), HasSubstr("in the scene \"Tutorial\", with the controls: "));
+        }
+    }
+}
+
+} // namespace
+} // namespace Tests

@@ -1,0 +1,80 @@
+#include "Tools/Drive/Autoplay/Autoplay.h"
+
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/UiListing.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
+#include "Tools/Drive/Driver.h"
+
+namespace Drive::Autoplay {
+
+using namespace Engine;
+
+namespace {
+
+/// The scene and the controls that a finger could use, for a message.
+std::string DescribeScreen() {
+    std::string controls;
+    for (const UiEntry& entry : ListVisibleUi()) {
+        if (entry.isInteractable && entry.kind != UiKind::Text && entry.kind != UiKind::Image) {
+            controls += (controls.empty() ? "" : ", ") + entry.name;
+        }
+    }
+    return fmt::format("in the scene \"{}\", with the controls: {}", SceneManager::ActiveSceneName(),
+                       controls.empty() ? "none" : controls);
+}
+
+} // namespace
+
+Autoplay::Autoplay(Driver& driver, std::ostream& out, double patience)
+    : _driver(&driver), _captain(driver), _milestones(driver, out), _patience(patience) {
+    Log::OnLine().Add(this, &Autoplay::HandleLogLine);
+}
+
+void Autoplay::Play(Goal goal, double seconds) {
+    const VirtualClock& clock = _driver->GetClock();
+    const double end = clock.Elapsed() + seconds;
+    double lastProgressTime = clock.Elapsed();
+    _milestones.Look();
+    while (!IsReached(goal)) {
+        if (clock.Elapsed() >= end) {
+            throw std::runtime_error(fmt::format("{} was not reached in {} s; it was {}, {}", EnumName(goal), seconds,
+                                                 _captain.Intent(), DescribeScreen()));
+        }
+        _captain.Act();
+        Narrate();
+        if (_milestones.Look()) {
+            lastProgressTime = clock.Elapsed();
+        }
+        Check(lastProgressTime);
+    }
+    _driver->Touch().Release();
+}
+
+void Autoplay::Narrate() {
+    // What it is about, without the figures that change at every moment.
+    const std::string& intent = _captain.Intent();
+    std::string gist = intent.substr(0, intent.find_first_of("0123456789("));
+    if (std::exchange(_gist, gist) != gist) {
+        const Vector3 position = Lookout::PlayerPosition();
+        Log::Info(fmt::format("autoplay: {} at {} {}: {}", Milestones::FormatTime(_driver->GetClock().Elapsed()),
+                              Math::RoundToInt(position.x), Math::RoundToInt(position.z), intent));
+    }
+}
+
+void Autoplay::HandleLogLine(Severity severity, std::string_view line) {
+    if (severity == Severity::Error && _firstError.empty()) {
+        _firstError = line;
+    }
+}
+
+void Autoplay::Check(double lastProgressTime) const {
+    if (!_firstError.empty()) {
+        throw std::runtime_error(fmt::format("the game logged an error while {}: {}", _captain.Intent(), _firstError));
+    }
+    if (_driver->GetClock().Elapsed() - lastProgressTime > _patience) {
+        throw std::runtime_error(
+            fmt::format("no progress for {} s while {}, {}", _patience, _captain.Intent(), DescribeScreen()));
+    }
+}
+
+} // namespace Drive::Autoplay

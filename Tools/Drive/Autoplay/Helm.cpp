@@ -1,0 +1,75 @@
+#include "Tools/Drive/Autoplay/Helm.h"
+
+#include "Tools/Drive/Autoplay/Lookout.h"
+#include "Tools/Drive/Driver.h"
+
+namespace Drive::Autoplay {
+
+using namespace Engine;
+
+namespace {
+
+/// Further than this many times the circle's radius, the way there is planned.
+constexpr float FarOff = 2.0f;
+/// Slower than this, in metres per second, a ship is circled.
+constexpr float UnderWaySpeed = 1.5f;
+/// How far ahead a ship under way is met.
+constexpr float LeadSeconds = 3.0f;
+
+} // namespace
+
+void Helm::SteerFor(Vector3 point) {
+    Steer((point - Lookout::PlayerPosition()).XZ());
+}
+
+void Helm::SailTo(Vector3 point) {
+    SteerFor(_navigator.NextPoint(Lookout::PlayerPosition(), point));
+}
+
+void Helm::Engage(Vector3 target, Vector3 velocity, float distance) {
+    const Vector3 here = Lookout::PlayerPosition();
+    const Vector3 toTarget = (target - here).Horizontal();
+    if (toTarget.Magnitude() > FarOff * distance) {
+        SailTo(target + velocity * LeadSeconds);
+        return;
+    }
+    const Vector3 heading = velocity.Horizontal();
+    if (heading.Magnitude() < UnderWaySpeed) {
+        Circle(target, distance);
+        return;
+    }
+    // Abreast of it on the nearer side, and a little ahead, so that a slower ship is overtaken.
+    const Vector3 course = heading.Normalized();
+    Vector3 side{course.z, 0.0f, -course.x};
+    if (Vector3::Dot(side, here - target) < 0.0f) {
+        side = side * -1.0f;
+    }
+    SteerFor(target + side * distance + course * (distance * 0.5f));
+}
+
+void Helm::Circle(Vector3 target, float distance) {
+    const Vector2 toTarget = (target - Lookout::PlayerPosition()).XZ();
+    const Vector2 around = Vector2{toTarget.y, -toTarget.x}.Normalized();
+    // Closer in when far, further out when too close: a spiral onto the circle.
+    const float pull = std::clamp((toTarget.Magnitude() - distance) / distance, -1.0f, 1.0f);
+    Steer(around + toTarget.Normalized() * pull);
+}
+
+void Helm::LetGo() {
+    _driver->Touch().Release();
+}
+
+void Helm::Fire() {
+    if (_driver->Touch().CanSteer()) {
+        _driver->Touch().Stick(Vector2::Zero); // Held already or touched now, it is let go from its middle.
+    }
+    _driver->Touch().Release();
+}
+
+void Helm::Steer(Vector2 course) {
+    if (course.Magnitude() > 0.0f && _driver->Touch().CanSteer()) {
+        _driver->Touch().Stick(course.Normalized());
+    }
+}
+
+} // namespace Drive::Autoplay

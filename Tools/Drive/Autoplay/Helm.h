@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Engine/Core/Vector3.h"
+#include "Tools/Drive/Autoplay/Navigator.h"
+
+namespace Drive {
+class Driver;
+}
+
+namespace Drive::Autoplay {
+
+/// The captain's hand on the joystick. The camera looks north, so a course on the sea is a deflection of the stick.
+/// Letting go fires whichever side has a target.
+class Helm {
+public:
+    explicit Helm(Driver& driver) : _driver(&driver), _navigator(driver) {}
+
+    /// Holds the stick towards this point of the sea, when the joystick can be reached.
+    void SteerFor(Engine::Vector3 point);
+    /// Heads for it by a way round the land.
+    void SailTo(Engine::Vector3 point);
+    /// Keeps the target off one side, so that a broadside bears on it, at about this distance in metres: circles one
+    /// that lies still, and comes alongside one under way. The velocity is in metres per second.
+    void Engage(Engine::Vector3 target, Engine::Vector3 velocity, float distance);
+    /// Lets go, which fires the guns that bear.
+    void LetGo();
+    /// Lets go, after a touch of the stick when it was not held: a volley from whatever bears.
+    void Fire();
+
+private:
+    void Steer(Engine::Vector2 course);
+    void Circle(Engine::Vector3 target, float distance);
+
+    Driver* _driver;
+    Navigator _navigator;
+};
+
+} // namespace Drive::Autoplay

@@ -1,0 +1,102 @@
+#include "Tools/Drive/Autoplay/Lookout.h"
+
+#include "Engine/Scene/SceneManager.h"
+#include "Scripts/Holding/Hold.h"
+#include "Scripts/PickupObjects/PickupObject.h"
+#include "Scripts/Questlines/Core/QuestHandle.h"
+#include "Scripts/Questlines/Core/QuestlineRunner.h"
+#include "Scripts/Questlines/Core/QuestlineSO.h"
+#include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Scripts/Questlines/Corvane/MapTarget/MapQuestActionHandler.h"
+#include "Scripts/Structures/Jetty.h"
+#include "Scripts/Units/Enemies/EnemyController.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Units/ShipUnitEntity.h"
+
+namespace Drive::Autoplay::Lookout {
+
+using namespace Engine;
+using Corvane::Units::Enemies::EnemyController;
+
+namespace {
+
+template <class T>
+void SortByDistance(std::vector<Ref<T>>& things) {
+    const Vector3 from = PlayerPosition();
+    std::ranges::stable_sort(things, {}, [from](const Ref<T>& thing) {
+        return (thing->GetTransform().Position() - from).Horizontal().SqrMagnitude();
+    });
+}
+
+} // namespace
+
+Ref<Corvane::Units::Player::PlayerController> Player() {
+    const auto player = FindInScene<Corvane::Units::Player::PlayerController>();
+    return player && player->unitEntity && !player->IsDefeated() ? player : nullptr;
+}
+
+Vector3 PlayerPosition() {
+    const auto player = Player();
+    return player ? player->GetTransform().Position() : Vector3::Zero;
+}
+
+float PlayerHealthShare() {
+    const auto player = Player();
+    if (!player) {
+        return 0.0f;
+    }
+    const auto& health = *player->unitEntity->healthComponent;
+    return health.Health() / std::max(health.MaxHealth(), 1.0f);
+}
+
+float HoldShare() {
+    const auto player = Player();
+    return player && player->hold && player->hold->Capacity() > 0
+               ? player->hold->UsedVolume() / static_cast<float>(player->hold->Capacity())
+               : 0.0f;
+}
+
+std::vector<Ref<EnemyController>> Enemies() {
+    std::vector<Ref<EnemyController>> enemies = FindAllInScene<EnemyController>();
+    std::erase_if(enemies,
+                  [](const Ref<EnemyController>& enemy) { return !enemy->unitEntity || enemy->unitEntity->IsDead(); });
+    SortByDistance(enemies);
+    return enemies;
+}
+
+std::vector<Ref<Corvane::Pickups::PickupObject>> Loot() {
+    std::vector<Ref<Corvane::Pickups::PickupObject>> loot = FindAllInScene<Corvane::Pickups::PickupObject>();
+    std::erase_if(loot, [](const auto& pickup) { return !pickup->CanConsume(); });
+    SortByDistance(loot);
+    return loot;
+}
+
+Ref<Corvane::Structures::Jetty> HomeJetty() {
+    for (const auto& jetty : FindAllInScene<Corvane::Structures::Jetty>()) {
+        if (jetty->loadSceneOnDock) {
+            return jetty;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Questlines::Core::QuestHandle>> Quests() {
+    std::vector<Ref<Questlines::Core::QuestHandle>> quests;
+    for (const auto& runner :
+         SceneManager::SceneContainer().Resolve<Questlines::Core::QuestlinesCoordinator>().Runners()) {
+        if (runner->IsStarted() && !runner->IsCompleted() && !runner->Questline().HideFromHUD()) {
+            if (const auto quest = runner->CurrentQuest()) {
+                quests.push_back(quest);
+            }
+        }
+    }
+    return quests;
+}
+
+Ref<Transform> QuestTarget(const Questlines::Core::QuestHandle& quest) {
+    using Questlines::Corvane::MapTarget::MapQuestActionHandler;
+    const auto handler = SceneManager::SceneContainer().TryResolve<MapQuestActionHandler>();
+    return handler ? handler->FindTarget(quest.Data()) : nullptr;
+}
+
+} // namespace Drive::Autoplay::Lookout

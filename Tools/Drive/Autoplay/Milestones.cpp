@@ -1,0 +1,91 @@
+#include "Tools/Drive/Autoplay/Milestones.h"
+
+#include "Engine/Core/Enum.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Scripts/Questlines/Core/QuestData.h"
+#include "Scripts/Questlines/Core/QuestHandle.h"
+#include "Scripts/Questlines/Core/QuestlineRunner.h"
+#include "Scripts/Questlines/Core/QuestlineSO.h"
+#include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Scripts/Saves/TutorialSave.h"
+#include "Tools/Drive/Autoplay/FirstVoyage.h"
+#include "Tools/Drive/Driver.h"
+
+namespace Drive::Autoplay {
+
+using namespace Engine;
+using Corvane::Saves::TutorialType;
+
+namespace {
+
+/// Scenes that a player never sees as a place.
+constexpr std::array BackstageScenes{"Bootstrap", ""};
+
+} // namespace
+
+bool Milestones::Look() {
+    _hasProgressed = false;
+    LookAtScene();
+    LookAtLessons();
+    LookAtQuests();
+    return _hasProgressed;
+}
+
+std::string Milestones::FormatTime(double seconds) {
+    const int whole = static_cast<int>(seconds);
+    const int hours = whole / 3600;
+    return hours > 0 ? fmt::format("{}:{:02}:{:02}", hours, whole / 60 % 60, whole % 60)
+                     : fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+void Milestones::Print(const std::string& what) {
+    *_out << FormatTime(_driver->GetClock().Elapsed()) << ' ' << what << std::endl;
+    ++_count;
+    _hasProgressed = true;
+}
+
+void Milestones::LookAtScene() {
+    const std::string& scene = SceneManager::ActiveSceneName();
+    if (std::ranges::find(BackstageScenes, scene) == BackstageScenes.end() && _reachedScenes.insert(scene).second) {
+        Print(scene + " reached");
+    }
+}
+
+void Milestones::LookAtLessons() {
+    const auto& save = _driver->Resolve<Corvane::Saves::TutorialSave>();
+    for (const TutorialType lesson : EnumValues<TutorialType>) {
+        if (save.IsTutorialCompleted(lesson) && _learntLessons.insert(std::string(EnumName(lesson))).second) {
+            Print(fmt::format("{} lesson done", EnumName(lesson)));
+        }
+    }
+}
+
+void Milestones::LookAtQuests() {
+    std::string progress = fmt::format("voyage {};", FirstVoyage::CurrentStage());
+    for (const auto& runner : _driver->Resolve<Questlines::Core::QuestlinesCoordinator>().Runners()) {
+        const Questlines::Core::QuestlineSO& questline = runner->Questline();
+        const std::string& id = questline.questlineId;
+        if (!runner->IsStarted()) {
+            continue;
+        }
+        const int index =
+            runner->IsCompleted() ? static_cast<int>(questline.quests.size()) : runner->CurrentQuestIndex();
+        const auto [known, isNew] = _questIndexes.try_emplace(id, index);
+        for (int done = known->second; done < index; ++done) {
+            Print(fmt::format("{} done ({})", questline.quests.at(done)->analyticsId, id));
+        }
+        known->second = std::max(known->second, index);
+        if (runner->IsCompleted() && _endedQuestlines.insert(id).second) {
+            Print(id + " ended");
+        }
+        if (const auto quest = runner->CurrentQuest(); quest && !runner->IsCompleted()) {
+            progress += fmt::format(" {} {} {}/{} {};", id, quest->Data().analyticsId, quest->CurrentProgress(),
+                                    quest->TargetCount(), EnumName(quest->State()));
+        }
+    }
+    if (std::exchange(_progress, progress) != progress) {
+        _hasProgressed = true;
+    }
+}
+
+} // namespace Drive::Autoplay

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace Drive {
+class Driver;
+}
+
+namespace Drive::Autoplay {
+
+/// Watches the game for what a player would call getting on: a scene reached for the first time, a lesson learnt, a
+/// quest done, a questline ended. Each is printed as one line that begins with the game's time, such as
+/// "12:34 Map_1 reached". Quest progress and the lesson being taught count as progress, but print nothing.
+class Milestones {
+public:
+    Milestones(Driver& driver, std::ostream& out) : _driver(&driver), _out(&out) {}
+
+    /// Prints what has been reached since the last look. Whether there was any progress at all.
+    bool Look();
+
+    int Count() const { return _count; }
+
+    /// Minutes and seconds of the game's time, with hours in front when there are any.
+    static std::string FormatTime(double seconds);
+
+private:
+    void Print(const std::string& what);
+    void LookAtScene();
+    void LookAtLessons();
+    void LookAtQuests();
+
+    Driver* _driver;
+    std::ostream* _out;
+    std::set<std::string> _reachedScenes;
+    std::set<std::string> _learntLessons;
+    std::map<std::string, int> _questIndexes; ///< By questline.
+    std::set<std::string> _endedQuestlines;
+    std::string _progress; ///< What was seen last of what counts as progress, so that a change is noticed.
+    int _count = 0;
+    bool _hasProgressed = false;
+};
+
+} // namespace Drive::Autoplay

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Core/Vector3.h"
+
+#include <vector>
+
+namespace Drive {
+class Driver;
+}
+
+namespace Drive::Autoplay {
+
+/// Plans a way round the land with the game's own pathfinder, as a player reads the map, and answers the next point
+/// of it to head for.
+class Navigator {
+public:
+    explicit Navigator(Driver& driver) : _driver(&driver) {}
+
+    /// The point to head for now on the way from here to there; there itself when no way is found, or it is near.
+    Engine::Vector3 NextPoint(Engine::Vector3 here, Engine::Vector3 there);
+
+private:
+    void Plan(Engine::Vector3 here, Engine::Vector3 there);
+
+    Driver* _driver;
+    std::vector<Engine::Vector3> _path;
+    Engine::Vector3 _destination;
+    double _plannedAt = -1.0;
+};
+
+} // namespace Drive::Autoplay

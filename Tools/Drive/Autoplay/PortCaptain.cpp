@@ -1,0 +1,66 @@
+#include "Tools/Drive/Autoplay/PortCaptain.h"
+
+#include "Engine/UI/UiListing.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Port/ShipsController.h"
+#include "Scripts/Ship/Data/ShipModel.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Drive/Widgets.h"
+
+namespace Drive::Autoplay {
+
+namespace {
+
+std::string FindShipOnShow() {
+    const auto shipyard = Engine::FindInScene<Corvane::Port::ShipsController>();
+    return shipyard && shipyard->SelectedModel() ? shipyard->SelectedModel()->id : "ship on show";
+}
+
+/// A lesson begins a moment after the port has opened.
+constexpr double LookAroundSeconds = 3.0;
+
+} // namespace
+
+void PortCaptain::Arrive() {
+    _arrivalTime = _driver->GetClock().Elapsed();
+    _quartermaster.Arrive();
+    _hasTriedMounting = false;
+}
+
+std::string PortCaptain::Act() {
+    _driver->Touch().Release(); // A finger still on the stick from sea holds up the lessons.
+    if (_driver->GetClock().Elapsed() - _arrivalTime < LookAroundSeconds) {
+        return "looking around the port";
+    }
+    if (_lesson.TryFollowHand()) {
+        return "following the pointing hand in port";
+    }
+    if (auto errand = _quartermaster.Act()) {
+        return *errand;
+    }
+    if (const auto shipyard = Engine::FindInScene<Corvane::Port::ShipsController>();
+        shipyard && !_driver->Resolve<Corvane::Game::GameSettings>().IsFirstShip(shipyard->SelectedModel()) &&
+        Widgets::TapPoint("PreviousShip")) {
+        _driver->Touch().Tap("PreviousShip");
+        return "going back to the first ship";
+    }
+    if (const std::vector<Engine::UiEntry> go = Widgets::Named("Go"); !go.empty() && !go.back().isInteractable) {
+        // A ship that has handed its cannons to a new one takes the first that lies in the dock.
+        if (!_hasTriedMounting && Widgets::TapPoint("Dock_0") && Widgets::TapPoint("Left_spot_0")) {
+            _hasTriedMounting = true;
+            _driver->Touch().Tap("Dock_0");
+            _driver->Touch().Tap("Left_spot_0");
+            return "mounting a cannon from the dock";
+        }
+        const std::vector<Engine::UiEntry> says = Widgets::Named("Go/Label");
+        return fmt::format("unable to set sail in the {}: its Go button is locked, and says \"{}\"", FindShipOnShow(),
+                           says.empty() ? go.back().text : says.back().text);
+    }
+    if (Widgets::TapPoint("Go")) {
+        _driver->Touch().Tap("Go");
+        return "setting sail";
+    }
+    return "waiting for the port's Go button";
+}
+
+} // namespace Drive::Autoplay

@@ -1,0 +1,220 @@
+#include "Tools/Drive/Autoplay/Quartermaster.h"
+
+#include "Engine/Scene/Screen.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiHitTest.h"
+#include "Engine/UI/UiListing.h"
+#include "Scripts/Port/ShipsController.h"
+#include "Scripts/Questlines/Core/QuestHandle.h"
+#include "Scripts/Questlines/Corvane/PortAction/IQuestPortAction.h"
+#include "Scripts/Questlines/Corvane/Quests/BuyCannonQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/BuyShipQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/EvolveCannonQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/UpgradeCannonQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/UpgradeStatQuestData.h"
+#include "Scripts/Ship/Data/ShipModel.h"
+#include "Scripts/StatsSystem/Data/StatUpgradeConfig.h"
+#include "Scripts/UI/Shop/Items/ShipUpgradeItem.h"
+#include "Scripts/Weapon/Data/CannonModel.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Drive/Widgets.h"
+
+namespace Drive::Autoplay {
+
+using namespace Engine;
+using namespace Questlines::Corvane::Quests;
+using Questlines::Core::QuestHandle;
+using Questlines::Core::QuestState;
+
+namespace {
+
+/// More taps than any quest needs on one visit: one that gets nowhere waits for the next.
+constexpr int MostTapsPerVisit = 24;
+
+template <class T>
+const T* DataOf(const QuestHandle& quest) {
+    return dynamic_cast<const T*>(&quest.Data());
+}
+
+/// What a tap opens fades in for this long.
+constexpr double FadeSeconds = 0.5;
+
+/// Where the ship's weapons are mounted, as the port shows them.
+constexpr std::array<std::string_view, 6> Spots{"Left_spot_0",  "Left_spot_1",  "Right_spot_0",
+                                                "Right_spot_1", "Front_spot_0", "Back_spot_0"};
+
+bool IsUnlocked(std::string_view button) {
+    const std::vector<UiEntry> entries = Widgets::Named(button);
+    return !entries.empty() && entries.back().isInteractable;
+}
+
+/// Where a touch lands on no control, text or picture.
+std::optional<Vector2> FindEmptyPoint() {
+    constexpr float Step = 40.0f;
+    for (float y = Step; y < static_cast<float>(Screen::Height()); y += Step) {
+        for (float x = Step; x < static_cast<float>(Screen::Width()); x += Step) {
+            if (!UiHitTest::Top({x, y})) {
+                return Vector2{x, y};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsDoneInPort(const QuestHandle& quest) {
+    return DataOf<Questlines::Corvane::PortAction::IQuestPortAction>(quest) || DataOf<BuyShipQuestData>(quest);
+}
+
+} // namespace
+
+void Quartermaster::Arrive() {
+    _taps = 0;
+    _isShortOfMeans = false;
+    _openedQuest.clear();
+    _spotsTried = 0;
+    _hasChosenBranch = false;
+}
+
+std::optional<std::string> Quartermaster::Act() {
+    if (auto answer = AnswerPopup()) {
+        return answer;
+    }
+    if (_taps >= MostTapsPerVisit) {
+        _unaffordable = _workedOn; // Whatever held it up, the next try waits for another reason to come in.
+    } else if (!_isShortOfMeans) {
+        for (const auto& quest : Lookout::Quests()) {
+            if (quest->State() == QuestState::Active && IsDoneInPort(*quest)) {
+                if (auto step = WorkOn(*quest)) {
+                    return step;
+                }
+                break;
+            }
+        }
+    }
+    // What the quest opened is closed again, so that the ship can sail.
+    if (Widgets::TapPoint("Close")) {
+        return Tap("Close", "closing the shop");
+    }
+    if (Widgets::IsVisible("WeaponUpgradePopup")) {
+        if (const std::optional<Vector2> nothing = FindEmptyPoint()) {
+            _driver->Touch().Tap(*nothing); // A touch on nothing puts the selected cannon back.
+            return "putting the cannon back";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Quartermaster::AnswerPopup() {
+    if (Widgets::TapPoint("PurchaseConfirmationPopup/Confirm")) {
+        return Tap("PurchaseConfirmationPopup/Confirm", "confirming a purchase");
+    }
+    if (Widgets::TapPoint("GemsExchangePopup/Cancel")) {
+        _isShortOfMeans = true;
+        _unaffordable = _workedOn;
+        return Tap("GemsExchangePopup/Cancel", "turning down gems for the coins that are short");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Quartermaster::WorkOn(const QuestHandle& quest) {
+    const std::string& id = quest.Data().analyticsId;
+    _workedOn = id;
+    std::optional<std::string> step;
+    if (DataOf<UpgradeStatQuestData>(quest)) {
+        step = UpgradeStat(quest);
+    } else if (DataOf<UpgradeCannonQuestData>(quest) || DataOf<EvolveCannonQuestData>(quest)) {
+        const auto* const evolution = DataOf<EvolveCannonQuestData>(quest);
+        step = ImproveCannon(evolution ? evolution->targetModel : nullptr);
+    } else if (DataOf<BuyCannonQuestData>(quest)) {
+        step = BuyCannon(quest);
+    } else if (DataOf<BuyShipQuestData>(quest)) {
+        return BuyShip(quest);
+    }
+    if (step) {
+        return step;
+    }
+    // The quest knows where it is done: a tap on the panel opens it, once on each visit.
+    if (_openedQuest == id || !Widgets::TapPoint("Quest")) {
+        return std::nullopt;
+    }
+    _openedQuest = id;
+    return Tap("Quest", "opening the place for " + id);
+}
+
+std::optional<std::string> Quartermaster::UpgradeStat(const QuestHandle& quest) {
+    const auto stat = DataOf<UpgradeStatQuestData>(quest)->statType;
+    for (const auto& item : FindAllInScene<Corvane::UI::Shop::Items::ShipUpgradeItem>()) {
+        if (item->Config().effects.at(0).statType == stat && item->button && item->button->IsInteractable()) {
+            const Vector2 point = item->button->GetComponent<RectTransform>()->ScreenRect().Center();
+            _driver->Touch().Tap(point);
+            ++_taps;
+            return fmt::format("improving the ship's {}", EnumName(stat));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Quartermaster::ImproveCannon(const Corvane::Weapon::Data::CannonModel* evolving) {
+    const bool isEvolving = evolving != nullptr;
+    // The tree opens on the cannon itself: the first branch that shows is chosen, once.
+    if (isEvolving && Widgets::IsVisible("WeaponEvolutionDialog") && !_hasChosenBranch) {
+        _hasChosenBranch = true;
+        for (const auto& branch : evolving->evolutionBranches) {
+            if (Widgets::TapPoint(branch.evolvedWeapon->id)) {
+                return Tap(branch.evolvedWeapon->id, "choosing to evolve it into " + branch.evolvedWeapon->id);
+            }
+        }
+    }
+    const std::string_view button = isEvolving ? "Evolve" : "UpgradeWeapon";
+    if (Widgets::TapPoint(button)) {
+        if (!IsUnlocked(button)) {
+            _isShortOfMeans = true;
+            _unaffordable = _workedOn;
+            return std::nullopt;
+        }
+        return Tap(button, isEvolving ? "evolving a cannon" : "upgrading a cannon");
+    }
+    if (isEvolving && Widgets::TapPoint("OpenEvolution")) {
+        return Tap("OpenEvolution", "opening the evolution of a cannon");
+    }
+    // The quest picks the first cannon of its kind, which may not be the one that is ready to evolve.
+    if (isEvolving && Widgets::IsVisible("WeaponUpgradePopup") && _spotsTried < std::ssize(Spots)) {
+        const std::string_view spot = Spots[_spotsTried++];
+        return Widgets::TapPoint(spot) ? Tap(spot, "looking at the cannon on " + std::string(spot)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Quartermaster::BuyCannon(const QuestHandle& quest) {
+    const auto* const model = DataOf<BuyCannonQuestData>(quest)->targetModel;
+    if (!model || !Widgets::IsVisible("WeaponsShopDialog")) {
+        return std::nullopt;
+    }
+    if (Widgets::TapPoint("BuyWeapon") && Widgets::IsVisible("WeaponsShopDialog/" + model->id)) {
+        return Tap("BuyWeapon", "buying a " + model->id);
+    }
+    return Widgets::TapPoint(model->id) ? Tap(model->id, "looking at a " + model->id) : std::nullopt;
+}
+
+std::optional<std::string> Quartermaster::BuyShip(const QuestHandle& quest) {
+    const auto* const wanted = DataOf<BuyShipQuestData>(quest)->targetModel;
+    const auto shipyard = FindInScene<Corvane::Port::ShipsController>();
+    if (!wanted || !shipyard) {
+        return std::nullopt;
+    }
+    if (shipyard->SelectedModel() != wanted) {
+        return Widgets::TapPoint("NextShip") ? Tap("NextShip", "looking for the " + wanted->id) : std::nullopt;
+    }
+    return Widgets::TapPoint("BuyShip") ? Tap("BuyShip", "buying the " + wanted->id) : std::nullopt;
+}
+
+std::optional<std::string> Quartermaster::Tap(std::string_view name, std::string what) {
+    _driver->Touch().Tap(name);
+    _driver->Wait(FadeSeconds);
+    ++_taps;
+    return what;
+}
+
+} // namespace Drive::Autoplay

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Drive {
+class Driver;
+}
+
+namespace Corvane::Weapon::Data {
+class CannonModel;
+}
+
+namespace Questlines::Core {
+class QuestHandle;
+}
+
+namespace Drive::Autoplay {
+
+/// Does in port what the quest on the panel asks for there: improves a stat, upgrades or evolves a cannon, buys a
+/// cannon or a ship. It lets the quest open the place where, as a tap on the panel does, and pays in coins only: an
+/// offer to make up the difference in gems is turned down, and what cannot be paid for waits for the next visit.
+class Quartermaster {
+public:
+    explicit Quartermaster(Driver& driver) : _driver(&driver) {}
+
+    /// For each arrival in port.
+    void Arrive();
+
+    /// Taps once towards the quest, and says what for; nothing when there is nothing more to do on this visit.
+    std::optional<std::string> Act();
+
+    /// The quest that could not be paid for at the last try, by id; empty when there was none.
+    const std::string& Unaffordable() const { return _unaffordable; }
+
+private:
+    std::optional<std::string> AnswerPopup();
+    std::optional<std::string> WorkOn(const Questlines::Core::QuestHandle& quest);
+    std::optional<std::string> UpgradeStat(const Questlines::Core::QuestHandle& quest);
+    /// Evolves this one; upgrades when it is null.
+    std::optional<std::string> ImproveCannon(const Corvane::Weapon::Data::CannonModel* evolving);
+    std::optional<std::string> BuyCannon(const Questlines::Core::QuestHandle& quest);
+    std::optional<std::string> BuyShip(const Questlines::Core::QuestHandle& quest);
+    std::optional<std::string> Tap(std::string_view name, std::string what);
+
+    Driver* _driver;
+    int _taps = 0;
+    int _spotsTried = 0;
+    bool _hasChosenBranch = false;
+    bool _isShortOfMeans = false;
+    std::string _openedQuest; ///< On this visit.
+    std::string _workedOn;
+    std::string _unaffordable;
+};
+
+} // namespace Drive::Autoplay

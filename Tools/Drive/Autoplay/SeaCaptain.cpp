@@ -1,0 +1,218 @@
+#include "Tools/Drive/Autoplay/SeaCaptain.h"
+
+#include "Engine/Physics/Rigidbody.h"
+#include "Scripts/PickupObjects/PickupObject.h"
+#include "Scripts/Questlines/Core/QuestData.h"
+#include "Scripts/Questlines/Core/QuestHandle.h"
+#include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
+#include "Scripts/Structures/Jetty.h"
+#include "Scripts/Units/Data/AIUnitModel.h"
+#include "Scripts/Units/Enemies/EnemyController.h"
+#include "Scripts/Units/Player/Components/PlayerFireComponent.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Units/ShipUnitEntity.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Drive/Widgets.h"
+
+namespace Drive::Autoplay {
+
+using namespace Engine;
+using Corvane::Units::Enemies::EnemyController;
+
+namespace {
+
+/// Within the reach of the first cannons, with room to turn.
+constexpr float BroadsideDistance = 24.0f;
+/// Close enough, in metres, for the crews to meet.
+constexpr float AlongsideDistance = 6.0f;
+/// Degrees off the beam, or off the bow, within which a volley is fired; and between which distances, in metres.
+constexpr float AbeamTolerance = 30.0f;
+constexpr float AheadTolerance = 15.0f;
+constexpr float NearestShot = 10.0f;
+constexpr float FurthestShot = 40.0f;
+/// Nearer than this, in metres, an enemy is fought before any other.
+constexpr float CloseQuarters = 35.0f;
+/// Loot further off is left for later.
+constexpr float LootReach = 70.0f;
+/// Hull left, as a share, below which the ship runs for home.
+constexpr float RetreatHealth = 0.35f;
+/// Hold filled, as a share, at which the cargo is taken to market.
+constexpr float FullHold = 0.85f;
+/// Nearer than this, the helm is let go for the jetty to take the ship in.
+constexpr float BerthDistance = 12.0f;
+/// Seconds spent on an enemy that is still afloat before it is left alone, and for how long.
+constexpr double ChaseSeconds = 90.0;
+constexpr double ShunSeconds = 180.0;
+/// Far enough out of the jetty's reach that it will have the ship back.
+constexpr float OffBerthDistance = 40.0f;
+/// An enemy with more hull than ours, times this, is not picked on.
+constexpr float Boldness = 1.2f;
+
+float Distance(const Component& thing) {
+    return (thing.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
+}
+
+/// The enemy that the main quest points at, when it is a ship that this one can take on.
+Ref<EnemyController> QuestEnemy() {
+    for (const auto& quest : Lookout::Quests()) {
+        if (const Ref<Transform> target = Lookout::QuestTarget(*quest)) {
+            if (const auto enemy = target->GetGameObject().GetComponentInParent<EnemyController>()) {
+                return enemy;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// Whether the quest on the panel asks for ships to be taken.
+bool IsBoardingWanted() {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() == Questlines::Core::QuestState::Active) {
+            return dynamic_cast<const Questlines::Corvane::Quests::BoardShipsQuestData*>(&quest->Data()) != nullptr;
+        }
+    }
+    return false;
+}
+
+/// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach.
+bool IsInSights(const EnemyController& target) {
+    const Transform& ship = Lookout::Player()->GetTransform();
+    const Vector3 toTarget = (target.GetTransform().Position() - ship.Position()).Horizontal();
+    const float angle = Vector3::Angle(ship.Forward().Horizontal(), toTarget);
+    const bool isAbeam = std::abs(angle - 90.0f) < AbeamTolerance;
+    const bool isAhead = angle < AheadTolerance;
+    return (isAbeam || isAhead) && toTarget.Magnitude() > NearestShot && toTarget.Magnitude() < FurthestShot;
+}
+
+bool IsBeatable(const EnemyController& enemy) {
+    const auto player = Lookout::Player();
+    const bool isBoss = dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
+    return !isBoss && player &&
+           enemy.GetHealthComponent()->Health() < Boldness * player->unitEntity->healthComponent->Health();
+}
+
+} // namespace
+
+std::string SeaCaptain::Act() {
+    if (!Lookout::Player()) {
+        _helm.LetGo();
+        return "waiting for the ship to be afloat";
+    }
+    if (Widgets::TapPoint("Close")) {
+        _helm.LetGo();
+        _driver->Touch().Tap("Close");
+        return "closing a dialog that nobody needs";
+    }
+    if (ShouldGoHome()) {
+        return GoHome();
+    }
+    const auto loot = Lookout::Loot();
+    if (!loot.empty() && Distance(*loot.front()) < LootReach) {
+        _helm.SailTo(loot.front()->GetTransform().Position());
+        return "collecting loot";
+    }
+    return Fight();
+}
+
+/// Whether a quest that can be paid for waits in port: its arrow leads to the jetty.
+bool SeaCaptain::IsQuestInPort() const {
+    for (const auto& quest : Lookout::Quests()) {
+        const Ref<Transform> target = Lookout::QuestTarget(*quest);
+        if (quest->State() == Questlines::Core::QuestState::Active && target &&
+            target->GetGameObject().GetComponent<Corvane::Structures::Jetty>()) {
+            return quest->Data().analyticsId != _quartermaster->Unaffordable();
+        }
+    }
+    return false;
+}
+
+bool SeaCaptain::ShouldGoHome() const {
+    return Lookout::PlayerHealthShare() < RetreatHealth || Lookout::HoldShare() >= FullHold || IsQuestInPort();
+}
+
+std::string SeaCaptain::GoHome() {
+    const auto jetty = Lookout::HomeJetty();
+    if (!jetty) {
+        return "looking for the home jetty";
+    }
+    const Transform& berth = jetty->GetTransform();
+    const Vector3 entrance = berth.TransformPoint({0.0f, 0.0f, BerthDistance});
+    const float distance = (entrance - Lookout::PlayerPosition()).Horizontal().Magnitude();
+    if (Widgets::IsVisible("ReleaseHint")) {
+        _helm.LetGo();
+    } else if (distance < BerthDistance) {
+        _isLeavingBerth = true; // A ship that set out from here must leave before it may come back.
+    }
+    if (_isLeavingBerth && distance < OffBerthDistance) {
+        _helm.SteerFor(berth.TransformPoint({0.0f, 0.0f, 2.0f * OffBerthDistance}));
+        return "leaving the berth, to come back to it";
+    }
+    _isLeavingBerth = false;
+    if (!Widgets::IsVisible("ReleaseHint")) {
+        _helm.SailTo(entrance);
+    }
+    return fmt::format(
+        "docking at the home jetty, {:.0f} m from its berth, with the hold {:.0f}% full and the hull at {:.0f}%",
+        distance, Lookout::HoldShare() * 100.0f, Lookout::PlayerHealthShare() * 100.0f);
+}
+
+Ref<EnemyController> SeaCaptain::ChooseTarget() {
+    const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
+    // Whoever comes close is fought first: it is likely to be fighting already.
+    if (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters && IsBeatable(*enemies.front())) {
+        return enemies.front();
+    }
+    // A fight once begun is seen through, unless it drags on.
+    if (_target && !_target->unitEntity->IsDead() && IsBeatable(*_target) && !IsShunned(*_target)) {
+        return _target;
+    }
+    if (const Ref<EnemyController> wanted = QuestEnemy(); wanted && IsBeatable(*wanted) && !IsShunned(*wanted)) {
+        return wanted;
+    }
+    for (const Ref<EnemyController>& enemy : enemies) {
+        if (IsBeatable(*enemy) && !IsShunned(*enemy)) {
+            return enemy;
+        }
+    }
+    return nullptr;
+}
+
+void SeaCaptain::KeepScore(const EnemyController& target) {
+    const double now = _driver->GetClock().Elapsed();
+    if (_target != Ref<const EnemyController>(target)) {
+        _engagedAt = now;
+    }
+    if (now - _engagedAt > ChaseSeconds) {
+        _shunnedUntil[&target] = now + ShunSeconds;
+    }
+}
+
+bool SeaCaptain::IsShunned(const EnemyController& enemy) const {
+    const auto shunned = _shunnedUntil.find(&enemy);
+    return shunned != _shunnedUntil.end() && shunned->second > _driver->GetClock().Elapsed();
+}
+
+std::string SeaCaptain::Fight() {
+    const Ref<EnemyController> target = ChooseTarget();
+    if (!target) {
+        _helm.LetGo();
+        return "looking for an enemy to fight";
+    }
+    KeepScore(*target);
+    _target = target;
+    const auto& guns = *Lookout::Player()->fireComponent;
+    // A ship to be boarded is laid alongside, where the crews meet; the guns would only sink it.
+    const bool isBoarding = IsBoardingWanted();
+    if (!isBoarding && guns.CanShot() && IsInSights(*target)) {
+        _helm.Fire();
+    } else {
+        const auto body = target->GetRigidbody();
+        _helm.Engage(target->GetTransform().Position(), body ? body->LinearVelocity() : Vector3::Zero,
+                     isBoarding ? AlongsideDistance : BroadsideDistance);
+    }
+    return fmt::format("{} {} ({} hull left), {:.0f} m off", isBoarding ? "boarding" : "fighting", target->Model()->id,
+                       Math::RoundToInt(target->GetHealthComponent()->Health()), Distance(*target));
+}
+
+} // namespace Drive::Autoplay

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+#include "Tools/Drive/Autoplay/Helm.h"
+#include "Tools/Drive/Autoplay/Quartermaster.h"
+
+#include <map>
+#include <string>
+
+namespace Corvane::Units::Enemies {
+class EnemyController;
+}
+
+namespace Drive {
+class Driver;
+}
+
+namespace Drive::Autoplay {
+
+/// A player at sea. Works the quest on the panel where it has a place at sea, sinks what it can beat from broadside,
+/// sails over the loot, and comes home to the jetty to sell, to mend, or to do what is done in port.
+class SeaCaptain {
+public:
+    /// The quartermaster says which errand in port would be wasted.
+    SeaCaptain(Driver& driver, const Quartermaster& quartermaster)
+        : _driver(&driver), _quartermaster(&quartermaster), _helm(driver) {}
+
+    /// Acts once; the caller lets time pass. Says what it is about.
+    std::string Act();
+
+private:
+    bool ShouldGoHome() const;
+    std::string GoHome();
+    std::string Fight();
+    Engine::Ref<Corvane::Units::Enemies::EnemyController> ChooseTarget();
+    /// Leaves alone for a while an enemy that is still afloat after a long fight: one that runs, mends or hides.
+    void KeepScore(const Corvane::Units::Enemies::EnemyController& target);
+    bool IsShunned(const Corvane::Units::Enemies::EnemyController& enemy) const;
+
+    bool IsQuestInPort() const;
+
+    Driver* _driver;
+    const Quartermaster* _quartermaster;
+    Helm _helm;
+    bool _isLeavingBerth = false;
+    Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
+    double _engagedAt = 0.0;
+    std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
+};
+
+} // namespace Drive::Autoplay
