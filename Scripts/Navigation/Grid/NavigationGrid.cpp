@@ -130,14 +130,22 @@ NavigationGrid::Cells NavigationGrid::GetCellsForBounds(Colliders colliders) con
 }
 
 NavigationGrid::Cells NavigationGrid::GetOccupiedCellsByRaycast(Colliders colliders) const {
-    Cells cells = GetCellsForBounds(colliders);
+    Cells cells;
+    GetOccupiedCellsByRaycast(colliders, cells);
+    return cells;
+}
+
+void NavigationGrid::GetOccupiedCellsByRaycast(Colliders colliders, Cells& cells) const {
+    cells.clear();
+    for (const Ref<Collider>& collider : colliders) {
+        GetCellsForBounds(collider->WorldBounds(), cells);
+    }
     std::erase_if(cells, [&](Vector2Int cell) {
         const Vector3 above = GridToWorldCenter(cell) + Vector3::Up * config->raycastHeight;
         const std::optional<RaycastHit> hit =
             Physics::Raycast(above, Vector3::Down, config->raycastDepth, config->targetMask);
         return !hit || std::ranges::find(colliders, hit->collider) == colliders.end();
     });
-    return cells;
 }
 
 } // namespace Corvane::Navigation::Grid
