@@ -41,14 +41,12 @@ public:
     size_t Count() const { return _accessor.count; }
     uint32_t Index(size_t element) const { return ReadWhole(Address(element)); }
 
-    /// Whole numbers are taken as fractions of their range. A missing w is 1.
+    /// Whole numbers are taken as fractions of their range, signed ones from -1 to 1. A missing w is 1.
     Vector4 Vector(size_t element) const {
         std::array<float, 4> values{0, 0, 0, 1};
         for (int component = 0; component < _components; ++component) {
             const unsigned char* bytes = Address(element) + component * _componentSize;
-            values[component] = _accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT
-                                    ? ReadAs<float>(bytes)
-                                    : static_cast<float>(ReadWhole(bytes)) / (_componentSize == 1 ? 255.0f : 65535.0f);
+            values[component] = ReadFraction(bytes);
         }
         return {values[0], values[1], values[2], values[3]};
     }
@@ -59,6 +57,19 @@ private:
             throw std::runtime_error("the attributes of a mesh differ in length");
         }
         return _first + element * _stride;
+    }
+
+    float ReadFraction(const unsigned char* bytes) const {
+        switch (_accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return ReadAs<float>(bytes);
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            return std::max(static_cast<float>(ReadAs<int8_t>(bytes)) / 127.0f, -1.0f);
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            return std::max(static_cast<float>(ReadAs<int16_t>(bytes)) / 32767.0f, -1.0f);
+        default:
+            return static_cast<float>(ReadWhole(bytes)) / (_componentSize == 1 ? 255.0f : 65535.0f);
+        }
     }
 
     uint32_t ReadWhole(const unsigned char* bytes) const {
@@ -96,7 +107,8 @@ void AppendVertices(const tinygltf::Model& file, const tinygltf::Primitive& prim
         }
     };
     read("POSITION", [](MeshVertex& vertex, Vector4 v) { vertex.position = Mirror(v); });
-    read("NORMAL", [](MeshVertex& vertex, Vector4 v) { vertex.normal = Mirror(v); });
+    // Normals stored in bytes are only nearly of unit length.
+    read("NORMAL", [](MeshVertex& vertex, Vector4 v) { vertex.normal = Mirror(v).Normalized(); });
     read("COLOR_0", [](MeshVertex& vertex, Vector4 v) { vertex.color = Color32::From({v.x, v.y, v.z, v.w}); });
     read("TEXCOORD_0", [](MeshVertex& vertex, Vector4 v) { vertex.uv = {v.x, v.y}; });
 }

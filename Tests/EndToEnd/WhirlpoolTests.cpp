@@ -10,6 +10,7 @@
 #include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
+#include "Tests/Support/AllocationCounter.h"
 
 namespace Tests {
 
@@ -67,6 +68,20 @@ TEST_F(WhirlpoolTest, BlocksItsCellsOnlyWhileItIsOpen) {
         Game().Wait(seconds);
         EXPECT_EQ(grid.IsWalkable(grid.WorldToGrid(center)), isFree);
     }
+}
+
+/// Once one has opened, a whole life of another allocates no more than its list of blocked cells, and that only once.
+TEST_F(WhirlpoolTest, OpensAndClosesWithoutAllocatingAsItGoes) {
+    const Vector3 center = OpenWater + Vector3::Back * 50.0f;
+    const Whirlpool& first = Open(center);
+    Game().Wait(19.0);
+    ASSERT_FALSE(first.GetGameObject().IsActiveSelf());
+
+    const AllocationCounter allocations;
+    const Whirlpool& second = Open(center);
+    Game().Wait(19.0);
+    ASSERT_FALSE(second.GetGameObject().IsActiveSelf());
+    EXPECT_LE(allocations.Count(), 1u);
 }
 
 TEST_F(WhirlpoolTest, AnEnemySailsOnUnlessItWasBeatenMeanwhile) {

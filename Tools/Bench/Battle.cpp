@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 using namespace Engine;
 using namespace Corvane;
 
@@ -17,9 +19,11 @@ namespace {
 
 constexpr double WarmUpSeconds = 30.0; ///< Until the first wrecks have gone back to the pool.
 constexpr int MeasuredFrames = 1800;
+constexpr int DrawnFrames = 120;
 constexpr Vector3 Battlefield{10.0f, 0.0f, -130.0f};
 constexpr float BattleSpawnRadius = 110.0f; ///< For forty ships.
 constexpr float BattleReturnRadius = 200.0f;
+constexpr auto PerFrame = benchmark::Counter::kAvgIterations;
 
 /// Two navies at war, who replace every loss at once.
 constexpr char BattleZone[] = R"({
@@ -49,6 +53,18 @@ Zones::ZoneSpawner& StartBattle(Drive::Driver& game, int ships) {
     return static_cast<Zones::ZoneSpawner&>(Content::AddZone(GameObject::Create("Zones"), JsonReader(zone, "Battle")));
 }
 
+/// How much longer the slowest hundredth of the frames take than the middle one.
+double P99OverMedian(std::vector<double> frames) {
+    const auto at = [&](double fraction) {
+        const auto nth =
+            frames.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(frames.size() - 1));
+        std::ranges::nth_element(frames, nth);
+        return *nth;
+    };
+    const double median = at(0.5);
+    return at(0.99) / median;
+}
+
 /// One whole frame of the real game, with its HUD but without drawing, while that many ships fight.
 void Battle(benchmark::State& state) {
     Log::SetPrintedSeverity(Severity::Error);
@@ -61,14 +77,20 @@ void Battle(benchmark::State& state) {
         cannon->OnStartReload.Add(&game, [&shots] { ++shots; });
     }
     double ships = 0.0;
+    std::vector<double> frames;
+    frames.reserve(MeasuredFrames);
     const Tests::AllocationCounter allocations;
     for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
         game.Step();
+        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         ships += static_cast<double>(zone.AliveShips().size());
     }
+    // The frames' own record is made before counting, so that it adds nothing.
+    const size_t allocated = allocations.Count();
 
-    constexpr auto PerFrame = benchmark::Counter::kAvgIterations;
-    state.counters["allocs_per_frame"] = {static_cast<double>(allocations.Count()), PerFrame};
+    state.counters["allocs_per_frame"] = {static_cast<double>(allocated), PerFrame};
+    state.counters["p99_over_median"] = P99OverMedian(std::move(frames));
     state.counters["ships"] = {ships, PerFrame};
     state.counters["shots"] = shots;
     game.Quit();
@@ -77,6 +99,33 @@ void Battle(benchmark::State& state) {
     }
 }
 
+/// The same battle as the player sees it at 540 x 960, shadows and HUD included, drawn and read back.
+void DrawBattle(benchmark::State& state) {
+    Log::SetPrintedSeverity(Severity::Error);
+    Drive::Driver game({.skipTutorial = true});
+    StartBattle(game, static_cast<int>(state.range(0)));
+    game.Wait(WarmUpSeconds);
+    game.Capture();
+
+    for ([[maybe_unused]] auto iteration : state) {
+        game.Step();
+        game.Capture();
+    }
+    state.counters["draw_calls"] = game.GetRenderer().LastFrameStats().drawCalls;
+    state.counters["triangles"] = game.GetRenderer().LastFrameStats().triangles;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    game.Quit();
+    if (game.ErrorCount() > 0) {
+        state.SkipWithError("The game logged errors");
+    }
+}
+
 BENCHMARK(Battle)->Arg(10)->Arg(40)->Arg(160)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawBattle)
+    ->Arg(40)
+    ->Iterations(DrawnFrames)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

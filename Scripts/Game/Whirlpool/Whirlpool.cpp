@@ -174,7 +174,7 @@ void Whirlpool::BlockCells() {
     if (!_grid || gridColliders.empty()) {
         return;
     }
-    _occupiedCells = _grid->GetOccupiedCellsByRaycast(gridColliders);
+    _grid->GetOccupiedCellsByRaycast(gridColliders, _occupiedCells);
     for (const Vector2Int cell : _occupiedCells) {
         _grid->TrySetItem(cell, this);
     }

@@ -114,6 +114,12 @@ Vector2Int NavigationGrid::FindNearestFreeCell(Vector2Int start, const Items::ID
 void NavigationGrid::GetCellsForBounds(const Bounds& bounds, Cells& cells) const {
     const Vector2Int min = WorldToGrid(bounds.min);
     const Vector2Int max = WorldToGrid(bounds.max);
+    // At most one allocation, however large the box.
+    const size_t needed = cells.size() + static_cast<size_t>(std::max(max.x - min.x + 1, 0)) *
+                                             static_cast<size_t>(std::max(max.y - min.y + 1, 0));
+    if (needed > cells.capacity()) {
+        cells.reserve(std::max(needed, cells.capacity() * 2));
+    }
     for (int x = min.x; x <= max.x; ++x) {
         for (int y = min.y; y <= max.y; ++y) {
             cells.push_back({x, y});
@@ -130,14 +136,22 @@ NavigationGrid::Cells NavigationGrid::GetCellsForBounds(Colliders colliders) con
 }
 
 NavigationGrid::Cells NavigationGrid::GetOccupiedCellsByRaycast(Colliders colliders) const {
-    Cells cells = GetCellsForBounds(colliders);
+    Cells cells;
+    GetOccupiedCellsByRaycast(colliders, cells);
+    return cells;
+}
+
+void NavigationGrid::GetOccupiedCellsByRaycast(Colliders colliders, Cells& cells) const {
+    cells.clear();
+    for (const Ref<Collider>& collider : colliders) {
+        GetCellsForBounds(collider->WorldBounds(), cells);
+    }
     std::erase_if(cells, [&](Vector2Int cell) {
         const Vector3 above = GridToWorldCenter(cell) + Vector3::Up * config->raycastHeight;
         const std::optional<RaycastHit> hit =
             Physics::Raycast(above, Vector3::Down, config->raycastDepth, config->targetMask);
         return !hit || std::ranges::find(colliders, hit->collider) == colliders.end();
     });
-    return cells;
 }
 
 } // namespace Corvane::Navigation::Grid

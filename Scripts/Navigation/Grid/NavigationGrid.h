@@ -64,6 +64,8 @@ public:
     Cells GetCellsForBounds(Colliders colliders) const;
     /// The cells in which a ray from above meets one of these colliders first.
     Cells GetOccupiedCellsByRaycast(Colliders colliders) const;
+    /// The same in place of what the list held, in its memory.
+    void GetOccupiedCellsByRaycast(Colliders colliders, Cells& cells) const;
 
     /// A cell's place among all of them, row by row.
     size_t IndexOf(Engine::Vector2Int cell) const { return static_cast<size_t>(cell.x + cell.y * _gridWidth); }

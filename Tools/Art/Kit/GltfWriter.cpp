@@ -16,17 +16,18 @@ constexpr Vector3 ToRightHanded{-1, 1, 1};
 /// The triangles of one material as the file stores them.
 struct Primitive {
     std::vector<Vector3> positions;
-    std::vector<Vector3> normals;
+    std::vector<std::array<int8_t, 4>> normals; ///< In 127ths, padded to four bytes as attributes must be.
     std::vector<Engine::Color32> colors;
     std::vector<Vector2> uvs;
     std::vector<uint32_t> indices;
 };
 
-/// Rounding errors give the two triangles of a flat quad slightly different normals, which would keep them apart.
-Vector3 Snapped(Vector3 normal) {
-    const Vector3 steps = normal * 128.0f;
-    const auto whole = [](float value) { return static_cast<float>(Math::RoundToInt(value)); };
-    return Vector3{whole(steps.x), whole(steps.y), whole(steps.z)}.Normalized();
+/// In the bytes that the file stores. Rounding errors give the two triangles of a flat quad slightly different normals,
+/// and storing them so also makes them one.
+std::array<int8_t, 4> Packed(Vector3 normal) {
+    const Vector3 steps = normal.Normalized() * 127.0f;
+    const auto whole = [](float value) { return static_cast<int8_t>(Math::RoundToInt(value)); };
+    return {whole(steps.x), whole(steps.y), whole(steps.z), 0};
 }
 
 Primitive Weld(const Mesh& mesh) {
@@ -35,11 +36,13 @@ Primitive Weld(const Mesh& mesh) {
     Primitive primitive;
     for (const Triangle& triangle : mesh.triangles) {
         for (Vertex corner : triangle.corners) {
-            corner.normal = Snapped(corner.normal);
+            const std::array<int8_t, 4> normal = Packed(corner.normal);
+            corner.normal =
+                Vector3{static_cast<float>(normal[0]), static_cast<float>(normal[1]), static_cast<float>(normal[2])};
             const auto [entry, isNew] = known.try_emplace(std::bit_cast<Key>(corner), known.size());
             if (isNew) {
                 primitive.positions.push_back(corner.position);
-                primitive.normals.push_back(corner.normal);
+                primitive.normals.push_back(normal);
                 primitive.colors.push_back(Engine::Color32::From(corner.color));
                 primitive.uvs.push_back(corner.uv);
             }
@@ -107,7 +110,13 @@ private:
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = FindOrAddMaterial(material);
-        primitive.indices = AddAccessor(data.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+        // Most parts have few enough corners for indices of two bytes.
+        if (data.positions.size() <= std::numeric_limits<uint16_t>::max()) {
+            const std::vector<uint16_t> shortIndices(data.indices.begin(), data.indices.end());
+            primitive.indices = AddAccessor(shortIndices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+        } else {
+            primitive.indices = AddAccessor(data.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+        }
 
         auto& attributes = primitive.attributes;
         attributes["POSITION"] = AddAccessor(data.positions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT);
@@ -115,7 +124,10 @@ private:
         _model.accessors.back().minValues = {min.x, min.y, min.z};
         _model.accessors.back().maxValues = {max.x, max.y, max.z};
 
-        attributes["NORMAL"] = AddAccessor(data.normals, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT);
+        attributes["NORMAL"] = AddAccessor(data.normals, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_BYTE);
+        _model.accessors.back().normalized = true;
+        _model.bufferViews.back().byteStride = sizeof(data.normals.front());
+        _model.extensionsUsed = _model.extensionsRequired = {"KHR_mesh_quantization"};
         attributes["COLOR_0"] = AddAccessor(data.colors, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
         _model.accessors.back().normalized = true;
 
@@ -130,8 +142,10 @@ private:
         std::vector<unsigned char>& bytes = _model.buffers[0].data;
         tinygltf::BufferView view;
         view.buffer = 0;
-        view.byteOffset = bytes.size();
         view.byteLength = values.size() * sizeof(T);
+        // Each view starts on four bytes, as the attributes that follow two-byte indices must.
+        bytes.resize((bytes.size() + 3) / 4 * 4);
+        view.byteOffset = bytes.size();
         view.target =
             type == TINYGLTF_TYPE_SCALAR ? TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER : TINYGLTF_TARGET_ARRAY_BUFFER;
         const auto* first = reinterpret_cast<const unsigned char*>(values.data());
