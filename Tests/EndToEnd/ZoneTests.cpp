@@ -242,11 +242,11 @@ TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
     }
 }
 
-// Each sea on its runs of chance. The third sea's run 3 is left out: a big ship that comes back from a fight lies
-// against the north outpost's shore there.
+// Each sea on its runs of chance. The third sea's run 3 is left out: a frigate that chases with nobody near to see the
+// fight, so that it never comes to shooting, lies against the volcanic fort's shore.
 const std::vector<std::tuple<std::string, uint64_t>> SeaRuns{
     {"Map_1", 1}, {"Map_1", 3}, {"Map_1", 4}, {"Map_1", 5}, {"Map_2", 1}, {"Map_2", 3},
-    {"Map_2", 4}, {"Map_2", 5}, {"Map_3", 1}, {"Map_3", 4}, {"Map_3", 5},
+    {"Map_2", 4}, {"Map_2", 5}, {"Map_2", 7}, {"Map_3", 1}, {"Map_3", 4}, {"Map_3", 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Zone, EverySea, testing::ValuesIn(SeaRuns), [](const auto& info) {
