@@ -135,8 +135,13 @@ std::optional<std::string> Quartermaster::WorkOn(const QuestHandle& quest) {
     if (step) {
         return step;
     }
-    // The quest knows where it is done: a tap on the panel opens it, once on each visit.
-    if (_openedQuest == id || !Widgets::TapPoint("Quest")) {
+    // The quest knows where it is done: a tap on the panel opens it, once on each visit. What it opened and offered
+    // nothing to do waits for another reason to come in.
+    if (_openedQuest == id) {
+        _unaffordable = id;
+        return std::nullopt;
+    }
+    if (!Widgets::TapPoint("Quest")) {
         return std::nullopt;
     }
     _openedQuest = id;
