@@ -8,7 +8,6 @@
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Holding/HoldWalletSync.h"
-#include "Scripts/Markers/AdditionalMarkerTarget.h"
 #include "Scripts/Saves/Core/RecordFields.h"
 #include "Scripts/Saves/Core/SaveService.h"
 #include "Scripts/Saves/ShipsSave.h"
@@ -20,10 +19,12 @@
 #include "Scripts/Tutorial/Boarding/BoardingTutorialSpawner.h"
 #include "Scripts/UI/Dialogs/BoardingLootDialog.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
-#include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Tests/EndToEnd/PortTest.h"
+#include "Tools/Drive/Autoplay/BoardingLesson.h"
+#include "Tools/Drive/Autoplay/Captain.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Widgets.h"
 
 #include <fstream>
@@ -33,19 +34,16 @@ namespace {
 
 using namespace Engine;
 using namespace Corvane;
+namespace Lookout = Drive::Autoplay::Lookout;
 using Drive::Widgets::IsVisible;
 using Economy::CurrencyType;
 using Saves::TutorialType;
 using Tutorial::Boarding::BoardingTutorialManager;
 using Units::Enemies::EnemyController;
 
-enum Stage { Welcome, OpenShips, CageCrew, CageShip, Done };
+using Stage = Drive::Autoplay::BoardingLesson::Stage;
+using enum Drive::Autoplay::BoardingLesson::Stage;
 
-/// Nearer than this, a ship is come alongside rather than sailed at.
-constexpr float AlongsideRange = 15.0f;
-constexpr float BroadsideRange = 24.0f;
-/// Between the keels of two ships that lie side by side.
-constexpr float SideBySide = 4.5f;
 constexpr int MaxMoments = 1600;
 
 /// A player who has just bought a second ship, and who does what the lesson says.
@@ -64,7 +62,7 @@ protected:
     Economy::CurrencyModel& Wallet() { return Resolve<Economy::CurrencyModel>(); }
     Units::Player::PlayerController& Player() { return Resolve<Units::Player::PlayerController>(); }
     static Ref<BoardingTutorialManager> Lesson() { return BoardingTutorialManager::Instance(); }
-    int CurrentStage() { return Lesson() ? Lesson()->CurrentStageIndex() : Done; }
+    static int CurrentStage() { return Drive::Autoplay::BoardingLesson::CurrentStage(); }
 
     static std::string GoLabel() {
         const auto entries = Drive::Widgets::Named("Go");
@@ -88,65 +86,12 @@ protected:
         return records;
     }
 
-    /// Where the lesson's arrow leads.
-    static Ref<Component> Goal() {
-        for (const auto& marked : FindAllInScene<Markers::AdditionalMarkerTarget>()) {
-            if (marked->IsEnabled()) {
-                return marked;
-            }
-        }
-        return nullptr;
-    }
-
-    /// Sails at an open ship, then alongside it at its pace; turns a broadside to a crew that still fights. The
-    /// length of the answer is how far the stick is pushed.
-    Vector2 CourseTo(const Component& goal) {
-        const Vector3 own = Player().GetTransform().Position();
-        const Vector2 course = (goal.GetTransform().Position() - own).XZ();
-        const auto enemy = goal.GetComponent<EnemyController>();
-        if (!enemy) {
-            return course.Normalized();
-        }
-        const auto crew = enemy->GetCrewComponent();
-        if (BoardingTutorialManager::IsCageShip(*enemy->unitEntity) && crew && !crew->IsDead()) {
-            return (course.Magnitude() < BroadsideRange ? Vector2{course.y, -course.x} : course).Normalized();
-        }
-        if (course.Magnitude() > AlongsideRange || BoardingTutorialManager::IsOpenShip(*enemy->unitEntity, 0)) {
-            return course.Normalized();
-        }
-        const Vector2 heading = goal.GetTransform().Forward().XZ().Normalized();
-        const float ahead = -Vector2::Dot(course, heading);
-        const Vector2 abeam = course - heading * Vector2::Dot(course, heading);
-        const float closing = std::clamp((abeam.Magnitude() - SideBySide) / SideBySide, -0.5f, 0.5f);
-        const float throttle = std::clamp(0.35f - ahead * 0.08f, 0.12f, 1.0f);
-        return (heading + abeam.Normalized() * closing).Normalized() * throttle;
-    }
-
-    /// The guns show their arcs on the cage ship, whose crew still fights.
-    bool IsAimed() {
-        const Ref<EnemyController> cage = BoardingTutorialManager::CageEnemyInstance();
-        return cage && cage->GetCrewComponent() && !cage->GetCrewComponent()->IsDead() &&
-               Player().fireComponent->CanShot();
-    }
-
     /// A moment of the lesson, as the screen asks for it.
     void Sail() {
-        if (IsVisible("TutorialPopup")) {
-            Game().Touch().Release();
-            if (Drive::Widgets::TapPoint("TutorialContinue")) {
-                Play("tap TutorialContinue");
-            }
-        } else if (Drive::Widgets::TapPoint("TakeLoot")) {
+        if (Drive::Widgets::TapPoint("TakeLoot")) {
             EXPECT_FALSE(IsVisible("DoubleLoot")) << "the lesson offers no doubling";
-            Play("tap TakeLoot");
-        } else if (IsVisible("Questline/Glow") && Drive::Widgets::TapPoint("Questline/Quest")) {
-            Play("tap Questline/Quest");
-        } else if (const Ref<Component> goal = Goal(); !goal || IsVisible("ReleaseHint") || IsAimed()) {
-            Game().Touch().Release();
-        } else if (Game().Touch().CanSteer()) {
-            Game().Touch().Stick(CourseTo(*goal));
         }
-        Game().Wait(0.25);
+        Drive::Autoplay::BoardingLesson(Game()).Sail();
     }
 
     void SailUntil(const std::function<bool()>& isDone) {
@@ -204,6 +149,19 @@ TEST_F(BoardingLessonTest, TheLessonIsPlayedThroughAndItsLootIsKept) {
     RestartInPort();
     EXPECT_GE(Wallet().GetValue(CurrencyType::Coins), coins) << "the loot was saved";
     EXPECT_EQ(Resolve<Saves::ShipsSave>().OwnedShips().size(), 2u);
+}
+
+TEST_F(BoardingLessonTest, TheScriptedPlayerTakesTheLessonAndSailsOutInTheNewShip) {
+    Drive::Autoplay::Captain captain(Game());
+    const auto isAtSea = [] { return SceneManager::ActiveSceneName().starts_with("Map_") && Lookout::Player(); };
+    for (int moment = 0; !isAtSea(); ++moment) {
+        ASSERT_LT(moment, MaxMoments * 2) << "stuck " << captain.Intent();
+        captain.Act();
+    }
+    EXPECT_TRUE(Resolve<Saves::TutorialSave>().IsTutorialCompleted(TutorialType::Boarding));
+    const auto& second = *Resolve<Corvane::Game::GameSettings>().availableShips[1];
+    EXPECT_EQ(Resolve<Saves::ShipsSave>().GetSelectedShipData()->id, second.id);
+    EXPECT_FALSE(FindAllInScene<Weapon::Cannon>().empty()) << "its own cannons are back on board";
 }
 
 TEST_F(BoardingLessonTest, WithoutTheCageShipTheLessonEndsAfterTheOpenShips) {

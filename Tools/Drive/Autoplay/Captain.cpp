@@ -19,6 +19,7 @@ constexpr std::pair<std::string_view, std::string_view> Answers[] = {
     {"TakeLoot", "taking the loot of a captured ship"},
     {"GiveUp", "giving up after being sunk"},
     {"Later", "putting off a rating of the game"},
+    {"CloseAd", "closing an advertisement"},
 };
 
 } // namespace
@@ -28,6 +29,11 @@ void Captain::Act() {
     if (scene == "Tutorial" && !Widgets::IsVisible("LoadingCurtain")) {
         _intent = fmt::format("sailing the first voyage, in its lesson {}", FirstVoyage::CurrentStage());
         _voyage.Sail();
+        return;
+    }
+    if (scene == "BoardingTutorial" && !Widgets::IsVisible("LoadingCurtain")) {
+        _intent = fmt::format("taking the boarding lesson, in its stage {}", BoardingLesson::CurrentStage());
+        _boardingLesson.Sail();
         return;
     }
     _intent = Decide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tools/Drive/Autoplay/BoardingLesson.h"
 #include "Tools/Drive/Autoplay/FirstVoyage.h"
 #include "Tools/Drive/Autoplay/PortCaptain.h"
 #include "Tools/Drive/Autoplay/SeaCaptain.h"
@@ -17,7 +18,12 @@ namespace Drive::Autoplay {
 class Captain {
 public:
     explicit Captain(Driver& driver)
-        : _driver(&driver), _voyage(driver), _port(driver), _sea(driver, _port.GetQuartermaster()) {}
+
+        : _driver(&driver),
+          _voyage(driver),
+          _boardingLesson(driver),
+          _port(driver),
+          _sea(driver, _port.GetQuartermaster()) {}
 
     /// Acts once and lets a moment pass.
     void Act();
@@ -31,6 +37,7 @@ private:
 
     Driver* _driver;
     FirstVoyage _voyage;
+    BoardingLesson _boardingLesson;
     PortCaptain _port;
     SeaCaptain _sea;
     std::string _intent;

@@ -8,6 +8,7 @@
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/TutorialSave.h"
+#include "Tools/Drive/Autoplay/BoardingLesson.h"
 #include "Tools/Drive/Autoplay/FirstVoyage.h"
 #include "Tools/Drive/Driver.h"
 
@@ -61,7 +62,8 @@ void Milestones::LookAtLessons() {
 }
 
 void Milestones::LookAtQuests() {
-    std::string progress = fmt::format("voyage {};", FirstVoyage::CurrentStage());
+    std::string progress =
+        fmt::format("voyage {}; boarding lesson {};", FirstVoyage::CurrentStage(), BoardingLesson::CurrentStage());
     for (const auto& runner : _driver->Resolve<Questlines::Core::QuestlinesCoordinator>().Runners()) {
         const Questlines::Core::QuestlineSO& questline = runner->Questline();
         const std::string& id = questline.questlineId;

@@ -1,7 +1,6 @@
 #include "Tools/Drive/Autoplay/PortCaptain.h"
 
 #include "Engine/UI/UiListing.h"
-#include "Scripts/Game/GameSettings.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Tools/Drive/Driver.h"
@@ -14,6 +13,18 @@ namespace {
 std::string FindShipOnShow() {
     const auto shipyard = Engine::FindInScene<Corvane::Port::ShipsController>();
     return shipyard && shipyard->SelectedModel() ? shipyard->SelectedModel()->id : "ship on show";
+}
+
+/// What the Go button says while the second ship waits to be taken out on its lesson.
+constexpr std::string_view BoardingLessonLabel = "Try Boarding!";
+
+std::string GoLabel() {
+    const std::vector<Engine::UiEntry> says = Widgets::Named("Go/Label");
+    if (!says.empty()) {
+        return says.back().text;
+    }
+    const std::vector<Engine::UiEntry> go = Widgets::Named("Go");
+    return go.empty() ? "" : go.back().text;
 }
 
 /// A lesson begins a moment after the port has opened.
@@ -38,11 +49,15 @@ std::string PortCaptain::Act() {
     if (auto errand = _quartermaster.Act()) {
         return *errand;
     }
+    if (GoLabel() == BoardingLessonLabel && Widgets::TapPoint("Go")) {
+        _driver->Touch().Tap("Go");
+        return "setting out on the boarding lesson";
+    }
     if (const auto shipyard = Engine::FindInScene<Corvane::Port::ShipsController>();
-        shipyard && !_driver->Resolve<Corvane::Game::GameSettings>().IsFirstShip(shipyard->SelectedModel()) &&
+        shipyard && shipyard->SelectedModel() && !shipyard->TryGetSelectedShipData() &&
         Widgets::TapPoint("PreviousShip")) {
         _driver->Touch().Tap("PreviousShip");
-        return "going back to the first ship";
+        return "going back from a ship on sale to one of its own";
     }
     if (const std::vector<Engine::UiEntry> go = Widgets::Named("Go"); !go.empty() && !go.back().isInteractable) {
         // A ship that has handed its cannons to a new one takes the first that lies in the dock.
@@ -52,9 +67,8 @@ std::string PortCaptain::Act() {
             _driver->Touch().Tap("Left_spot_0");
             return "mounting a cannon from the dock";
         }
-        const std::vector<Engine::UiEntry> says = Widgets::Named("Go/Label");
         return fmt::format("unable to set sail in the {}: its Go button is locked, and says \"{}\"", FindShipOnShow(),
-                           says.empty() ? go.back().text : says.back().text);
+                           GoLabel());
     }
     if (Widgets::TapPoint("Go")) {
         _driver->Touch().Tap("Go");

@@ -11,8 +11,8 @@ class Driver;
 
 namespace Drive::Autoplay {
 
-/// A player in port: follows the lessons' hand, does what the quests ask for here, and sets sail in the first ship.
-/// Any other ship on show would be taken out for the boarding lesson, which waits until the lesson is there to take.
+/// A player in port: follows the lessons' hand, does what the quests ask for here, takes a new ship out on the
+/// boarding lesson when its Go button offers that, and otherwise sets sail in the ship on show, when it is its own.
 class PortCaptain {
 public:
     explicit PortCaptain(Driver& driver) : _driver(&driver), _lesson(driver), _quartermaster(driver) {}

@@ -75,6 +75,7 @@ void Quartermaster::Arrive() {
     _openedQuest.clear();
     _spotsTried = 0;
     _hasChosenBranch = false;
+    _cannonLookedAt.clear();
 }
 
 std::optional<std::string> Quartermaster::Act() {
@@ -135,8 +136,13 @@ std::optional<std::string> Quartermaster::WorkOn(const QuestHandle& quest) {
     if (step) {
         return step;
     }
-    // The quest knows where it is done: a tap on the panel opens it, once on each visit.
-    if (_openedQuest == id || !Widgets::TapPoint("Quest")) {
+    // The quest knows where it is done: a tap on the panel opens it, once on each visit. What it opened and offered
+    // nothing to do waits for another reason to come in.
+    if (_openedQuest == id) {
+        _unaffordable = id;
+        return std::nullopt;
+    }
+    if (!Widgets::TapPoint("Quest")) {
         return std::nullopt;
     }
     _openedQuest = id;
@@ -192,10 +198,25 @@ std::optional<std::string> Quartermaster::BuyCannon(const QuestHandle& quest) {
     if (!model || !Widgets::IsVisible("WeaponsShopDialog")) {
         return std::nullopt;
     }
-    if (Widgets::TapPoint("BuyWeapon") && Widgets::IsVisible("WeaponsShopDialog/" + model->id)) {
+    // The shop opens on its first cannon: the wanted one is looked at before it is bought.
+    if (_cannonLookedAt == model->id && Widgets::TapPoint("BuyWeapon")) {
         return Tap("BuyWeapon", "buying a " + model->id);
     }
-    return Widgets::TapPoint(model->id) ? Tap(model->id, "looking at a " + model->id) : std::nullopt;
+    if (Widgets::TapPoint(model->id)) {
+        _cannonLookedAt = model->id;
+        return Tap(model->id, "looking at a " + model->id);
+    }
+    // Its cell lies further down the stock, out of sight: the list is pushed up, a row at a time.
+    const std::vector<Engine::UiEntry> stock = Widgets::Named("WeaponsShopDialog/Stock");
+    if (stock.empty()) {
+        return std::nullopt;
+    }
+    const Engine::Rect& list = stock.back().rect;
+    const Vector2 low = list.Min() + list.Size() * Vector2{0.5f, 0.2f};
+    _driver->Touch().Drag(low, low + Vector2{0.0f, list.Size().y * 0.5f});
+    _driver->Wait(FadeSeconds);
+    ++_taps;
+    return "looking down the stock for a " + model->id;
 }
 
 std::optional<std::string> Quartermaster::BuyShip(const QuestHandle& quest) {

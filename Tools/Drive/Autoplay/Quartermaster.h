@@ -48,7 +48,8 @@ private:
     int _spotsTried = 0;
     bool _hasChosenBranch = false;
     bool _isShortOfMeans = false;
-    std::string _openedQuest; ///< On this visit.
+    std::string _openedQuest;    ///< On this visit.
+    std::string _cannonLookedAt; ///< In the shop, on this visit.
     std::string _workedOn;
     std::string _unaffordable;
 };

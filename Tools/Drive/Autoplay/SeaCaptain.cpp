@@ -24,8 +24,6 @@ namespace {
 
 /// Within the reach of the first cannons, with room to turn.
 constexpr float BroadsideDistance = 24.0f;
-/// Close enough, in metres, for the crews to meet.
-constexpr float AlongsideDistance = 6.0f;
 /// Degrees off the beam, or off the bow, within which a volley is fired; and between which distances, in metres.
 constexpr float AbeamTolerance = 30.0f;
 constexpr float AheadTolerance = 15.0f;
@@ -46,8 +44,14 @@ constexpr double ChaseSeconds = 90.0;
 constexpr double ShunSeconds = 180.0;
 /// Far enough out of the jetty's reach that it will have the ship back.
 constexpr float OffBerthDistance = 40.0f;
+/// A ship that has not made this many metres in so many seconds is taken to be aground, and turns about for a while.
+constexpr float AgroundDrift = 3.0f;
+constexpr double AgroundSeconds = 12.0;
+constexpr double TurnAboutSeconds = 6.0;
 /// An enemy with more hull than ours, times this, is not picked on.
 constexpr float Boldness = 1.2f;
+/// And for one that is to be boarded after.
+constexpr float PrizeBoldness = 0.5f;
 
 float Distance(const Component& thing) {
     return (thing.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
@@ -85,11 +89,21 @@ bool IsInSights(const EnemyController& target) {
     return (isAbeam || isAhead) && toTarget.Magnitude() > NearestShot && toTarget.Magnitude() < FurthestShot;
 }
 
-bool IsBeatable(const EnemyController& enemy) {
+/// The nearest ship that is beaten but still afloat, whose crew may be boarded.
+Ref<EnemyController> BoardablePrize() {
+    for (const Ref<EnemyController>& enemy : Lookout::Enemies()) {
+        if (enemy->unitEntity->IsBoardable() && !enemy->unitEntity->IsBoarded()) {
+            return enemy;
+        }
+    }
+    return nullptr;
+}
+
+bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
     const auto player = Lookout::Player();
     const bool isBoss = dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
     return !isBoss && player &&
-           enemy.GetHealthComponent()->Health() < Boldness * player->unitEntity->healthComponent->Health();
+           enemy.GetHealthComponent()->Health() < boldness * player->unitEntity->healthComponent->Health();
 }
 
 } // namespace
@@ -99,6 +113,9 @@ std::string SeaCaptain::Act() {
         _helm.LetGo();
         return "waiting for the ship to be afloat";
     }
+    if (const std::optional<std::string> turning = TurnAboutWhenAground()) {
+        return *turning;
+    }
     if (Widgets::TapPoint("Close")) {
         _helm.LetGo();
         _driver->Touch().Tap("Close");
@@ -107,12 +124,43 @@ std::string SeaCaptain::Act() {
     if (ShouldGoHome()) {
         return GoHome();
     }
+    if (const Ref<EnemyController> prize = BoardablePrize(); prize && IsBoardingWanted()) {
+        return Board(*prize);
+    }
     const auto loot = Lookout::Loot();
     if (!loot.empty() && Distance(*loot.front()) < LootReach) {
         _helm.SailTo(loot.front()->GetTransform().Position());
         return "collecting loot";
     }
     return Fight();
+}
+
+std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
+    const double now = _driver->GetClock().Elapsed();
+    const Ref<Corvane::Units::Player::PlayerController> player = Lookout::Player();
+    const Vector3 here = player->GetTransform().Position();
+    if (now < _turningAboutUntil) {
+        _helm.SteerFor(_turnAboutTowards);
+        return "turning about, off the shore it ran against";
+    }
+    // A ship that lies still to be taken in, or while its crew boards, is not aground.
+    const bool isMeantToLieStill = Widgets::IsVisible("ReleaseHint") || player->unitEntity->IsBoarded();
+    if (isMeantToLieStill || (here - _lastPosition).Horizontal().Magnitude() > AgroundDrift) {
+        _lastPosition = here;
+        _lastMovedAt = now;
+        return std::nullopt;
+    }
+    if (now - _lastMovedAt < AgroundSeconds) {
+        return std::nullopt;
+    }
+    _lastMovedAt = now;
+    _turningAboutUntil = now + TurnAboutSeconds;
+    _turnAboutTowards = here - player->GetTransform().Forward().Horizontal() * OffBerthDistance;
+    if (_target) {
+        _shunnedUntil[_target.Get()] = now + ShunSeconds; // Whatever it was, it lies the wrong side of the land.
+    }
+    _helm.SteerFor(_turnAboutTowards);
+    return "turning about, off the shore it ran against";
 }
 
 /// Whether a quest that can be paid for waits in port: its arrow leads to the jetty.
@@ -159,19 +207,21 @@ std::string SeaCaptain::GoHome() {
 
 Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
+    // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
+    const float boldness = IsBoardingWanted() ? PrizeBoldness : Boldness;
     // Whoever comes close is fought first: it is likely to be fighting already.
     if (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters && IsBeatable(*enemies.front())) {
         return enemies.front();
     }
     // A fight once begun is seen through, unless it drags on.
-    if (_target && !_target->unitEntity->IsDead() && IsBeatable(*_target) && !IsShunned(*_target)) {
+    if (_target && !_target->unitEntity->IsDead() && IsBeatable(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
     if (const Ref<EnemyController> wanted = QuestEnemy(); wanted && IsBeatable(*wanted) && !IsShunned(*wanted)) {
         return wanted;
     }
     for (const Ref<EnemyController>& enemy : enemies) {
-        if (IsBeatable(*enemy) && !IsShunned(*enemy)) {
+        if (IsBeatable(*enemy, boldness) && !IsShunned(*enemy)) {
             return enemy;
         }
     }
@@ -203,16 +253,26 @@ std::string SeaCaptain::Fight() {
     _target = target;
     const auto& guns = *Lookout::Player()->fireComponent;
     // A ship to be boarded is laid alongside, where the crews meet; the guns would only sink it.
-    const bool isBoarding = IsBoardingWanted();
-    if (!isBoarding && guns.CanShot() && IsInSights(*target)) {
+    if (guns.CanShot() && IsInSights(*target)) {
         _helm.Fire();
     } else {
         const auto body = target->GetRigidbody();
         _helm.Engage(target->GetTransform().Position(), body ? body->LinearVelocity() : Vector3::Zero,
-                     isBoarding ? AlongsideDistance : BroadsideDistance);
+                     BroadsideDistance);
     }
-    return fmt::format("{} {} ({} hull left), {:.0f} m off", isBoarding ? "boarding" : "fighting", target->Model()->id,
-                       Math::RoundToInt(target->GetHealthComponent()->Health()), Distance(*target));
+    return fmt::format("{} {} ({} hull left), {:.0f} m off", IsBoardingWanted() ? "beating, to board," : "fighting",
+                       target->Model()->id, Math::RoundToInt(target->GetHealthComponent()->Health()),
+                       Distance(*target));
+}
+
+std::string SeaCaptain::Board(const EnemyController& prize) {
+    if (Widgets::TapPoint("Board")) {
+        _helm.LetGo();
+        _driver->Touch().Tap("Board");
+        return fmt::format("pressing the board button over the beaten {}", prize.Model()->id);
+    }
+    _helm.SailTo(prize.GetTransform().Position());
+    return fmt::format("closing with the beaten {} to board it, {:.0f} m off", prize.Model()->id, Distance(prize));
 }
 
 } // namespace Drive::Autoplay

@@ -5,6 +5,7 @@
 #include "Tools/Drive/Autoplay/Quartermaster.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Corvane::Units::Enemies {
@@ -18,7 +19,8 @@ class Driver;
 namespace Drive::Autoplay {
 
 /// A player at sea. Works the quest on the panel where it has a place at sea, sinks what it can beat from broadside,
-/// sails over the loot, and comes home to the jetty to sell, to mend, or to do what is done in port.
+/// boards what it has beaten when the quest asks for ships to be taken, sails over the loot, and comes home to the
+/// jetty to sell, to mend, or to do what is done in port.
 class SeaCaptain {
 public:
     /// The quartermaster says which errand in port would be wasted.
@@ -29,9 +31,13 @@ public:
     std::string Act();
 
 private:
+    /// Steers away from a shore that the ship has run against and lies still at, for a few seconds.
+    std::optional<std::string> TurnAboutWhenAground();
     bool ShouldGoHome() const;
     std::string GoHome();
     std::string Fight();
+    /// Lays the ship against a beaten one and presses the board button when it shows.
+    std::string Board(const Corvane::Units::Enemies::EnemyController& prize);
     Engine::Ref<Corvane::Units::Enemies::EnemyController> ChooseTarget();
     /// Leaves alone for a while an enemy that is still afloat after a long fight: one that runs, mends or hides.
     void KeepScore(const Corvane::Units::Enemies::EnemyController& target);
@@ -46,6 +52,10 @@ private:
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
     double _engagedAt = 0.0;
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
+    Engine::Vector3 _lastPosition;
+    double _lastMovedAt = 0.0;
+    double _turningAboutUntil = 0.0;
+    Engine::Vector3 _turnAboutTowards;
 };
 
 } // namespace Drive::Autoplay
