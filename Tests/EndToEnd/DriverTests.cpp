@@ -120,5 +120,63 @@ TEST_F(DriverTest, ARestartKeepsTheDataTheConditionsAndTheErrorCount) {
     log.TakeErrors("A leak");
 }
 
+/// The driver's scene, with a button that logs a service's fault at each tap, or one that shows or hides a third.
+class MonkeyTest : public DriverTest {
+protected:
+    void AddFaultButton() {
+        RectTransform& fault = canvas->CreateChild("Fault");
+        fault.Add<Image>().raycastTarget = true;
+        fault.Add<Button>().OnClick.Add(this, [this] { Log::Error(faultLine); });
+    }
+
+    void MakeTapsAnswer() {
+        RectTransform& flag = canvas->CreateChild("Flag");
+        flag.SetAnchoredPosition({0.0f, -600.0f});
+        flag.Add<Image>().raycastTarget = true;
+        flag.Add<Button>();
+        RectTransform& toggle = canvas->CreateChild("Toggle");
+        toggle.SetAnchoredPosition({0.0f, 600.0f});
+        toggle.Add<Image>().raycastTarget = true;
+        toggle.Add<Button>().OnClick.Add(
+            this, [&flag] { flag.GetGameObject().SetActive(!flag.GetGameObject().IsActiveSelf()); });
+    }
+
+    std::string faultLine;
+};
+
+TEST_F(MonkeyTest, ExcusesOnlyTheFaultsOfAServiceInABadWay) {
+    struct Case {
+        const char* condition;
+        const char* line;
+        bool isExcused;
+    };
+    const Case cases[] = {
+        {"failing", "[Cloud] Upload failed: INTERNAL: Cloud is failing", true},
+        {"offline", "[Cloud] Upload failed: UNAVAILABLE: Cloud is offline", true},
+        {"normal", "[Cloud] Upload failed: INTERNAL: Cloud is failing", false},
+        {"failing", "[Ads] Load failed: INTERNAL: Ads is failing", false},
+        {"failing", "[Cloud] A record went missing", false},
+    };
+    AddFaultButton();
+    for (const auto& [condition, line, isExcused] : cases) {
+        faultLine = line;
+        Play(fmt::format("service cloud {}", condition));
+        if (isExcused) {
+            Play("monkey 30");
+        } else {
+            ExpectFailure("monkey 30", std::string("the game logged an error: ") + line);
+        }
+        EXPECT_GT(log.TakeErrors(line), 0u) << line << " was never tapped";
+    }
+}
+
+TEST_F(MonkeyTest, FailsAtAPositionThatIsNoNumberAndAtAMinuteWithoutAnAnswer) {
+    ExpectFailure("monkey 90", "nothing has answered for a minute, at 6");
+    MakeTapsAnswer();
+    Play("monkey 90");
+    GameObject::Create("Drifter").GetTransform().SetPosition({0.0f, std::numeric_limits<float>::quiet_NaN(), 0.0f});
+    ExpectFailure("monkey 1", "the position of 'Drifter' is not finite");
+}
+
 } // namespace
 } // namespace Tests

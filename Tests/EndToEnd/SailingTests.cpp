@@ -118,6 +118,21 @@ TEST_F(SailingTest, LandStopsTheShipAndTheEdgeOfTheChartTurnsItBack) {
     EXPECT_TRUE(hasTurnedBack);
 }
 
+TEST_F(SailingTest, AShipDrivenIntoTheHarbourFrontSailsOutAgain) {
+    PutToSea();
+    // Where the pushing ends, and the heading that pushes there: the corners beside the jetty and the lighthouse.
+    const std::pair<Vector2, float> approaches[] = {
+        {{32.4f, 47.3f}, -52.0f}, {{16.4f, 44.1f}, -75.0f}, {{-16.4f, 44.1f}, 75.0f}, {{-32.4f, 47.3f}, 52.0f}};
+    for (const auto& [shore, heading] : approaches) {
+        const Vector2 in = Vector3::FromYaw(heading).XZ();
+        MoveTo(shore - in * 15.0f, heading);
+        Play(fmt::format("stick {} {}\nwait 10", in.x, in.y));
+        const Vector3 pressed = Position();
+        Play(fmt::format("stick {} {}\nwait 20\nrelease", -in.x, -in.y));
+        EXPECT_GT(Vector3::Distance(Position(), pressed), 25.0f) << "Stuck at " << pressed.x << " " << pressed.z;
+    }
+}
+
 TEST_F(SailingTest, TheJoystickMeasuresTouchesAndReportsEveryRelease) {
     PutToSea();
     CustomJoystick& joystick = Resolve<CustomJoystick>();

@@ -10,6 +10,7 @@ const std::vector<Command>& AllCommands() {
                  TouchCommands,
                  OutsideCommands,
                  ReportCommands,
+                 ProgressCommands,
              }) {
             std::ranges::copy(group(), std::back_inserter(commands));
         }

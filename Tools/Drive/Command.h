@@ -25,6 +25,7 @@ std::vector<Command> FlowCommands();
 std::vector<Command> TouchCommands();
 std::vector<Command> ReportCommands();
 std::vector<Command> OutsideCommands();
+std::vector<Command> ProgressCommands();
 
 const std::vector<Command>& AllCommands();
 

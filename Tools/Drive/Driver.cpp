@@ -42,9 +42,17 @@ void Driver::Restart() {
     }
     Screen::SetSize(Window::ScreenSizeFor(options.windowSize));
     _game->Install();
+    if (_journal) {
+        _journal->Follow();
+    }
     for (const ToolScene& scene : ToolScenes()) {
         SceneManager::Register(scene.name, scene.build);
     }
+}
+
+void Driver::KeepJournal(const std::filesystem::path& file) {
+    _journal.emplace(file);
+    _journal->Follow();
 }
 
 void Driver::Step(int frames) {

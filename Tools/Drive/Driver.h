@@ -6,6 +6,7 @@
 #include "Engine/Scene/Clock.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Tools/Drive/Fingers.h"
+#include "Tools/Drive/SaveJournal.h"
 #include "Tools/Drive/TemporaryFolder.h"
 
 #include <functional>
@@ -65,6 +66,9 @@ public:
     /// Of all runs so far.
     int ErrorCount() const { return _errorCount; }
 
+    /// From now on, in this run and the later ones.
+    void KeepJournal(const std::filesystem::path& file);
+
     /// For an error that was provoked on purpose.
     void ExcuseError() { --_errorCount; }
 
@@ -79,6 +83,7 @@ private:
     std::optional<Engine::Renderer> _renderer;
     std::optional<Content::Game> _game;
     std::map<Platform::Service, Platform::Condition> _conditions;
+    std::optional<SaveJournal> _journal;
     Fingers _fingers{*this};
     int _runCount = 0;
     int _errorCount = 0;

@@ -11,8 +11,11 @@ namespace {
 
 using namespace Engine;
 
-void Play(const Content::GameOptions& options, std::istream& script) {
+void Play(const Content::GameOptions& options, const std::string& journal, std::istream& script) {
     Drive::Driver driver(options);
+    if (!journal.empty()) {
+        driver.KeepJournal(journal);
+    }
     Drive::RunScript(driver, script, std::cout);
     driver.Quit();
     if (driver.ErrorCount() > 0) {
@@ -25,11 +28,13 @@ void Play(const Content::GameOptions& options, std::istream& script) {
 int main(int argumentCount, char** arguments) {
     Content::GameOptions options;
     std::string scriptPath;
+    std::string journal;
     bool isVerbose = false;
     CLI::App program("Plays Corvane by script, on a virtual clock and without a display.", "corvane-drive");
     App::AddGameOptions(program, options, "a fresh temporary folder");
     program.add_option("--seed", options.seed, "Of all chance; default: 1");
     program.add_flag("--skip-tutorial", options.skipTutorial, "Count every tutorial as done");
+    program.add_option("--journal", journal, "Append KEY REVISION to this file for each save that the store has taken");
     program.add_flag("--verbose", isVerbose, "Print the whole log, not only warnings and errors");
     program.add_option("script", scriptPath, "One command per line; default: standard input")->check(CLI::ExistingFile);
     program.footer(Drive::DescribeCommands());
@@ -41,7 +46,7 @@ int main(int argumentCount, char** arguments) {
         if (!scriptPath.empty() && !file) {
             throw std::runtime_error(scriptPath + " cannot be read");
         }
-        Play(options, scriptPath.empty() ? std::cin : file);
+        Play(options, journal, scriptPath.empty() ? std::cin : file);
         return EXIT_SUCCESS;
     } catch (...) {
         fmt::print(stderr, "corvane-drive: {}\n", MessageOf(std::current_exception()));

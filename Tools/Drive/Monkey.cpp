@@ -24,8 +24,12 @@ constexpr float ShipCellSize = 20.0f;
 constexpr std::array OutsideServices{Service::Cloud, Service::RemoteConfig, Service::Games,
                                      Service::Ads,   Service::Analytics,    Service::Review};
 
-/// How the faults of a service in a bad way show in the log.
-constexpr std::array ServiceFaults{"UNAVAILABLE", "DEADLINE_EXCEEDED", "INTERNAL"};
+/// How the fault of a service in a bad way shows in the log, from its condition and the service's name.
+constexpr std::array ServiceFaults{"UNAVAILABLE: {} is offline", "DEADLINE_EXCEEDED: {} did not answer in time",
+                                   "INTERNAL: {} is failing"};
+
+/// A fault may reach the log a little after the service has mended: it was met while the service was still down.
+constexpr double FaultReportingSeconds = 10.0;
 
 std::vector<UiEntry> LiveControls() {
     std::vector<UiEntry> controls = ListVisibleUi();
@@ -133,6 +137,7 @@ void Monkey::LeaveAndReturn() {
 void Monkey::UpsetService() {
     const Service service = OutsideServices[_random.Range(0, int{OutsideServices.size()})];
     _driver->SetCondition(service, EnumValues<Condition>[_random.Range(0, int{EnumCount<Condition>})]);
+    NoteUpsetServices();
 }
 
 void Monkey::MendServices() {
@@ -145,15 +150,36 @@ void Monkey::HandleLogLine(Severity severity, std::string_view line) {
     if (severity != Severity::Error) {
         return;
     }
-    if (std::ranges::any_of(ServiceFaults,
-                            [line](const char* fault) { return line.find(fault) != std::string_view::npos; })) {
+    if (IsExplained(line)) {
         _driver->ExcuseError();
     } else if (_firstError.empty()) {
         _firstError = line;
     }
 }
 
+bool Monkey::IsExplained(std::string_view line) {
+    NoteUpsetServices();
+    const double now = _driver->GetClock().Elapsed();
+    return std::ranges::any_of(EnumValues<Service>, [&](Service service) {
+        const auto upset = _lastUpsetTimes.find(service);
+        return upset != _lastUpsetTimes.end() && now - upset->second <= FaultReportingSeconds &&
+               std::ranges::any_of(ServiceFaults, [&](std::string_view fault) {
+                   return line.find(fmt::format(fmt::runtime(fault), service)) != std::string_view::npos;
+               });
+    });
+}
+
+void Monkey::NoteUpsetServices() {
+    const Platform::ServiceConditions& conditions = _driver->Services().Conditions();
+    for (const Service service : EnumValues<Service>) {
+        if (conditions.Of(service) != Condition::Normal) {
+            _lastUpsetTimes[service] = _driver->GetClock().Elapsed();
+        }
+    }
+}
+
 void Monkey::CheckHealth() {
+    NoteUpsetServices();
     if (!_firstError.empty()) {
         throw std::runtime_error("the game logged an error: " + _firstError);
     }
@@ -170,7 +196,7 @@ void Monkey::CheckForAnswer() {
     if (const std::string sight = DescribeSight(); std::exchange(_lastSight, sight) != sight) {
         _lastAnswerTime = now;
     } else if (now - _lastAnswerTime > SoftLockSeconds) {
-        throw std::runtime_error("nothing has answered for a minute in: " + sight);
+        throw std::runtime_error(fmt::format("nothing has answered for a minute, at {:.1f} s, in: {}", now, sight));
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RandomStream.h"
+#include "Platform/ServiceConditions.h"
 
+#include <map>
 #include <string>
 
 namespace Drive {
@@ -31,12 +33,17 @@ private:
     void MendServices();
 
     void HandleLogLine(Engine::Severity severity, std::string_view line);
+
+    /// Whether it is the fault of a service that is in a bad way, or was so a moment ago.
+    bool IsExplained(std::string_view line);
+    void NoteUpsetServices();
     void CheckHealth();
     void CheckForAnswer();
     Engine::Vector2 RandomPoint();
 
     Driver* _driver;
     Engine::RandomStream _random;
+    std::map<Platform::Service, double> _lastUpsetTimes;
     std::string _firstError;
     std::string _lastSight;
     double _lastAnswerTime;

@@ -118,6 +118,9 @@ Node BuildTown(const Biome& biome) {
     }
     AddBoxCollider(town, {-21, -7}, {21, 1}, 4);
     AddRoundCollider(town, {-23, -1}, 4.8f, 12);
+    // Between the jetty, the lighthouse and the beach, the shallows are closed off with a straight front: a bow that
+    // went into a corner narrower than the ship could neither turn nor go on.
+    AddCollider(town, {{-11, 8}, {-27, 6}, {-37, 3.5f}, {-37, -2}, {-11, -2}}, 4);
     return town;
 }
 

@@ -1,0 +1,90 @@
+#include "Scripts/Questlines/Core/QuestData.h"
+#include "Scripts/Questlines/Core/QuestHandle.h"
+#include "Scripts/Questlines/Core/QuestlineRunner.h"
+#include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Scripts/Questlines/Corvane/MapTransition/MapTransitionDockZone.h"
+#include "Scripts/Questlines/Corvane/MapTransition/MapTransitionQuestlineSO.h"
+#include "Scripts/Questlines/Corvane/Quests/BuyShipQuestData.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Services/Location/ILocationService.h"
+#include "Tools/Drive/Command.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Drive/SaveJournal.h"
+#include "Tools/Drive/Widgets.h"
+
+namespace Drive {
+
+using namespace Engine;
+using Questlines::Corvane::MapTransition::MapTransitionDockZone;
+
+namespace {
+
+constexpr double LongestCrossing = 120.0; ///< Seconds, from port or sea to the next sea with its curtain gone.
+
+bool IsSettled(std::string_view scene) {
+    return SceneManager::ActiveSceneName() == scene && !Widgets::IsVisible("LoadingCurtain");
+}
+
+void AwaitSettled(Driver& driver, const std::string& scene) {
+    if (!driver.RunUntil([&] { return IsSettled(scene); }, LongestCrossing)) {
+        throw std::runtime_error(
+            fmt::format("\"{}\" did not open, the game is in \"{}\"", scene, SceneManager::ActiveSceneName()));
+    }
+}
+
+/// Owns the ships that the gate asks for and counts its other tasks as done, as a player who had earned them would.
+void MeetRequirements(Driver& driver, const Questlines::Corvane::MapTransition::MapTransitionQuestlineSO& gate) {
+    auto& ships = driver.Resolve<Corvane::Saves::ShipsSave>();
+    const std::string selected = ships.SelectedID();
+    const Ref<Questlines::Core::QuestlineRunner> runner =
+        driver.Resolve<Questlines::Core::QuestlinesCoordinator>().GetRunner(gate.questlineId);
+    for (const auto& quest : gate.quests) {
+        if (const auto* const purchase =
+                dynamic_cast<const Questlines::Corvane::Quests::BuyShipQuestData*>(quest.get());
+            purchase != nullptr && purchase->targetModel != nullptr) {
+            ships.Add(Corvane::Saves::ShipsSave::CreateNewShip(*purchase->targetModel));
+        }
+        if (runner) {
+            if (const Ref<Questlines::Core::QuestHandle> handle = runner->GetHandle(quest->questId)) {
+                handle->RestoreProgress(quest->TargetCount());
+            }
+        }
+    }
+    ships.Select(selected);
+}
+
+/// From port, or from a sea, to the next sea, through the gate's own crossing; the game saves as it goes.
+void CrossGate(Driver& driver, Arguments&, std::string& answer) {
+    auto& locations = driver.Resolve<Corvane::Services::Location::ILocationService>();
+    const std::string sea = locations.CurrentSceneName();
+    if (SceneManager::ActiveSceneName() != sea) {
+        AwaitSettled(driver, "Port");
+        driver.Touch().Tap("Go");
+        AwaitSettled(driver, sea);
+    }
+    const Ref<MapTransitionDockZone> zone = FindInScene<MapTransitionDockZone>();
+    if (!zone || zone->transitionQuestline == nullptr) {
+        throw std::runtime_error(fmt::format("\"{}\" has no gate to a further sea", sea));
+    }
+    MeetRequirements(driver, *zone->transitionQuestline);
+    const std::string next = zone->transitionQuestline->destinationSceneName;
+    zone->CheatForceTransition();
+    AwaitSettled(driver, next);
+    answer = next;
+}
+
+void CheckJournal(Driver&, Arguments& arguments, std::string&) {
+    SaveJournal::Check(arguments.Word());
+}
+
+} // namespace
+
+std::vector<Command> ProgressCommands() {
+    return {
+        {"cross-gate", "", "Meet the gate's requirements and cross to the next sea, from port or sea", CrossGate},
+        {"check-journal", "FILE", "Fail unless the store holds every save of a --journal, at its revision or later",
+         CheckJournal},
+    };
+}
+
+} // namespace Drive
