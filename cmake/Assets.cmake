@@ -16,3 +16,12 @@ foreach(font Manrope-Bold Manrope-ExtraBold Vollkorn-ExtraBold)
     find_file(CORVANE_FONT_${font} ${font}.ttf REQUIRED PATHS /usr/share/fonts/truetype PATH_SUFFIXES manrope vollkorn)
     configure_file(${CORVANE_FONT_${font}} ${CORVANE_ASSET_DIR}/Fonts/${font}.ttf COPYONLY)
 endforeach()
+
+# An installed game is the program in bin/ and a real copy of this folder in share/corvane/: the program looks for its
+# assets beside itself, so the tree may be moved anywhere. The authored folders are copied from Assets/, not linked.
+foreach(folder Tables Data Maps Texts Icons Shaders)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/Assets/${folder} DESTINATION share/corvane)
+endforeach()
+foreach(folder Fonts Models Sounds)
+    install(DIRECTORY ${CORVANE_ASSET_DIR}/${folder} DESTINATION share/corvane)
+endforeach()
