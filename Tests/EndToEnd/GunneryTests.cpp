@@ -1,10 +1,13 @@
 #include "Engine/Physics/Collision.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/LineRenderer.h"
+#include "Platform/Cloud/CloudStore.h"
 #include "Scripts/Attachments/ShipSideAttachments.h"
 #include "Scripts/Components/Hurtbox.h"
+#include "Scripts/Crew/ICrewDamageSource.h"
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/Game/GameSettings.h"
+#include "Scripts/Game/SessionContext.h"
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Saves/ForgeUpgradesSave.h"
 #include "Scripts/Saves/ShipsSave.h"
@@ -19,10 +22,13 @@
 #include "Scripts/StatusEffects/BurnEffect.h"
 #include "Scripts/StatusEffects/DamageBoostEffect.h"
 #include "Scripts/StatusEffects/StatusEffectsController.h"
+#include "Scripts/Units/Player/Components/PlayerStatsComponent.h"
 #include "Scripts/Utils/CollisionRelay.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Projectiles/CannonBall.h"
 #include "Tests/EndToEnd/GunneryTest.h"
+
+#include <fstream>
 
 namespace Tests {
 
@@ -308,6 +314,72 @@ TEST_F(GunneryTest, TheForgesArmourAndRamTellInAFight) {
             EXPECT_NEAR(forged / plain, 1.36f, 0.02f); // 12 % a level.
         }
     }
+}
+
+TEST_F(GunneryTest, TheRemoteTuningReachesEveryHullAndEveryEnemyGun) {
+    using StatsSystem::Data::StatType;
+    using StatsSystem::Data::WeaponStatType;
+    using testing::Each;
+    using testing::FloatEq;
+    using testing::Pair;
+    std::ofstream(Game().Services().Options().cloudFolder / Platform::CloudStore::RemoteConfigFileName)
+        << R"({"global_health_multiplier": 2, "player_hull_regen_multiplier": 3, "enemy_damage_multiplier": 2.5,
+               "grapeshot_crew_damage_multiplier": 4, "mortars_type": 2})";
+    RestartInPort();
+    PutToSea();
+    ASSERT_FALSE(Corvane::Game::SessionContext::IsTutorial());
+
+    const auto& stats = *Player().statsComponent;
+    const auto& hull = *Player().unitEntity->healthComponent;
+    EXPECT_FLOAT_EQ(hull.MaxHealth(), 2.0f * stats.GetValue(StatType::Health));
+    EXPECT_FLOAT_EQ(hull.regen.valuePerSecond, 3.0f * stats.GetValue(StatType::Repair));
+    EXPECT_EQ(Resolve<GameSettings>().GetWeaponByID("Thick_1")->GetBallisticMode(),
+              Corvane::Helpers::BallisticMode::High);
+
+    // What each ball brings to the hull it hits, before armour: (hull damage, crew damage).
+    std::vector<std::pair<float, float>> blows;
+    const auto recordBlowsTo = [&](const Ship& ship) {
+        blows.clear();
+        auto& hurtbox = *ship.ShipInstance()->hurtbox;
+        return std::pair(
+            &hurtbox,
+            hurtbox.OnDamaged.Add(&Player(), [&](const Corvane::Interfaces::IDamageSource& source, float damage) {
+                const auto* const crewSource = dynamic_cast<const Corvane::Crew::ICrewDamageSource*>(&source);
+                blows.emplace_back(damage, crewSource != nullptr ? crewSource->CrewDamage() : 0.0f);
+            }));
+    };
+    struct Case {
+        const char* weapon;
+        bool isEnemys;
+        float hullFactor;
+        float crewFactor;
+    };
+    for (const Case& c : {Case{"Mid_0", true, 2.5f, 2.5f}, Case{"Grapeshot_1", true, 2.5f, 10.0f},
+                          Case{"Grapeshot_1", false, 1.0f, 4.0f}}) {
+        SCOPED_TRACE(fmt::format("{}, the enemy's: {}", c.weapon, c.isEnemys));
+        Player().Teleport(Vector3::Zero, Quaternion::Identity);
+        const auto& weapon = *Resolve<GameSettings>().GetWeaponByID(c.weapon);
+        Ship& hulk = AddHulk({28, 0, 0}, 0.0f, "pirate_sloop", 100.0f);
+        EXPECT_FLOAT_EQ(hulk.healthComponent->MaxHealth(), 200.0f);
+        const auto [hurtbox, listener] = recordBlowsTo(c.isEnemys ? *Player().unitEntity : hulk);
+        if (c.isEnemys) {
+            const auto side = Arm(hulk, c.weapon).GetSide(ShipSideType::Left);
+            EXPECT_TRUE(side->TryShootAt(Player().unitEntity->GetTransform(), side->GetAttackSector()));
+        } else {
+            Guns().ClearAndEquipCannonsOnAllSides(weapon);
+            Volley();
+        }
+        AwaitLastBall();
+        hurtbox->OnDamaged.Remove(listener);
+        Remove(hulk);
+        ASSERT_FALSE(blows.empty());
+        EXPECT_THAT(blows, Each(Pair(FloatEq(c.hullFactor * weapon.BaseStats().GetOr(WeaponStatType::Damage)),
+                                     FloatEq(c.crewFactor * weapon.BaseStats().GetOr(WeaponStatType::CrewDamage)))));
+    }
+
+    // The lessons are played as authored.
+    Corvane::Game::SessionContext::SetTutorial();
+    EXPECT_FLOAT_EQ(AddHulk({0, 0, 40}, 0.0f, "pirate_sloop", 100.0f).healthComponent->MaxHealth(), 100.0f);
 }
 
 } // namespace

@@ -266,6 +266,10 @@ void PlayerController::Update() {
         FinishDocking();
     }
     _combatState.Tick();
+    SetSpeedForAmbient();
+}
+
+void PlayerController::SetSpeedForAmbient() const {
     _services.audioManager->SetShipSpeed(physicsComponent->root->LinearVelocity().Magnitude(),
                                          movementComponent->MaxVelocity() * 0.5f);
 }

@@ -152,6 +152,8 @@ public:
 
     void SetCombat() { _combatState.SetCombat(); }
     bool IsInCombat() const { return _combatState.IsInCombat(); }
+    /// The sea's sound follows the ship's speed, against half its top speed.
+    void SetSpeedForAmbient() const;
 
     /// Whole and manned, as at the start and after a revive.
     void InitUnit();
