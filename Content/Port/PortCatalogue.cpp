@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 
 MaterialPtr ReadSky(const JsonReader& data) {
-    const MaterialPtr sky = Material::Create("Sky");
+    MaterialPtr sky = Material::Create("Sky");
     sky->SetColor("_LowColor", data.Get<Color>("low"));
     sky->SetColor("_HighColor", data.Get<Color>("high"));
     sky->SetColor("_GlowColor", data.Get<Color>("glow"));

@@ -28,7 +28,7 @@ enum class EndKind { TimeWindow, MapTransition };
 
 /// Empty when it is absent.
 std::string ReadDate(const JsonReader& condition, std::string_view key) {
-    const std::string date = condition.GetOr<std::string>(key, "");
+    std::string date = condition.GetOr<std::string>(key, "");
     if (!date.empty() && !DateTime::Parse(date)) {
         condition[key].Fail("expected a date such as \"2026-01-31\"");
     }

@@ -100,7 +100,7 @@ const ShipModel* FindShip(const CsvRow& row) {
 
 template <class Quest, class... Targets>
 std::shared_ptr<Quest> Make(void (Quest::*setTargets)(Targets...), std::type_identity_t<Targets>... targets) {
-    const auto quest = std::make_shared<Quest>();
+    auto quest = std::make_shared<Quest>();
     (*quest.*setTargets)(targets...);
     return quest;
 }

@@ -17,7 +17,7 @@ constexpr std::string_view LooksFile = "Data/SeaLooks.json";
 constexpr ShaderProperty WavesId = "_Waves";
 
 MaterialPtr ReadWater(const JsonReader& data, const TexturePtr& waves) {
-    const MaterialPtr water = Material::Create("Sea");
+    MaterialPtr water = Material::Create("Sea");
     water->SetTexture(WavesId, waves);
     water->SetColor("_DeepColor", data.Get<Color>("deep"));
     water->SetColor("_OpenColor", data.Get<Color>("open"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace Engine;
 
@@ -20,7 +21,7 @@ constexpr float DeepestDraught = 0.45f; // What reaches no deeper than this is a
 constexpr float ShallowsTolerance = 1.6f;
 
 uint8_t ToByte(float value) {
-    return static_cast<uint8_t>(Math::Clamp01(value) * 255.0f + 0.5f);
+    return static_cast<uint8_t>(std::lround(Math::Clamp01(value) * 255.0f));
 }
 
 } // namespace

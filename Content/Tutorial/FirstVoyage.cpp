@@ -69,6 +69,7 @@ std::vector<Vector2> ReadPoints(const JsonReader& entry, std::string_view key) {
 
 std::vector<Ref<Transform>> AddWaypoints(GameObject& parent, const std::vector<Vector2>& points) {
     std::vector<Ref<Transform>> waypoints;
+    waypoints.reserve(points.size());
     for (const Vector2 point : points) {
         waypoints.emplace_back(CreateAt(parent, "Waypoint", point).GetTransform());
     }

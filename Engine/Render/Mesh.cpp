@@ -44,6 +44,7 @@ MeshPtr Mesh::CreatePlane(Vector2 size, Vector2Int cells) {
 
 std::vector<Vector3> Mesh::Points() const {
     std::vector<Vector3> points;
+    points.reserve(_vertices.size());
     for (const MeshVertex& vertex : _vertices) {
         points.push_back(vertex.position);
     }

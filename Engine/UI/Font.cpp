@@ -11,7 +11,9 @@ namespace Engine {
 namespace {
 
 constexpr int PixelsPerEm = 48;
-constexpr int Spread = static_cast<int>(PixelsPerEm * Font::EmsPerLevel / 2.0f + 0.5f);
+// Rounded by hand, since std::lround is not constexpr; the value is positive.
+constexpr int Spread =
+    static_cast<int>(PixelsPerEm * Font::EmsPerLevel / 2.0f + 0.5f); // NOLINT(bugprone-incorrect-roundings)
 
 Picture ToPicture(const FT_Bitmap& field) {
     Picture picture({static_cast<int>(field.width), static_cast<int>(field.rows)});

@@ -34,7 +34,10 @@ void BoardingVisualPresenter::TiltShip(ShipRef defeated, ShipRef winner) {
         health->SetForceHidden(true);
     }
     ship->sailsController->ApplyMovement(0.0f, 0.0f);
-    if (_vfxPool != nullptr && (_spawnedSmoke = _vfxPool->GetFromPool<VFX::PoolableVFX>(VFX::VFXType::BoardingSmoke))) {
+    if (_vfxPool != nullptr) {
+        _spawnedSmoke = _vfxPool->GetFromPool<VFX::PoolableVFX>(VFX::VFXType::BoardingSmoke);
+    }
+    if (_spawnedSmoke) {
         _spawnedSmoke->PlayLocal(defeated->GetTransform());
     }
     if (ship->body) {

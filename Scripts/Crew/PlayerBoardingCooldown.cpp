@@ -134,10 +134,12 @@ void PlayerBoardingCooldown::Count(ShipRef candidate) {
 }
 
 void PlayerBoardingCooldown::ShowProgress(float progress) {
-    if (!_activeCooldownUI && uiPool != nullptr &&
-        (_activeCooldownUI = uiPool->GetFromPool<UI::Boarding::AttachedBoardingCooldown>())) {
-        _activeCooldownUI->Init(_cooldownTarget->GetTransform(), Unit()->GetTransform());
-        _activeCooldownUI->SetParams(cooldownUIOffset, cooldownUIScale);
+    if (!_activeCooldownUI && uiPool != nullptr) {
+        _activeCooldownUI = uiPool->GetFromPool<UI::Boarding::AttachedBoardingCooldown>();
+        if (_activeCooldownUI) {
+            _activeCooldownUI->Init(_cooldownTarget->GetTransform(), Unit()->GetTransform());
+            _activeCooldownUI->SetParams(cooldownUIOffset, cooldownUIScale);
+        }
     }
     if (_activeCooldownUI) {
         _activeCooldownUI->UpdateProgress(progress);

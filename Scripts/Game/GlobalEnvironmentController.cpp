@@ -69,9 +69,14 @@ void GlobalEnvironmentController::Apply() {
         // The ship on show has no one to set its sails.
         ShaderValues::Global().SetFloat(WindDispId, 0.5f);
         ShaderValues::Global().SetFloat(UpSailId, 0.0f);
-    } else if (fogClearCamera || (fogClearCamera = Camera::Main())) {
-        fogClearCamera->clear = Camera::Clear::SolidColor;
-        fogClearCamera->backgroundColor = parameters.fogColor;
+    } else {
+        if (!fogClearCamera) {
+            fogClearCamera = Camera::Main();
+        }
+        if (fogClearCamera) {
+            fogClearCamera->clear = Camera::Clear::SolidColor;
+            fogClearCamera->backgroundColor = parameters.fogColor;
+        }
     }
 }
 

@@ -108,7 +108,7 @@ void PortInventory::Hide() {
 }
 
 PortInventory::Item PortInventory::GrantItem(const Weapon::Data::CannonModel& model) {
-    const auto item = std::make_shared<Data::ItemData>(Data::ItemData{&model, model.id, Random::NewGuid()});
+    auto item = std::make_shared<Data::ItemData>(Data::ItemData{&model, model.id, Random::NewGuid()});
     _weaponsSave->Add(item);
     return item;
 }

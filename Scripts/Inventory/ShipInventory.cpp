@@ -112,7 +112,7 @@ void ShipInventory::LoadEquipment() {
 }
 
 ShipInventory::Item ShipInventory::Resolve(const EquipmentData& entry, const std::string& shipId) const {
-    const Item item = Saves::FindEntry(_weaponsSave->OwnedWeapons(), &Data::ItemData::guid, entry.guid);
+    Item item = Saves::FindEntry(_weaponsSave->OwnedWeapons(), &Data::ItemData::guid, entry.guid);
     if (!item) {
         Log::Warning(fmt::format(
             "[ShipInventory] Equipped weapon GUID {} (slot {}) on ship {} is not in OwnedWeapons - skipping.",

@@ -15,7 +15,7 @@ std::shared_ptr<ShipSaveData> TutorialSaveConfig::GetShipData(const Ship::Data::
                                                               Saves::WeaponsSave& weaponsSave) const {
     shipsSave.ClearAll();
     weaponsSave.ClearAll();
-    const std::shared_ptr<ShipSaveData> ship = Saves::ShipsSave::CreateNewShip(shipModel);
+    std::shared_ptr<ShipSaveData> ship = Saves::ShipsSave::CreateNewShip(shipModel);
     for (const Units::Data::SideWeapons& side : tutorialWeapons) {
         for (const auto& [slotId, cannon] : side.weapons) {
             const std::string guid = Random::NewGuid();

@@ -26,14 +26,17 @@ void BoardingVisualsHandler::Start() {
 void BoardingVisualsHandler::HandleBecameBoardable() {
     ClearMarkers();
     if (!unit->IsBoarded()) {
-        if ((_arrow = vfxPool->GetFromPool<ArrowPointer>(VFXType::ArrowPointerBoarding))) {
+        _arrow = vfxPool->GetFromPool<ArrowPointer>(VFXType::ArrowPointerBoarding);
+        if (_arrow) {
             _arrow->SetTarget(GetTransform());
         }
-        if ((_text = vfxPool->GetFromPool<PoolableBoardingText>(VFXType::BoardingText))) {
+        _text = vfxPool->GetFromPool<PoolableBoardingText>(VFXType::BoardingText);
+        if (_text) {
             _text->SetTarget(GetTransform());
         }
     }
-    if ((_smoke = vfxPool->GetFromPool<PoolableVFX>(VFXType::BoardingSmoke))) {
+    _smoke = vfxPool->GetFromPool<PoolableVFX>(VFXType::BoardingSmoke);
+    if (_smoke) {
         _smoke->PlayLocal(GetTransform());
     }
 }

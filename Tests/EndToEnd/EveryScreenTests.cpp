@@ -155,7 +155,7 @@ protected:
 
     /// In port, with money to spend, a cannon that can evolve in the dock, and one to look at.
     void SetUp() override {
-        PortTest::SetUp();
+        PortTest::SetUp(); // NOLINT(bugprone-parent-virtual-call): it starts in port, not at sea.
         const auto& mid = *Resolve<Game::GameSettings>().GetWeaponByID("Mid_0");
         Resolve<Inventory::PortInventory>().AddItem(mid);
         Resolve<Saves::WeaponsSave>().OwnedWeapons().back()->level = mid.UpgradeConfig().MaxLevel();

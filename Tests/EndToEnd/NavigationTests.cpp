@@ -33,6 +33,7 @@ protected:
         Resolve<Pathfinding::IPathfindingService>().TryBuildPath(
             GetGrid().GridToWorldCenter(from), GetGrid().GridToWorldCenter(to), points, upwindAngle, radius * radius);
         std::vector<Vector2Int> cells;
+        cells.reserve(points.size());
         for (const Vector3 point : points) {
             cells.push_back(GetGrid().WorldToGrid(point));
         }

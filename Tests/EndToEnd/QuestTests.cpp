@@ -85,7 +85,7 @@ std::vector<std::shared_ptr<const QuestData>> Table(std::string_view rows) {
 
 class QuestTest : public EnemyTest {
 protected:
-    void SetUp() override { PortTest::SetUp(); }
+    void SetUp() override { PortTest::SetUp(); } // NOLINT(bugprone-parent-virtual-call): it starts in port.
 
     GameEventsService& Events() { return Resolve<GameEventsService>(); }
     CorvaneQuestContext& Context() { return Resolve<CorvaneQuestContext>(); }

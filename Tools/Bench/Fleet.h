@@ -24,7 +24,8 @@ inline constexpr float BallRadius = 0.3f;
 inline Engine::Vector3 ShipStart(int ship) {
     constexpr int Columns = 8;
     constexpr float Spacing = 50.0f;
-    return Engine::Vector3{static_cast<float>(ship % Columns), 0.0f, static_cast<float>(ship / Columns)} * Spacing;
+    const int row = ship / Columns;
+    return Engine::Vector3{static_cast<float>(ship % Columns), 0.0f, static_cast<float>(row)} * Spacing;
 }
 
 inline Engine::Vector3 BallStart(int ball) {

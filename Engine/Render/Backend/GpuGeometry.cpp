@@ -13,7 +13,9 @@ static_assert(FirstObjectRow + 3 == Shader::FirstInstanceLocation, "An instance 
 
 void PointAt(GLuint location, GLint count, GLenum type, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride,
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 template <class Vertex>

@@ -98,9 +98,11 @@ void Painter::PaintBatch(const DrawQueue& queue, const DrawQueue::Batch& batch) 
 
     const GpuGeometry& geometry = batch.mesh != nullptr ? _meshes.Get(*batch.mesh, *batch.mesh) : _looseTriangles;
     geometry.Bind(_instances, batch.firstInstance);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)),
-                            static_cast<GLsizei>(batch.instanceCount));
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+        // An offset into the bound index buffer, in the place of a pointer.
+        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)), // NOLINT(performance-no-int-to-ptr)
+        static_cast<GLsizei>(batch.instanceCount));
     ++_stats.drawCalls;
     const auto triangles = static_cast<int>(batch.indexCount / 3 * batch.instanceCount);
     _stats.triangles += triangles;

@@ -72,10 +72,14 @@ Result Fold(const std::vector<ExchangeRow>& rows, int roundTo) {
     OrderedMap<std::string, std::optional<ExchangeRow>> folds{{"", std::nullopt}};
     for (const ExchangeRow& row : rows) {
         const std::string key = FamilyKey(row);
-        if (!folds.Contains(key) && (folds[key] = TryFoldFamily(families.At(key), roundTo))) {
-            result.rows.push_back(*folds.At(key));
-            ++result.foldedFamilies;
-        } else if (!folds.At(key)) {
+        if (!folds.Contains(key)) {
+            folds[key] = TryFoldFamily(families.At(key), roundTo);
+            if (folds.At(key)) {
+                result.rows.push_back(*folds.At(key));
+                ++result.foldedFamilies;
+            }
+        }
+        if (!folds.At(key)) {
             result.rows.push_back(row);
         }
     }

@@ -42,7 +42,7 @@ void NavigationGrid::InitializeGrid() {
     _halfHeight = static_cast<float>(_gridHeight) * 0.5f;
     _cellSize = config->cellSize;
     _origin = GetTransform().Position();
-    _cells.assign(static_cast<size_t>(_gridWidth * _gridHeight), {});
+    _cells.assign(static_cast<size_t>(_gridWidth) * static_cast<size_t>(_gridHeight), {});
 }
 
 Vector2Int NavigationGrid::WorldToGrid(Vector3 point) const {

@@ -68,7 +68,9 @@ public:
     void GetOccupiedCellsByRaycast(Colliders colliders, Cells& cells) const;
 
     /// A cell's place among all of them, row by row.
-    size_t IndexOf(Engine::Vector2Int cell) const { return static_cast<size_t>(cell.x + cell.y * _gridWidth); }
+    size_t IndexOf(Engine::Vector2Int cell) const {
+        return static_cast<size_t>(cell.y) * static_cast<size_t>(_gridWidth) + static_cast<size_t>(cell.x);
+    }
 
 private:
     void Awake() override;

@@ -21,7 +21,7 @@ bool PathfindingService::TryBuildPath(Vector3 startWorld, Vector3 endWorld, std:
         return false;
     }
 
-    _nodeGrid.resize(static_cast<size_t>(grid.GridWidth() * grid.GridHeight()));
+    _nodeGrid.resize(static_cast<size_t>(grid.GridWidth()) * static_cast<size_t>(grid.GridHeight()));
     ++_currentRunId;
     _heap.clear();
     Reach(GetNode(start), nullptr, goal);

@@ -54,6 +54,7 @@ void QuestlinesCoordinator::OnDestroy() {
 
 std::vector<Ref<QuestlineRunner>> QuestlinesCoordinator::Runners() const {
     std::vector<Ref<QuestlineRunner>> runners;
+    runners.reserve(_runners.size());
     for (const auto& runner : _runners) {
         runners.emplace_back(*runner);
     }

@@ -27,8 +27,11 @@ public:
     /// Also finds, and registers, a dialog that has never woken.
     template <class T>
     Engine::Ref<T> GetDialog() {
-        Engine::Ref<T> dialog = Find(Engine::TypeKeyOf<T>).template As<T>();
-        if (!dialog && (dialog = Engine::FindInScene<T>(Engine::Inactive::Include))) {
+        if (Engine::Ref<T> dialog = Find(Engine::TypeKeyOf<T>).template As<T>()) {
+            return dialog;
+        }
+        Engine::Ref<T> dialog = Engine::FindInScene<T>(Engine::Inactive::Include);
+        if (dialog) {
             RegisterDialog(*dialog);
         }
         return dialog;

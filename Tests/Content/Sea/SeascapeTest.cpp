@@ -65,7 +65,7 @@ TEST_F(SeascapeTest, StructuresStandAshoreAndLeaveTheirBerthsOpen) {
         {"Home", 0, "Jetty"}, {"Outpost", 0, "BlackMarket"}, {"Haven", 0, "Forge"}, {"Haven", 1, "Tavern"}};
     for (const SeaLook& look : PerRun<SeaCatalogue>().looks) {
         for (const auto& [island, site, structure] : cases) {
-            SCOPED_TRACE(look.name + island + " " + structure);
+            SCOPED_TRACE(fmt::format("{}{} {}", look.name, island, structure));
             const Transform& placed =
                 PlaceOnSite(*LoadLand(look.name + island, {-30, 60}, 200), site, structure).GetTransform();
             std::array<Ref<Collider>, 1> obstacle;

@@ -70,6 +70,7 @@ protected:
         BuildMelee();
         RunSeconds(20);
         std::vector<Vector3> positions;
+        positions.reserve(hulls.size());
         for (const Ref<Rigidbody>& hull : hulls) {
             positions.push_back(hull->Position());
         }

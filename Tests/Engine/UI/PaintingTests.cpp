@@ -63,7 +63,10 @@ TEST_F(Painting, ChildrenAreFadedAndClipped) {
 TEST_F(Painting, AHundredIconsAndLabelsShareTheirDrawCalls) {
     const char* const icons[] = {"Currency/Coins", "Currency/Gems", "Currency/Ore", "Kit/Knob"};
     for (int index = 0; index < 100; ++index) {
-        RectTransform& cell = Box(*canvas, "Cell", {100, 100}, {index % 10 * 120.0f - 600, index / 10 * 120.0f - 600});
+        const int row = index / 10;
+        RectTransform& cell =
+            Box(*canvas, "Cell", {100, 100},
+                {static_cast<float>(index % 10) * 120.0f - 600, static_cast<float>(row) * 120.0f - 600});
         cell.Add<Image>().SetSprite(Sprite(icons[index % 4]));
         cell.CreateChild("Label").Add<Text>().SetText(std::to_string(index));
     }

@@ -76,8 +76,8 @@ protected:
         physics.Init(ship);
         physics.Spawn(Vector3::Right * (1000.0f * static_cast<float>(_launched++)), Quaternion::Identity);
 
-        const Vessel vessel{ship, physics, object.AddComponent<ShipMovementComponent>(),
-                            std::make_shared<CinematicInputStrategy>()};
+        Vessel vessel{ship, physics, object.AddComponent<ShipMovementComponent>(),
+                      std::make_shared<CinematicInputStrategy>()};
         vessel.helm->SetDesiredDirection(Vector3::Forward);
         vessel.movement.Init({model.baseStats.At(StatType::Speed), model.baseStats.At(StatType::AngularSpeed),
                               model.baseStats.At(StatType::UpwindAngle), &model, ship.sailsController},

@@ -79,6 +79,7 @@ Mesh Lathe(const std::vector<Vector2>& profile, int sides, Color color) {
 
 Mesh Lathe(const std::vector<Vector2>& profile, int sides, const QuadPainter& paint) {
     std::vector<Points> rings;
+    rings.reserve(profile.size());
     for (const Vector2 point : profile) {
         rings.push_back(Circle(point.x, sides, point.y));
     }

@@ -7,7 +7,7 @@ namespace Art {
 namespace {
 
 std::vector<Plant> ReadPlants(const JsonReader& list) {
-    const auto plants = list.As<std::vector<Plant>>();
+    auto plants = list.As<std::vector<Plant>>();
     if (plants.empty()) {
         list.Fail("expected at least one plant");
     }

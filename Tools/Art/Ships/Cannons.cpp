@@ -53,6 +53,7 @@ Barrel Turned(const std::vector<Step>& outline, int sides, Color bore = Palette:
     steps.push_back({mouth.z, mouth.radius * 0.68f, bore});
     steps.push_back({mouth.z - 0.08f, 0, bore});
     std::vector<Vector2> profile;
+    profile.reserve(steps.size());
     for (const Step& step : steps) {
         profile.push_back({step.radius, step.z});
     }

@@ -23,6 +23,7 @@ std::string SpotName(std::string_view side, int index) {
 void AddBroadsides(const HullForm& form, Node& upperDeck, Node& lowerDeck) {
     const ShipDesign& design = form.Design();
     std::vector<std::pair<Vector3, Node*>> mounts;
+    mounts.reserve(design.sideGuns.size());
     for (const float z : design.sideGuns) {
         mounts.emplace_back(form.Skin(z, form.DeckLevel(z)) + Vector3::Left * UpperGunInset, &upperDeck);
     }

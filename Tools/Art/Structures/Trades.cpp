@@ -137,7 +137,8 @@ void AddRepairedMine(Node& mine, Vector3 mouth, const Biome& biome, Engine::Rand
     }
     const Mesh box = Crate() + OreHeap(biome, random).Scaled(0.7f).Moved(0, 1.4f, 0);
     for (int index = 0; index < 8; ++index) {
-        const Vector3 place{index % 2 == 0 ? 2.9f : 4.6f, DeckHeight, 3.4f - 1.8f * static_cast<float>(index / 2)};
+        const int row = index / 2;
+        const Vector3 place{index % 2 == 0 ? 2.9f : 4.6f, DeckHeight, 3.4f - 1.8f * static_cast<float>(row)};
         repaired.Add(fmt::format("Box_{}", index), box, place);
     }
     repaired.AddMarker("OreTarget", {3.7f, DeckHeight + 1.5f, 1.5f});

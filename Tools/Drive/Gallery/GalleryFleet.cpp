@@ -148,7 +148,8 @@ void AddArsenal() {
                             "Pickup_ChestGold",
                             "Pickup_CrateGold"};
     for (int index = 0; const char* model : afloat) {
-        Place(model, {-0.5f + 3.8f * (index % 5), 0, 12.0f - 7.0f * (index / 5)}, 0.0f);
+        const int row = index / 5;
+        Place(model, {-0.5f + 3.8f * static_cast<float>(index % 5), 0, 12.0f - 7.0f * static_cast<float>(row)}, 0.0f);
         ++index;
     }
     for (float x = 12.6f;
