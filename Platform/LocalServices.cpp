@@ -10,6 +10,7 @@
 #include "Platform/Store/FolderLock.h"
 #include "Platform/Store/LocalPreferenceStore.h"
 
+#include <csignal>
 #include <cstdlib>
 
 namespace Platform {
@@ -57,7 +58,12 @@ struct LocalServices::Services {
     LocalReviewFlow review{settings, conditions, device};
 };
 
-LocalServices::LocalServices(LocalOptions options) : _services(std::make_unique<Services>(std::move(options))) {}
+LocalServices::LocalServices(LocalOptions options) {
+    // A limit on the size of files then fails the write that passes it, as a full disk does, instead of ending the game
+    // before it could say why.
+    std::signal(SIGXFSZ, SIG_IGN);
+    _services = std::make_unique<Services>(std::move(options));
+}
 
 LocalServices::~LocalServices() = default;
 

@@ -3,6 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Platform/ServiceConditions.h"
 
+#include <fstream>
+
 namespace Platform {
 
 using namespace Engine;
@@ -13,7 +15,36 @@ namespace {
 
 constexpr std::string_view SelectValue = "SELECT value FROM entries WHERE key = ?";
 
+uint32_t BigEndian(const std::string& bytes, size_t offset, size_t size) {
+    uint32_t value = 0;
+    for (size_t index = offset; index < offset + size; ++index) {
+        value = value << 8 | static_cast<unsigned char>(bytes[index]);
+    }
+    return value;
+}
+
+/// SQLite reads the missing end of a cut file as zeros, which its own check does not always see: the header tells
+/// how long the file must be. Pages that are still in the log need not be in the file yet, so that case is left alone.
+void CheckLength(const fs::path& file) {
+    std::error_code error;
+    const auto length = fs::file_size(file, error);
+    if (error || length < 100 || fs::exists(file.string() + "-wal")) {
+        return;
+    }
+    std::string header(100, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(header.data(), std::ssize(header))) {
+        return;
+    }
+    const uint32_t pageSize = BigEndian(header, 16, 2) == 1 ? 65536 : BigEndian(header, 16, 2);
+    const bool isCountValid = BigEndian(header, 24, 4) == BigEndian(header, 92, 4);
+    if (isCountValid && length < uint64_t{pageSize} * BigEndian(header, 28, 4)) {
+        throw DatabaseError(
+            fmt::format("{}: it ends after {} bytes, in the middle of its pages", file.string(), length), true);
+    }
+}
+
 Database Open(const fs::path& file) {
+    CheckLength(file);
     Database database(file);
 
     // Nobody else uses the file, so the log needs no shared index, which a full disk could not hold.
@@ -89,7 +120,7 @@ LocalPreferenceStore::LocalPreferenceStore(const fs::path& folder, const Service
 
 IPreferenceStore::Value LocalPreferenceStore::Read(std::string_view key) const {
     if (_conditions->Of(Service::Store) == Condition::Offline) {
-        throw std::runtime_error("the disk cannot be read");
+        throw std::runtime_error(fmt::format("UNAVAILABLE: {} is offline: the disk cannot be read", Service::Store));
     }
     std::optional<Database::Row> row = _database.Run(SelectValue, {std::string(key)});
     return row ? ToValue(std::move(row->front())) : Value();
@@ -117,8 +148,12 @@ void LocalPreferenceStore::DeleteAll() {
 
 void LocalPreferenceStore::CheckWritable() const {
     const Condition condition = _conditions->Of(Service::Store);
-    if (condition == Condition::Offline || condition == Condition::Failing) {
-        throw std::runtime_error("the disk cannot be written to");
+    if (condition == Condition::Offline) {
+        throw std::runtime_error(
+            fmt::format("UNAVAILABLE: {} is offline: the disk cannot be written to", Service::Store));
+    }
+    if (condition == Condition::Failing) {
+        throw std::runtime_error(fmt::format("INTERNAL: {} is failing: the disk cannot be written to", Service::Store));
     }
 }
 

@@ -18,6 +18,8 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
 void Replace(const std::filesystem::path& file, std::string_view text) {
     const std::string draft = file.string() + ".new";
     if (!(std::ofstream(draft, std::ios::binary) << text << std::flush)) {
+        std::error_code ignored;
+        std::filesystem::remove(draft, ignored); // What a full disk let through is of no use.
         throw std::runtime_error(draft + ": cannot be written");
     }
     std::filesystem::rename(draft, file);

@@ -7,6 +7,7 @@ seed=${3:-$$}
 RANDOM=$seed
 echo "seed $seed" # Of the moments; the same seed gives the same ones, though the machine's speed does not.
 
+touch journal # A game killed before it could open the journal has taken no save.
 softLocks=0
 for ((kill = 1; kill <= kills; kill++)); do
     # Up to three seconds of play: the start-up, port, the sea and the crossings between them.

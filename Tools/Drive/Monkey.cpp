@@ -20,9 +20,9 @@ constexpr float LeanTowardsPlay = 0.75f;
 /// A ship that has moved this far has answered.
 constexpr float ShipCellSize = 20.0f;
 
-/// The store is left alone: a game that cannot save is a test of its own.
-constexpr std::array OutsideServices{Service::Cloud, Service::RemoteConfig, Service::Games,
-                                     Service::Ads,   Service::Analytics,    Service::Review};
+/// The store too: a disk that is full or out of reach for a while must cost no more than the saves made meanwhile.
+constexpr std::array OutsideServices{Service::Store, Service::Cloud,     Service::RemoteConfig, Service::Games,
+                                     Service::Ads,   Service::Analytics, Service::Review};
 
 /// How the fault of a service in a bad way shows in the log, from its condition and the service's name.
 constexpr std::array ServiceFaults{"UNAVAILABLE: {} is offline", "DEADLINE_EXCEEDED: {} did not answer in time",
@@ -30,6 +30,11 @@ constexpr std::array ServiceFaults{"UNAVAILABLE: {} is offline", "DEADLINE_EXCEE
 
 /// A fault may reach the log a little after the service has mended: it was met while the service was still down.
 constexpr double FaultReportingSeconds = 10.0;
+
+/// A record that the store could not read stays unsaved for the rest of the run, and says so at its next save.
+bool HasLastingFaults(Service service) {
+    return service == Service::Store;
+}
 
 std::vector<UiEntry> LiveControls() {
     std::vector<UiEntry> controls = ListVisibleUi();
@@ -162,7 +167,8 @@ bool Monkey::IsExplained(std::string_view line) {
     const double now = _driver->GetClock().Elapsed();
     return std::ranges::any_of(EnumValues<Service>, [&](Service service) {
         const auto upset = _lastUpsetTimes.find(service);
-        return upset != _lastUpsetTimes.end() && now - upset->second <= FaultReportingSeconds &&
+        return upset != _lastUpsetTimes.end() &&
+               (HasLastingFaults(service) || now - upset->second <= FaultReportingSeconds) &&
                std::ranges::any_of(ServiceFaults, [&](std::string_view fault) {
                    return line.find(fmt::format(fmt::runtime(fault), service)) != std::string_view::npos;
                });

@@ -13,6 +13,7 @@
 #include "Scripts/Saves/Core/SerializationExtensions.h"
 
 #include <limits>
+#include <map>
 #include <set>
 
 namespace Corvane::Saves {
@@ -31,7 +32,8 @@ struct Registration {
 struct State {
     std::vector<Registration> saves;
     SaveService::RevisionByKey revisions;
-    std::set<std::string, std::less<>> protectedKeys; ///< What these hold in the store is unknown, and must stay.
+    std::map<std::string, std::string, std::less<>> protectedKeys; ///< Why what these hold is unknown, and must stay.
+    std::set<std::string, std::less<>> reportedKeys;               ///< Of those, the ones whose loss has been told.
     bool isSavingSuspended = false;
 };
 
@@ -47,26 +49,56 @@ void LogError(std::string_view message) {
     Log::Error(LoggerExtensions::LogFormat(message, "SaveService", Color::Red));
 }
 
-bool IsProtected(std::string_view key) {
+/// Why the key must not be written, if it must not.
+const std::string* FindProtection(std::string_view key) {
     const auto& keys = GetState().protectedKeys;
-    return keys.contains(key) || keys.contains(SaveService::RevisionKey(key));
+    auto found = keys.find(key);
+    if (found == keys.end()) {
+        found = keys.find(SaveService::RevisionKey(key));
+    }
+    return found != keys.end() ? &found->second : nullptr;
 }
 
+bool IsProtected(std::string_view key) {
+    return FindProtection(key) != nullptr;
+}
+
+void Protect(std::string_view key, std::string_view reason) {
+    GetState().protectedKeys.emplace(key, reason);
+}
+
+void LogReadError(std::string_view key, std::string_view typeName, const std::exception& error) {
+    LogError(fmt::format("Exception while reading {} key '{}': {}", typeName, key, error.what()));
+}
+
+/// The game goes on from what it reads, so a failure leaves it with a default in place of what the player has.
 template <class T>
 T Read(std::string_view key, T defaultValue, std::string_view typeName) {
     IPreferenceStore& store = Store();
     try {
         return store.GetOr(key, defaultValue);
     } catch (const std::exception& error) {
-        GetState().protectedKeys.emplace(key);
-        LogError(fmt::format("Exception while reading {} key '{}': {}", typeName, key, error.what()));
+        Protect(key, error.what());
+        LogReadError(key, typeName, error);
         return defaultValue;
     }
 }
 
+std::optional<int64_t> ParseRevision(std::string_view text) {
+    const auto revision = Strings::ParseInt64(text);
+    return revision >= 0 ? revision : std::nullopt;
+}
+
 /// Writes, all or none, the entries that belong to a key.
 bool TryWrite(std::string_view key, std::initializer_list<IPreferenceStore::Entry> entries) {
-    if (GetState().isSavingSuspended || IsProtected(key)) {
+    if (GetState().isSavingSuspended) {
+        return false;
+    }
+    if (const std::string* reason = FindProtection(key)) {
+        if (GetState().reportedKeys.emplace(key).second) {
+            LogError(fmt::format(
+                "'{}' is not saved in this run, since what the store holds of it could not be read: {}", key, *reason));
+        }
         return false;
     }
     IPreferenceStore& store = Store();
@@ -92,8 +124,7 @@ bool TryWriteRecord(std::string_view key, std::string json, int64_t revision) {
 }
 
 std::optional<int64_t> ReadRevision(std::string_view key) {
-    const auto revision = Strings::ParseInt64(SaveService::LoadString(SaveService::RevisionKey(key), "0"));
-    return revision >= 0 ? revision : std::nullopt;
+    return ParseRevision(SaveService::LoadString(SaveService::RevisionKey(key), "0"));
 }
 
 JsonReader Parse(std::string_view key, std::string_view json) {
@@ -107,7 +138,7 @@ void SetAside(std::string_view key, std::string text) {
                        {SaveService::RevisionKey(key), absent}})) {
         CacheRevision(key, 0);
     } else {
-        GetState().protectedKeys.emplace(key);
+        Protect(key, "it could not be understood, nor set aside");
     }
 }
 
@@ -203,11 +234,22 @@ bool SaveService::SaveWithNextRevision(std::string_view key, std::string json) {
 }
 
 std::optional<SaveService::StoredRecord> SaveService::ReadStored(std::string_view key) {
-    StoredRecord stored{LoadString(key), ReadRevision(key).value_or(0)};
-    if (stored.json.empty() || IsProtected(key)) {
+    if (IsProtected(key)) {
         return std::nullopt;
     }
-    return stored;
+    // A copy for the cloud or a check, which the game does not go on from: a failure here leaves the key free.
+    IPreferenceStore& store = Store();
+    const std::string revisionKey = RevisionKey(key);
+    std::string_view reading = key;
+    try {
+        StoredRecord stored{store.GetOr<std::string>(key, "")};
+        reading = revisionKey;
+        stored.revision = ParseRevision(store.GetOr<std::string>(revisionKey, "0")).value_or(0);
+        return stored.json.empty() ? std::nullopt : std::optional(std::move(stored));
+    } catch (const std::exception& error) {
+        LogReadError(reading, "string", error);
+        return std::nullopt;
+    }
 }
 
 bool SaveService::TryRestore(ISavable& record) {

@@ -122,9 +122,20 @@ TEST_F(SaveServiceTest, AKeyThatCouldNotBeReadIsNeitherWrittenNorUploadedInThatR
     EXPECT_EQ(log.TakeErrors("[SaveService] Exception while reading string key 'Bosses': "), 1u);
     blind->TryRegisterKill("admiral");
     SaveService::ApplyCloudData({{"Bosses", "{}"}}, {{"Bosses", 5}});
+    EXPECT_EQ(log.TakeErrors("'Bosses' is not saved in this run, since what the store holds of it could not be read"),
+              1u);
 
     EXPECT_FALSE(SaveService::ReadStored("Bosses"));
     EXPECT_EQ(Stored("Bosses") + Stored("Bosses_rev"), R"({"killedBossIDs":["kraken"]}1)");
+
+    // A copy for the cloud that cannot be read leaves the record to be saved as before.
+    Launch();
+    Set(Service::Store, Condition::Offline);
+    EXPECT_FALSE(SaveService::ReadStored("Bosses"));
+    Set(Service::Store, Condition::Normal);
+    EXPECT_EQ(log.TakeErrors("Exception while reading string key 'Bosses'"), 1u);
+    Get<BossesSave>().TryRegisterKill("admiral");
+    EXPECT_EQ(Stored("Bosses") + Stored("Bosses_rev"), R"({"killedBossIDs":["kraken","admiral"]}2)");
 }
 
 TEST_F(SaveServiceTest, AFailedWriteIsReportedAndKeepsTheOldPair) {

@@ -1,3 +1,4 @@
+#include "Engine/Core/Json.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
@@ -5,6 +6,8 @@
 #include "Scripts/Questlines/Corvane/MapTransition/MapTransitionDockZone.h"
 #include "Scripts/Questlines/Corvane/MapTransition/MapTransitionQuestlineSO.h"
 #include "Scripts/Questlines/Corvane/Quests/BuyShipQuestData.h"
+#include "Scripts/Saves/Core/ISavable.h"
+#include "Scripts/Saves/Core/SaveService.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Services/Location/ILocationService.h"
 #include "Tools/Drive/Command.h"
@@ -77,6 +80,21 @@ void CheckJournal(Driver&, Arguments& arguments, std::string&) {
     SaveJournal::Check(arguments.Word());
 }
 
+/// One line per record in the store, by key: KEY REVISION JSON, the JSON on one line.
+void ListStored(Driver&, Arguments&, std::string& answer) {
+    std::vector<std::string> lines;
+    for (const Corvane::Saves::ISavable* record : Corvane::Saves::SaveService::GetAll()) {
+        if (const auto stored = Corvane::Saves::SaveService::ReadStored(record->Key())) {
+            lines.push_back(fmt::format("{} {} {}", record->Key(), stored->revision,
+                                        Engine::Json::Parse(stored->json, record->Key()).ToText()));
+        }
+    }
+    std::ranges::sort(lines);
+    for (const std::string& line : lines) {
+        answer += (answer.empty() ? "" : "\n") + line;
+    }
+}
+
 } // namespace
 
 std::vector<Command> ProgressCommands() {
@@ -84,6 +102,7 @@ std::vector<Command> ProgressCommands() {
         {"cross-gate", "", "Meet the gate's requirements and cross to the next sea, from port or sea", CrossGate},
         {"check-journal", "FILE", "Fail unless the store holds every save of a --journal, at its revision or later",
          CheckJournal},
+        {"stored", "", "The records in the store: KEY REVISION JSON, one line each", ListStored},
     };
 }
 
