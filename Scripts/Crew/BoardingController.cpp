@@ -109,7 +109,7 @@ void BoardingController::StartBoarding(ShipRef target) {
 }
 
 Routine BoardingController::BoardingFlow(ShipRef target) {
-    co_await docking->ExecuteDocking(_unit, target, DOCKING_DURATION);
+    co_await docking->ExecuteDocking(_unit, target, DockingDuration());
 
     const bool allowsCrewless = _gameSettings->IsCrewlessBoardingEnabled();
     if (allowsCrewless && IsCrewLost(*_unit)) {

@@ -46,6 +46,7 @@ public:
     void Init(ShipRef unit, Engine::Ref<CollisionRelay> shipInstanceCollisionRelay);
 
     ShipRef Unit() const { return _unit; }
+    float DockingDuration() const { return DOCKING_DURATION; }
     const Game::GameSettings& Settings() const { return *_gameSettings; }
     /// From the first rope until the prize has sunk, or the defeat has played out.
     bool IsBoarding() const { return _isBoarding; }
