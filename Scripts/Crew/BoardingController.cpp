@@ -76,6 +76,12 @@ void BoardingController::Update() {
     }
 }
 
+void BoardingController::OnApplicationPause(bool isPaused) {
+    if (isPaused && _rewards) {
+        _rewards->SettleInFlight();
+    }
+}
+
 void BoardingController::TryBoardCandidate(Collider& other, bool fromCollision) {
     if (_isBoarding || _unit->IsBoarded() || _unit->IsDead()) {
         return;

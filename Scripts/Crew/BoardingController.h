@@ -74,6 +74,8 @@ private:
     friend class Processes::TacticalBoardingProcess;
 
     void Update() override;
+    /// The spoils of a boarding pay as their icons land, but the game may never be resumed.
+    void OnApplicationPause(bool isPaused) override;
 
     void HandleCollisionStay(Engine::Collider& other) { TryBoardCandidate(other, /*fromCollision=*/true); }
     void TryBoardCandidate(Engine::Collider& other, bool fromCollision);
