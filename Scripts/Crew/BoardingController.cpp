@@ -82,6 +82,12 @@ void BoardingController::OnApplicationPause(bool isPaused) {
     }
 }
 
+void BoardingController::OnApplicationQuit() {
+    if (_rewards) {
+        _rewards->SettleInFlight();
+    }
+}
+
 void BoardingController::TryBoardCandidate(Collider& other, bool fromCollision) {
     if (_isBoarding || _unit->IsBoarded() || _unit->IsDead()) {
         return;

@@ -74,8 +74,10 @@ private:
     friend class Processes::TacticalBoardingProcess;
 
     void Update() override;
-    /// The spoils of a boarding pay as their icons land, but the game may never be resumed.
+    /// The spoils of a boarding pay as their icons land, but the game may never be resumed. A scene that ends pays
+    /// nothing more: an abandoned boarding lesson gives back all it gave.
     void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
 
     void HandleCollisionStay(Engine::Collider& other) { TryBoardCandidate(other, /*fromCollision=*/true); }
     void TryBoardCandidate(Engine::Collider& other, bool fromCollision);

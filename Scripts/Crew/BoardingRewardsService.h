@@ -3,7 +3,6 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Vector3.h"
-#include "Engine/Scene/Container.h"
 #include "Scripts/UI/Dialogs/LootReward.h"
 
 namespace Engine {
@@ -52,7 +51,7 @@ class ScreenManager;
 namespace Corvane::Crew {
 
 /// Rolls the spoils of a boarded ship, and brings them aboard: cargo into the hold, the rest into the wallets.
-class BoardingRewardsService final : public Engine::Object, public Engine::IDisposable {
+class BoardingRewardsService final : public Engine::Object {
 public:
     BoardingRewardsService(const Game::GameSettings& gameSettings, Economy::WeaponBlueprintsModel& blueprintsModel,
                            Economy::CurrencyModel& currencyModel, UISystem::Screens::ScreenManager& screenManager,
@@ -65,10 +64,8 @@ public:
     /// The hold fills at once, and what does not fit floats by the target. The wallets fill as their icons land.
     void GrantRewards(const UI::Dialogs::LootRewards& rewards, Engine::Ref<Interfaces::IDamageable> target,
                       Engine::Ref<Interfaces::IDamageable> player);
-    /// Pays at once what is still in the air, for when it would never land: the game may never be resumed.
+    /// Pays at once what is still in the air, for when it would never land: the game quits, or may never be resumed.
     void SettleInFlight();
-    /// The scene ends, or the game.
-    void Dispose() override { SettleInFlight(); }
 
 private:
     /// The way that one boarding's loot takes.
