@@ -76,6 +76,18 @@ void BoardingController::Update() {
     }
 }
 
+void BoardingController::OnApplicationPause(bool isPaused) {
+    if (isPaused && _rewards) {
+        _rewards->SettleInFlight();
+    }
+}
+
+void BoardingController::OnApplicationQuit() {
+    if (_rewards) {
+        _rewards->SettleInFlight();
+    }
+}
+
 void BoardingController::TryBoardCandidate(Collider& other, bool fromCollision) {
     if (_isBoarding || _unit->IsBoarded() || _unit->IsDead()) {
         return;
@@ -109,7 +121,7 @@ void BoardingController::StartBoarding(ShipRef target) {
 }
 
 Routine BoardingController::BoardingFlow(ShipRef target) {
-    co_await docking->ExecuteDocking(_unit, target, DOCKING_DURATION);
+    co_await docking->ExecuteDocking(_unit, target, DockingDuration());
 
     const bool allowsCrewless = _gameSettings->IsCrewlessBoardingEnabled();
     if (allowsCrewless && IsCrewLost(*_unit)) {

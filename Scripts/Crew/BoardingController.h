@@ -46,6 +46,7 @@ public:
     void Init(ShipRef unit, Engine::Ref<CollisionRelay> shipInstanceCollisionRelay);
 
     ShipRef Unit() const { return _unit; }
+    float DockingDuration() const { return DOCKING_DURATION; }
     const Game::GameSettings& Settings() const { return *_gameSettings; }
     /// From the first rope until the prize has sunk, or the defeat has played out.
     bool IsBoarding() const { return _isBoarding; }
@@ -73,6 +74,10 @@ private:
     friend class Processes::TacticalBoardingProcess;
 
     void Update() override;
+    /// The spoils of a boarding pay as their icons land, but the game may never be resumed. A scene that ends pays
+    /// nothing more: an abandoned boarding lesson gives back all it gave.
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
 
     void HandleCollisionStay(Engine::Collider& other) { TryBoardCandidate(other, /*fromCollision=*/true); }
     void TryBoardCandidate(Engine::Collider& other, bool fromCollision);

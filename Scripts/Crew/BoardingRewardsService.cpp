@@ -148,13 +148,7 @@ void BoardingRewardsService::GrantCargo(const LootReward& reward, Holding::HoldR
 
 void BoardingRewardsService::GrantCurrency(const LootReward& reward, const Route& route) {
     // A coin's value is rounded up, so the last one may bring less.
-    const Callback<int> credit{
-        this, [this, currency = CurrencyOf(reward), owed = std::make_shared<int>(reward.amount)](int value) {
-            if (const int amount = std::min(value, *owed); amount > 0) {
-                *owed -= amount;
-                _currencyModel->Add(currency, amount);
-            }
-        }};
+    const Callback<int> credit{this, [this, owed = Owe(reward)](int value) { Pay(*owed, value); }};
     if (route.hud) {
         route.hud->PlayFlyCurrencyAnimation(reward.amount, route.sourcePoint, CurrencyOf(reward), credit);
     } else {
@@ -163,12 +157,35 @@ void BoardingRewardsService::GrantCurrency(const LootReward& reward, const Route
 }
 
 void BoardingRewardsService::GrantBlueprints(const LootReward& reward, const Route& route) {
-    const auto type = static_cast<WeaponBlueprintType>(reward.subType.Number());
-    const Callback<> credit{this, [this, type, amount = reward.amount] { _blueprintsModel->Add(type, amount); }};
+    const Callback<> credit{this, [this, owed = Owe(reward)] { Pay(*owed, owed->amount); }};
     if (route.hud) {
         route.hud->PlayFlyResourceAnimation(reward.amount, route.sourcePoint, route.playerPoint, reward.icon, credit);
     } else {
         credit();
+    }
+}
+
+void BoardingRewardsService::SettleInFlight() {
+    for (const std::shared_ptr<Owed>& owed : std::exchange(_inFlight, {})) {
+        Pay(*owed, owed->amount);
+    }
+}
+
+std::shared_ptr<BoardingRewardsService::Owed> BoardingRewardsService::Owe(const LootReward& reward) {
+    return _inFlight.emplace_back(std::make_shared<Owed>(reward.type, reward.subType, reward.amount));
+}
+
+void BoardingRewardsService::Pay(Owed& owed, int value) {
+    const int paid = std::min(value, owed.amount);
+    if (paid <= 0) {
+        return;
+    }
+    owed.amount -= paid;
+    std::erase_if(_inFlight, [](const std::shared_ptr<Owed>& flight) { return flight->amount <= 0; });
+    if (owed.type == LootType::Blueprint) {
+        _blueprintsModel->Add(static_cast<WeaponBlueprintType>(owed.subType.Number()), paid);
+    } else {
+        _currencyModel->Add(static_cast<CurrencyType>(owed.subType.Number()), paid);
     }
 }
 

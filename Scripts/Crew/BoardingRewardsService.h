@@ -64,6 +64,8 @@ public:
     /// The hold fills at once, and what does not fit floats by the target. The wallets fill as their icons land.
     void GrantRewards(const UI::Dialogs::LootRewards& rewards, Engine::Ref<Interfaces::IDamageable> target,
                       Engine::Ref<Interfaces::IDamageable> player);
+    /// Pays at once what is still in the air, for when it would never land: the game quits, or may never be resumed.
+    void SettleInFlight();
 
 private:
     /// The way that one boarding's loot takes.
@@ -73,11 +75,20 @@ private:
         Engine::Vector3 sourcePoint;              ///< On the screen.
         Engine::Vector3 playerPoint;              ///< On the screen.
     };
+    /// What one flight of the spoils still owes its wallet.
+    struct Owed {
+        UI::Dialogs::LootType type;
+        Engine::EnumKey subType;
+        int amount;
+    };
 
     Engine::Vector3 ToScreen(std::optional<Engine::Vector3> position) const;
     void GrantCargo(const UI::Dialogs::LootReward& reward, Holding::HoldResourceType type, const Route& route) const;
     void GrantCurrency(const UI::Dialogs::LootReward& reward, const Route& route);
     void GrantBlueprints(const UI::Dialogs::LootReward& reward, const Route& route);
+    std::shared_ptr<Owed> Owe(const UI::Dialogs::LootReward& reward);
+    /// Never more than is owed.
+    void Pay(Owed& owed, int value);
 
     Economy::WeaponBlueprintsModel* _blueprintsModel;
     Economy::CurrencyModel* _currencyModel;
@@ -85,6 +96,7 @@ private:
     Engine::Ref<Holding::Hold> _playerHold;
     const Game::GameSettings* _gameSettings;
     Engine::Ref<Engine::Camera> _camera;
+    std::vector<std::shared_ptr<Owed>> _inFlight;
 };
 
 } // namespace Corvane::Crew

@@ -66,9 +66,13 @@ float TavernCamp::EliteCrewDuration() const {
     return _adService->Config().lifetimes.At(Ads::RewardType::TavernEliteCrew);
 }
 
+bool TavernCamp::HasActiveEliteCrewBuff() const {
+    const auto player = _unitsRegistry->GetPlayerController();
+    return player && player->GetStatusEffectsController()->TryGetEffect<EliteCrewEffect>() != nullptr;
+}
+
 void TavernCamp::OnTriggerEnter(Collider& other) {
-    const auto player = _offer.Enter(other);
-    if (player && player->GetStatusEffectsController()->TryGetEffect<EliteCrewEffect>() == nullptr) {
+    if (_offer.Enter(other) && !HasActiveEliteCrewBuff()) {
         _offer.Make();
     }
 }

@@ -50,6 +50,8 @@ public:
 
     /// Seconds.
     float EliteCrewDuration() const;
+    /// Whether the player's ship has an elite crew aboard already, which it is not offered twice.
+    bool HasActiveEliteCrewBuff() const;
 
 private:
     void Awake() override;

@@ -44,6 +44,14 @@ void ProgressDrainController::OnDestroy() {
     }
 }
 
+void ProgressDrainController::OnApplicationPause(bool isPaused) {
+    if (isPaused) {
+        for (const std::shared_ptr<Drain>& drain : _drains) {
+            Credit(*drain, drain->remaining);
+        }
+    }
+}
+
 void ProgressDrainController::Credit(Drain& drain, int value) {
     const int paid = std::min(value, drain.remaining);
     if (paid > 0) {

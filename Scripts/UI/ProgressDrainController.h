@@ -17,7 +17,7 @@ namespace Corvane::UI {
 class FlyCurrencyAnimation;
 
 /// Pays an amount out of something in the world into the wallet, coin by coin as they land on the counter. What is
-/// still on its way when the scene ends is paid at once.
+/// still on its way when the scene ends, or the game goes into the background, is paid at once.
 class ProgressDrainController final : public Engine::Component {
 public:
     Engine::Ref<Engine::RectTransform> counterIcon;
@@ -41,6 +41,8 @@ private:
     };
 
     void OnDestroy() override;
+    /// The game may never be resumed. The coins fly on, and bring nothing more.
+    void OnApplicationPause(bool isPaused) override;
 
     void Credit(Drain& drain, int value);
 

@@ -315,6 +315,34 @@ TEST_F(Boarding, LootIsMergedByKindAndCreditedExactlyWithOrWithoutTheHud) {
     EXPECT_EQ(wealth() - before, Vector3(280, 42, 4));
 }
 
+TEST_F(Boarding, SpoilsStillInTheAirArePaidOnceWhenTheGameMayNotComeBack) {
+    using Economy::WeaponBlueprintType;
+    const auto spoils = [] {
+        using namespace UI::Dialogs;
+        return LootRewards{
+            std::make_shared<LootReward>(LootType::Currency, CurrencyType::Gems, Sprite(), 21, true),
+            std::make_shared<LootReward>(LootType::Blueprint, WeaponBlueprintType::WBP_0, Sprite(), 2, true)};
+    };
+    const auto wealth = [this] {
+        return std::pair(Resolve<Economy::CurrencyModel>().GetValue(CurrencyType::Gems),
+                         Resolve<Economy::WeaponBlueprintsModel>().GetValue(WeaponBlueprintType::WBP_0));
+    };
+    auto& rewards = Resolve<Crew::BoardingRewardsService>();
+    Enemy& enemy = SpawnAt({40.0f, 0.0f, 0.0f});
+
+    rewards.GrantRewards(spoils(), enemy.unitEntity, OwnShip());
+    Game().Step(2);
+    Play("background");
+    EXPECT_EQ(wealth(), std::pair(21, 2)) << "paid as the game goes into the background";
+    Play("foreground\nwait 3");
+    EXPECT_EQ(wealth(), std::pair(21, 2)) << "and not again as the icons land";
+
+    rewards.GrantRewards(spoils(), enemy.unitEntity, OwnShip());
+    Game().Step(2);
+    Restart();
+    EXPECT_EQ(wealth(), std::pair(42, 4)) << "paid as the game quits";
+}
+
 /// Every rule set, with and without crewless boarding.
 class BoardingInterrupted : public Boarding,
                             public testing::WithParamInterface<std::tuple<BoardingConditionType, int>> {};

@@ -116,6 +116,14 @@ TEST_F(Harbour, AnInterruptedSaleIsPaidExactlyOnce) {
     }
 }
 
+TEST_F(Harbour, ASaleOnItsWayToTheCounterIsBankedAsTheGameGoesIntoTheBackground) {
+    ArriveWith(137, HomeJetty());
+    Play("wait 0.75\nbackground");
+    EXPECT_EQ(CoinsEarned() + Hold().GetAmount(Cargo::Coins), 137) << "the game may never come back";
+    Play("foreground\nwait 3");
+    EXPECT_EQ(CoinsEarned(), 137);
+}
+
 TEST_F(Harbour, ADoubledSaleIsPaidExactlyOnceHoweverItEnds) {
     const struct {
         const char* moment;

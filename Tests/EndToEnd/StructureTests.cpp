@@ -30,6 +30,7 @@
 #include "Scripts/Structures/ZoneSign.h"
 #include "Scripts/UI/Dialogs/DealerCampDialog.h"
 #include "Tests/EndToEnd/CargoTest.h"
+#include "Tools/Drive/Widgets.h"
 
 namespace Tests {
 
@@ -244,6 +245,10 @@ TEST_P(TradesByScheme, BoughtEffectsOutlastARestartAndEndOnTime) {
     StandOff();
     Visit(First<TavernCamp>(), "TavernDialog");
     Accept("HireCrew");
+    StandOff();
+    MoveTo(First<TavernCamp>().GetTransform().TransformPoint({0.0f, 0.0f, 13.0f}));
+    Play("stick 0 0\nwait 0.05\nrelease\nwait 0.5");
+    EXPECT_FALSE(Drive::Widgets::IsVisible("TavernDialog")) << "an elite crew is not hired twice";
 
     Play("load Port");
     RestartAtSea();

@@ -8,6 +8,10 @@
 
 namespace Corvane::Economy {
 
+/// The record "CurrencyWallet", and one of its entries.
+using CurrencyWalletSaveData = WalletSaveData<CurrencyType>;
+using CurrencySave = CurrencyWalletSaveData::Entry;
+
 /// The player's coins, gems, ore and steel.
 class CurrencyModel final : public ResourceModel<CurrencyType> {
 public:

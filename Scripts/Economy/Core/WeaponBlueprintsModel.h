@@ -6,6 +6,10 @@
 
 namespace Corvane::Economy {
 
+/// The record "WeaponBlueprintWallet", and one of its entries.
+using WeaponBlueprintSaveData = WalletSaveData<WeaponBlueprintType>;
+using WeaponBlueprintSave = WeaponBlueprintSaveData::Entry;
+
 /// The player's weapon blueprints.
 class WeaponBlueprintsModel final : public ResourceModel<WeaponBlueprintType> {
 public:
