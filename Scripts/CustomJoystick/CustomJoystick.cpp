@@ -11,7 +11,7 @@
 #include "Scripts/CustomJoystick/DynamicTouchPointStrategy.h"
 #include "Scripts/CustomJoystick/StaticTouchPointStrategy.h"
 #include "Scripts/Saves/SettingsSave.h"
-#include "Scripts/Utils/ScreenTools.h"
+#include "Scripts/Utils/MathUtils.h"
 
 using namespace Engine;
 
@@ -89,7 +89,7 @@ void CustomJoystick::SetActualDirection(Vector3 direction, float toWind) {
     const Color color = Color::Lerp(onTheQuarter, Color::Green, Math::InverseLerp(0.75f, 1.0f, toWind));
     actualArrow->SetColor(color);
     ring->SetColor(color.WithAlpha(_startRingColor.a));
-    actualRect->SetLocalRotation(Utils::ScreenTools::WorldXZToUIRotation(direction, 90.0f));
+    actualRect->SetLocalRotation(Utils::MathUtils::WorldXZToUIRotation(direction, 90.0f));
 }
 
 void CustomJoystick::SetVisualInput(Vector3 direction, float magnitude) {

@@ -2,7 +2,7 @@
 
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Game/Wind.h"
-#include "Scripts/Utils/ScreenTools.h"
+#include "Scripts/Utils/MathUtils.h"
 
 namespace Corvane::UI {
 
@@ -14,7 +14,7 @@ void WindView::Construct(Game::Wind* wind) {
 
 void WindView::LateUpdate() {
     if (_wind) {
-        arrowRect->SetLocalRotation(Utils::ScreenTools::WorldXZToUIRotation(_wind->Direction()));
+        arrowRect->SetLocalRotation(Utils::MathUtils::WorldXZToUIRotation(_wind->Direction()));
     }
 }
 

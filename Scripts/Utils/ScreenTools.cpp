@@ -34,8 +34,4 @@ Vector2 WorldToCanvasPosition(const Camera& camera, Vector3 worldPosition, const
     return canvasRectTransform.ScreenToLocal(WorldToScreenPointProjected(camera, worldPosition));
 }
 
-Quaternion WorldXZToUIRotation(Vector3 direction, float spriteOffsetDeg) {
-    return Quaternion::Euler(0.0f, 0.0f, spriteOffsetDeg - direction.Yaw());
-}
-
 } // namespace Utils::ScreenTools

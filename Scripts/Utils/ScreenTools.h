@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Quaternion.h"
+#include "Engine/Core/Vector3.h"
 
 namespace Engine {
 class Camera;
@@ -26,8 +26,5 @@ inline Engine::Vector2 CalculateWorldPosition(Engine::Vector3 position, const En
 /// The same point in a rectangle's own space.
 Engine::Vector2 WorldToCanvasPosition(const Engine::Camera& camera, Engine::Vector3 worldPosition,
                                       const Engine::RectTransform& canvasRectTransform);
-
-/// Turns an arrow that is drawn pointing up to a heading on the sea.
-Engine::Quaternion WorldXZToUIRotation(Engine::Vector3 direction, float spriteOffsetDeg = 0.0f);
 
 } // namespace Utils::ScreenTools
