@@ -55,7 +55,7 @@ std::string LocalizationService::GetTranslationTextWith(std::string_view key, st
         Log::Warning("Translation key not found: " + term);
         return term;
     }
-    const std::string translation(_store->Translate(term));
+    std::string translation(_store->Translate(term));
     if (translation.empty()) {
         Log::Warning("Translation not found for key: " + term);
         return term;

@@ -27,11 +27,14 @@ public:
     /// Also finds, and registers, a dialog that has never woken.
     template <class T>
     Engine::Ref<T> GetDialog() {
-        Engine::Ref<T> dialog = Find(Engine::TypeKeyOf<T>).template As<T>();
-        if (!dialog && (dialog = Engine::FindInScene<T>(Engine::Inactive::Include))) {
-            RegisterDialog(*dialog);
+        if (const Engine::Ref<T> dialog = Find(Engine::TypeKeyOf<T>).template As<T>()) {
+            return dialog;
         }
-        return dialog;
+        const Engine::Ref<T> found = Engine::FindInScene<T>(Engine::Inactive::Include);
+        if (found) {
+            RegisterDialog(*found);
+        }
+        return found;
     }
 
     template <class T>

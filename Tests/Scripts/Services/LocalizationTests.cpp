@@ -9,6 +9,8 @@
 #include "Scripts/Services/Localization/LocalizationService.h"
 #include "Tests/EndToEnd/GameTest.h"
 
+#include <fmt/format.h>
+
 #include <regex>
 #include <set>
 
@@ -35,7 +37,7 @@ TEST_F(LocalizationTest, EveryTextIsWrittenOnceInEveryLanguageAndCanBeDrawn) {
         const auto placeholders = PlaceholdersOf(std::string(terms.Translate(term, "English")));
         for (const std::string& language : terms.EnabledLanguages()) {
             const std::string text(terms.Translate(term, language));
-            SCOPED_TRACE(term + " in " + language);
+            SCOPED_TRACE(fmt::format("{} in {}", term, language));
             EXPECT_NE(text, "");
             EXPECT_EQ(PlaceholdersOf(text), placeholders);
             for (std::string_view rest = text; !rest.empty();) {

@@ -18,6 +18,7 @@ void LocalizedTextWithParams::OnDisable() {
 
 void LocalizedTextWithParams::UpdateText() {
     std::vector<std::string> arguments;
+    arguments.reserve(parameters.size());
     for (const std::string& key : parameters) {
         arguments.push_back(_localizationService->GetTranslationText(key));
     }
