@@ -4,6 +4,7 @@
 #include "Content/Localization/Localize.h"
 #include "Scripts/Services/Scene/LoadingCurtain.h"
 #include "Scripts/UI/Tip.h"
+#include "Scripts/UISystem/SafeArea/TopSafeAreaOffset.h"
 
 namespace Content {
 
@@ -33,16 +34,21 @@ LoadingCurtain& BuildLoadingCurtain(GameObject& object) {
     AddPoster(canvas);
     auto& curtain = canvas.Add<LoadingCurtain>();
     curtain.canvasGroup = canvas.Add<CanvasGroup>();
-    curtain.versionText = Kit::Label(canvas, "Version")
-                              .FontSize(Kit::SmallestText)
-                              .Tint(Kit::Palette::Muted)
-                              .At(Anchor::Bottom, 0.0f, Kit::Margin);
+
+    // What is written on the curtain keeps clear of a notch, and the version of the home bar below it.
+    const auto writing = Kit::Box(canvas, "SafeArea").Fill();
+    const auto version = Kit::Label(writing, "Version")
+                             .FontSize(Kit::SmallestText)
+                             .Tint(Kit::Palette::Muted)
+                             .At(Anchor::Bottom, 0.0f, Kit::Margin);
+    curtain.versionText = version;
+    writing.Add<UISystem::SafeArea::TopSafeAreaOffset>().safeAreaOffsetTransform = version.Rect();
 
     const auto bar =
-        Kit::Bar(canvas, "Progress", Kit::Tone::Gold, 84.0f).Width(1160.0f).At(Anchor::Bottom, 0.0f, 180.0f);
+        Kit::Bar(writing, "Progress", Kit::Tone::Gold, 84.0f).Width(1160.0f).At(Anchor::Bottom, 0.0f, 180.0f);
     Localize(Kit::Label(bar, "Loading"), "loading").At(Anchor::Top, 0.0f, 96.0f);
     canvas.Add<Corvane::UI::Tip>().tipText =
-        Kit::Label(canvas, "Tip").Size(1400.0f, 140.0f).At(Anchor::Bottom, 0.0f, 366.0f);
+        Kit::Label(writing, "Tip").Size(1400.0f, 140.0f).At(Anchor::Bottom, 0.0f, 366.0f);
     curtain.progressBar = bar.Add<Slider>();
     curtain.progressBar->greysWhenLocked = false;
     curtain.progressBar->SetInteractable(false);

@@ -9,24 +9,24 @@ namespace Content {
 
 using namespace Engine;
 using Corvane::Game::GameSettings;
-using Corvane::Game::RemoteTunables;
 using Corvane::Saves::LocationConfig;
 
 namespace {
 
-void ReadTunables(RemoteTunables& tunables, const JsonReader& file) {
-    file.Read("boardingLootTables", tunables.boardingLootTables);
-    file.Read("boardingCrewChance", tunables.boardingCrewChance);
-    file.Read("boardingType", tunables.boardingType);
-    file.Read("mortarsType", tunables.mortarsType);
-    file.Read("globalHealthMultiplier", tunables.globalHealthMultiplier);
-    file.Read("enemyDamageMultiplier", tunables.enemyDamageMultiplier);
-    file.Read("playerHullRegenMultiplier", tunables.playerHullRegenMultiplier);
-    file.Read("coinDropMultiplier", tunables.coinDropMultiplier);
-    file.Read("crewPowerRand", tunables.crewPowerRand);
-    file.Read("grapeshotCrewDamageMultiplier", tunables.grapeshotCrewDamageMultiplier);
-    file.Read("isAlternativeControlEnabled", tunables.isAlternativeControlEnabled);
-    file.Read("isEnterPortOldMethod", tunables.isEnterPortOldMethod);
+/// The values that stand while the remote configuration is silent.
+void ReadTunableDefaults(GameSettings& settings, const JsonReader& file) {
+    file.Read("boardingLootTables", settings.boardingLootTablesDefault);
+    file.Read("boardingCrewChance", settings.boardingCrewChanceDefault);
+    file.Read("boardingType", settings.boardingTypeDefault);
+    file.Read("mortarsType", settings.mortarsTypeDefault);
+    file.Read("globalHealthMultiplier", settings.globalHealthMultiplierDefault);
+    file.Read("enemyDamageMultiplier", settings.enemyDamageMultiplierDefault);
+    file.Read("playerHullRegenMultiplier", settings.playerHullRegenMultiplierDefault);
+    file.Read("coinDropMultiplier", settings.coinDropMultiplierDefault);
+    file.Read("crewPowerRand", settings.crewPowerRandDefault);
+    file.Read("grapeshotCrewDamageMultiplier", settings.grapeshotCrewDamageMultiplierDefault);
+    file.Read("isAlternativeControlEnabled", settings.alternativeControlDefault);
+    file.Read("isEnterPortOldMethod", settings.enterPortOldMethodDefault);
 }
 
 void ReadSettings(GameSettings& settings, const JsonReader& file) {
@@ -47,7 +47,7 @@ void ReadSettings(GameSettings& settings, const JsonReader& file) {
     file.Read("maxSkirmishRelativeVelocity", settings.maxSkirmishRelativeVelocity);
     file.Read("friendlyFireDamageMultiplier", settings.friendlyFireDamageMultiplier);
     file.Read("disableTavernForCrewlessShips", settings.disableTavernForCrewlessShips);
-    ReadTunables(settings.defaults, file["remoteDefaults"]);
+    ReadTunableDefaults(settings, file["remoteDefaults"]);
     settings.ResetToDefaults();
 }
 

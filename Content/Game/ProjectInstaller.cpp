@@ -12,7 +12,6 @@
 #include "Content/Quests/QuestCatalogue.h"
 #include "Content/Structures/ForgeCatalogue.h"
 #include "Content/Units/FactionCatalogue.h"
-#include "Content/Units/StatusEffectCatalogue.h"
 #include "Scripts/Ads/HouseAdView.h"
 #include "Scripts/Game/AppLifecycleHandler.h"
 #include "Scripts/Game/CoroutineRunner.h"
@@ -63,8 +62,6 @@ void InstallFrame(Container& project) {
 
 void InstallUnits(Container& project) {
     project.BindInstance(PerRun<FactionCatalogue>().factions);
-    project.BindInstance(PerRun<StatusEffectCatalogue>().config);
-    project.BindInstance(PerRun<ForgeCatalogue>().upgrades);
 }
 
 void InstallEconomy(Container& project) {
@@ -90,6 +87,7 @@ void InstallLocalization(Container& project) {
 
 void InstallQuestlines(Container& project) {
     QuestlinesInstaller installer;
+    installer.forgeUpgradesConfig = &PerRun<ForgeCatalogue>().upgrades;
     installer.coordinator = PerRun<QuestCatalogue>().coordinator;
     installer.InstallBindings(project);
 }

@@ -20,6 +20,7 @@
 #include "Content/Structures/StructureDialogs.h"
 #include "Content/Structures/Trades.h"
 #include "Content/Units/PlayerTemplate.h"
+#include "Content/Units/StatusEffectCatalogue.h"
 #include "Content/Weapons/WeaponCatalogue.h"
 #include "Content/Whirlpools/Whirlpools.h"
 #include "Engine/Render/CameraFollow.h"
@@ -118,6 +119,7 @@ void BuildSeaScene(Container& container, std::string name, SeaSceneExtras extras
     game.pickupsMap = &PerRun<LootCatalogue>().pickupsMap;
     game.rewardCampsPool = &PerRun<CampCatalogue>().pool;
     game.pursuerSpawnConfig = &PerRun<UnitCatalogue>().pursuers;
+    game.statusEffectsConfig = &PerRun<StatusEffectCatalogue>().config;
     game.InstallBindings(container);
     UIInstaller{hud.screen->joystick, hud.drain}.InstallBindings(container);
 }

@@ -37,6 +37,23 @@ const CannonModel* GameSettings::GetRandomWeaponByTier(int tier) const {
     return candidates.empty() ? nullptr : candidates[Random::Index(candidates.size())];
 }
 
+void GameSettings::ResetToDefaults() {
+    static_cast<RemoteTunables&>(*this) = {
+        .boardingLootTables = boardingLootTablesDefault,
+        .boardingCrewChance = boardingCrewChanceDefault,
+        .boardingType = boardingTypeDefault,
+        .mortarsType = mortarsTypeDefault,
+        .globalHealthMultiplier = globalHealthMultiplierDefault,
+        .enemyDamageMultiplier = enemyDamageMultiplierDefault,
+        .playerHullRegenMultiplier = playerHullRegenMultiplierDefault,
+        .coinDropMultiplier = coinDropMultiplierDefault,
+        .crewPowerRand = crewPowerRandDefault,
+        .grapeshotCrewDamageMultiplier = grapeshotCrewDamageMultiplierDefault,
+        .isAlternativeControlEnabled = alternativeControlDefault,
+        .isEnterPortOldMethod = enterPortOldMethodDefault,
+    };
+}
+
 void GameSettings::ApplyRemoteConfig(const Services::Cloud::RemoteConfigService& service) {
     const auto read = [&service]<class Value>(std::string_view key, Value& live) {
         if constexpr (std::is_same_v<Value, float>) {
@@ -48,7 +65,7 @@ void GameSettings::ApplyRemoteConfig(const Services::Cloud::RemoteConfigService&
         }
     };
 
-    ResetToDefaults();
+    ResetToDefaults(); // A key that is absent leaves its value at the default.
     read(Keys::BoardingLootTables, boardingLootTables);
     read(Keys::BoardingCrewRandom, crewPowerRand);
     read(Keys::BoardingCrewChance, boardingCrewChance);
@@ -66,17 +83,17 @@ void GameSettings::ApplyRemoteConfig(const Services::Cloud::RemoteConfigService&
 
 Services::Cloud::RemoteConfigDefaults GameSettings::GetRemoteConfigDefaults() const {
     return {
-        {Keys::BoardingLootTables, defaults.boardingLootTables},
-        {Keys::BoardingCrewRandom, defaults.crewPowerRand},
-        {Keys::BoardingCrewChance, defaults.boardingCrewChance},
-        {Keys::MortarsType, static_cast<int>(defaults.mortarsType)},
-        {Keys::GlobalHealthMultiplier, defaults.globalHealthMultiplier},
-        {Keys::EnemyDamageMultiplier, defaults.enemyDamageMultiplier},
-        {Keys::PlayerHullRegenMultiplier, defaults.playerHullRegenMultiplier},
-        {Keys::CoinDropMultiplier, defaults.coinDropMultiplier},
-        {Keys::GrapeshotCrewDamageMultiplier, defaults.grapeshotCrewDamageMultiplier},
-        {Keys::AlternativeControlScheme, defaults.isAlternativeControlEnabled},
-        {Keys::EnterPortOldMethod, defaults.isEnterPortOldMethod},
+        {Keys::BoardingLootTables, boardingLootTablesDefault},
+        {Keys::BoardingCrewRandom, crewPowerRandDefault},
+        {Keys::BoardingCrewChance, boardingCrewChanceDefault},
+        {Keys::MortarsType, static_cast<int>(mortarsTypeDefault)},
+        {Keys::GlobalHealthMultiplier, globalHealthMultiplierDefault},
+        {Keys::EnemyDamageMultiplier, enemyDamageMultiplierDefault},
+        {Keys::PlayerHullRegenMultiplier, playerHullRegenMultiplierDefault},
+        {Keys::CoinDropMultiplier, coinDropMultiplierDefault},
+        {Keys::GrapeshotCrewDamageMultiplier, grapeshotCrewDamageMultiplierDefault},
+        {Keys::AlternativeControlScheme, alternativeControlDefault},
+        {Keys::EnterPortOldMethod, enterPortOldMethodDefault},
     };
 }
 

@@ -34,7 +34,7 @@ struct RemoteTunables {
     float enemyDamageMultiplier = 1.0f;
     float playerHullRegenMultiplier = 1.0f;
     float coinDropMultiplier = 1.0f;
-    float crewPowerRand = 0.0f; ///< The spread of an enemy's crew power.
+    float crewPowerRand = 0.0f; ///< The spread of an enemy's crew power, in percent.
     float grapeshotCrewDamageMultiplier = 1.0f;
     bool isAlternativeControlEnabled = false;
     bool isEnterPortOldMethod = false;
@@ -56,8 +56,19 @@ public:
     bool enableBoarding = false;
     BoardingConditionType boardingCondition = BoardingConditionType::HullHP_Depleted;
 
-    /// What each tunable is worth when the remote configuration is silent. After changing it, call ResetToDefaults.
-    RemoteTunables defaults;
+    // What each tunable is worth when the remote configuration is silent. After changing them, call ResetToDefaults.
+    int boardingLootTablesDefault = 0;
+    float boardingCrewChanceDefault = 1.0f;
+    int boardingTypeDefault = 0;
+    MortarsType mortarsTypeDefault = MortarsType::NoChanges;
+    float globalHealthMultiplierDefault = 1.0f;
+    float enemyDamageMultiplierDefault = 1.0f;
+    float playerHullRegenMultiplierDefault = 1.0f;
+    float coinDropMultiplierDefault = 1.0f;
+    float crewPowerRandDefault = 0.0f;
+    float grapeshotCrewDamageMultiplierDefault = 1.0f;
+    bool alternativeControlDefault = false;
+    bool enterPortOldMethodDefault = false;
 
     float boardingCooldownDuration = 2.0f; ///< Seconds.
     float boardingScanRadius = 8.0f;
@@ -86,7 +97,7 @@ public:
     }
     bool IsCrewlessBoardingEnabled() const { return boardingType == 1; }
 
-    void ResetToDefaults() { static_cast<RemoteTunables&>(*this) = defaults; }
+    void ResetToDefaults();
     void ApplyRemoteConfig(const Services::Cloud::RemoteConfigService& service) override;
     Services::Cloud::RemoteConfigDefaults GetRemoteConfigDefaults() const override;
 };

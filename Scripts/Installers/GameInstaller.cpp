@@ -25,6 +25,7 @@
 #include "Scripts/Services/RewardCampsService.h"
 #include "Scripts/Shops/ForgeUpgradesShop.h"
 #include "Scripts/Shops/MinesShop.h"
+#include "Scripts/StatusEffects/Data/StatusEffectsConfig.h"
 #include "Scripts/Strategies/Input/InputStrategyFactory.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitsRegistry.h"
@@ -49,12 +50,14 @@ void GameInstaller::InstallBindings(Container& container) {
     container.Bind<Strategies::Input::InputStrategyFactory>().As<Strategies::Input::IInputStrategyFactory>();
     container.BindInstance(*camera);
     container.BindInstance(*camera->GetComponent<CameraSystem::CameraController>());
+    container.Bind<Questlines::Corvane::MapTarget::MapQuestActionHandler>().As<Questlines::Core::IQuestActionHandler>();
     container
         .BindFactory<Pickups::PickupSpawner>([pool = pickupsPool, map = pickupsMap](Container&) {
             return std::make_unique<Pickups::PickupSpawner>(*pool, *map);
         })
         .NonLazy();
     container.BindInstance(*player);
+    container.BindInstance(*statusEffectsConfig);
     container.BindInstance(*rewardCampsPool);
     container.Bind<Services::RewardCampsService>().NonLazy();
     container.Bind<Crew::BoardingRewardsService>().NonLazy();
@@ -65,6 +68,5 @@ void GameInstaller::InstallBindings(Container& container) {
     container.Bind<Shops::ForgeUpgradesShop>()
         .As<Shops::IPurchaseService<Shops::ForgeUpgradesShop::ForgeUpgradesConfig::UpgradeEntry>>()
         .NonLazy();
-    container.Bind<Questlines::Corvane::MapTarget::MapQuestActionHandler>().As<Questlines::Core::IQuestActionHandler>();
     container.Bind<VFX::ReleaseHintService>().NonLazy();
 }

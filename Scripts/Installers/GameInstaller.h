@@ -19,6 +19,10 @@ namespace Corvane::Units::Player {
 class PlayerController;
 }
 
+namespace Corvane::StatusEffects::Data {
+class StatusEffectsConfig;
+}
+
 namespace Corvane::Zones::Data {
 class PursuerSpawnConfig;
 }
@@ -41,6 +45,7 @@ public:
     const Corvane::Pickups::Data::PickupsMap* pickupsMap = nullptr;
     PoolingSystem::RewardCampsPool* rewardCampsPool = nullptr;
     Corvane::Zones::Data::PursuerSpawnConfig* pursuerSpawnConfig = nullptr;
+    Corvane::StatusEffects::Data::StatusEffectsConfig* statusEffectsConfig = nullptr;
 
     void InstallBindings(Engine::Container& container);
 };

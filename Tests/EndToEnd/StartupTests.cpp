@@ -4,9 +4,13 @@
 #include "Platform/PlatformSettings.h"
 #include "Scripts/Ads/AdService.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Game/AppLifecycleHandler.h"
+#include "Scripts/Saves/Core/SaveService.h"
+#include "Scripts/Saves/Core/SavesKeys.h"
 #include "Scripts/Saves/LocationSave.h"
 #include "Scripts/Saves/PlayerNameSave.h"
 #include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/TimeSave.h"
 #include "Scripts/Saves/TutorialSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Services/Cloud/CloudStartupRunner.h"
@@ -86,6 +90,33 @@ TEST_F(StartupTest, NoOutsideServiceKeepsThePlayerFromTheirLocalSaves) {
             Game().SetCondition(service, Condition::Normal);
         }
     }
+}
+
+TEST_F(StartupTest, TimeAwayCountsAndGoingAwaySavesEverythingOnlyOnceTheCloudIsUp) {
+    options.skipTutorial = true;
+    const auto playtime = [this] { return Resolve<Saves::TimeSave>().TotalPlaytimeSeconds(); };
+    // A record that nothing but the lifecycle saves when the game goes away.
+    const auto bosses = [] { return Saves::SaveService::GetRevision(Saves::SavesKeys::Bosses); };
+    const auto awayFor = [this](int seconds) { Play(fmt::format("background\nwait {}\nforeground", seconds)); };
+
+    Game().SetCondition(Service::CloudStart, Condition::Stalled);
+    Play("wait 3");
+    const int64_t bossesBefore = bosses();
+    const int64_t played = Resolve<Game::AppLifecycleHandler>().GetCurrentSessionSeconds();
+    EXPECT_GT(played, 0);
+    awayFor(600);
+    EXPECT_EQ(playtime(), played);
+    EXPECT_EQ(bosses(), bossesBefore) << "nothing else is saved before the cloud is up";
+
+    Game().SetCondition(Service::CloudStart, Condition::Normal);
+    Restart();
+    SecondsToReach("Port");
+    const int64_t total = playtime();
+    const int64_t bossesInPort = bosses();
+    awayFor(600);
+    EXPECT_EQ(bosses(), bossesInPort + 1);
+    awayFor(0);
+    EXPECT_GE(playtime(), total + 600) << "the time in the background counts at the next flush";
 }
 
 TEST_F(StartupTest, FailingAnalyticsAreLoggedAndStartUpGoesOn) {

@@ -2,6 +2,10 @@
 
 #include "Engine/Scene/Template.h"
 
+namespace Corvane::Structures::Smithing::Data {
+class ForgeUpgradesConfig;
+}
+
 namespace Questlines::Core {
 class QuestlinesCoordinator;
 }
@@ -9,6 +13,7 @@ class QuestlinesCoordinator;
 /// Binds the quests, and the hub of the game events that they count.
 class QuestlinesInstaller {
 public:
+    Corvane::Structures::Smithing::Data::ForgeUpgradesConfig* forgeUpgradesConfig = nullptr;
     Engine::Template<Questlines::Core::QuestlinesCoordinator> coordinator;
 
     void InstallBindings(Engine::Container& container);

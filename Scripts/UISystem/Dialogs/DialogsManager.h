@@ -27,14 +27,14 @@ public:
     /// Also finds, and registers, a dialog that has never woken.
     template <class T>
     Engine::Ref<T> GetDialog() {
-        if (Engine::Ref<T> dialog = Find(Engine::TypeKeyOf<T>).template As<T>()) {
+        if (const Engine::Ref<T> dialog = Find(Engine::TypeKeyOf<T>).template As<T>()) {
             return dialog;
         }
-        Engine::Ref<T> dialog = Engine::FindInScene<T>(Engine::Inactive::Include);
-        if (dialog) {
-            RegisterDialog(*dialog);
+        const Engine::Ref<T> found = Engine::FindInScene<T>(Engine::Inactive::Include);
+        if (found) {
+            RegisterDialog(*found);
         }
-        return dialog;
+        return found;
     }
 
     template <class T>

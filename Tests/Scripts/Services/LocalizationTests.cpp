@@ -9,6 +9,8 @@
 #include "Scripts/Services/Localization/LocalizationService.h"
 #include "Tests/EndToEnd/GameTest.h"
 
+#include <fmt/format.h>
+
 #include <regex>
 #include <set>
 

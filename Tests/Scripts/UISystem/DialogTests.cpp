@@ -5,6 +5,7 @@
 #include "Scripts/UISystem/Dialogs/FadeDialog.h"
 #include "Scripts/UISystem/Dialogs/SimpleDialogWithTransition.h"
 #include "Scripts/UISystem/SafeArea/SafeArea.h"
+#include "Scripts/UISystem/SafeArea/TopSafeAreaOffset.h"
 #include "Scripts/UISystem/Transitions/InstantHideDialogTransition.h"
 #include "Scripts/UISystem/Transitions/SlideTransition.h"
 #include "Tests/Support/EngineTest.h"
@@ -135,6 +136,17 @@ TEST_F(Dialogs, APanelIsFittedBelowANotch) {
     panel.Add<UISystem::SafeArea::SafeArea>();
     EXPECT_FLOAT_EQ(panel.AnchorMin().y, 0.05f);
     EXPECT_FLOAT_EQ(panel.AnchorMax().y, 0.9f);
+
+    // One that also lifts a part of itself does so once, however often it is shown.
+    RectTransform& lifting = canvas->CreateChild("Lifting");
+    RectTransform& part = lifting.CreateChild("Part");
+    lifting.GetGameObject().SetActive(false);
+    auto& offset = lifting.Add<UISystem::SafeArea::TopSafeAreaOffset>();
+    offset.safeAreaOffsetTransform = part;
+    offset.SetActive(true);
+    offset.SetActive(false);
+    offset.SetActive(true);
+    EXPECT_FLOAT_EQ(part.AnchoredPosition().y, 25.0f);
 }
 
 } // namespace
