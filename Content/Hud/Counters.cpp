@@ -7,6 +7,7 @@
 #include "Scripts/UI/Counters/CurrencyCounter.h"
 #include "Scripts/UI/Counters/WeaponBlueprintCounter.h"
 #include "Scripts/UI/FlyCoin.h"
+#include "Scripts/UI/TopInsetOffsetter.h"
 
 namespace Content {
 
@@ -66,6 +67,7 @@ Kit::Piece<Counter> AddCounter(Kit::Parent parent, WeaponBlueprintType type) {
 CountersHandler& AddCounters(Kit::Parent screen, BlueprintCounters blueprints) {
     const auto root = Kit::Box(screen, "Counters").Size(1536.0f, CountersBottom).Across(Anchor::Top);
     auto& handler = root.Add<CountersHandler>();
+    root.Add<TopInsetOffsetter>(); // The row along the top is what a notch would cover.
 
     const auto currencies = Kit::Row(root, "Currencies")
                                 .Size(1240.0f, CounterHeight)

@@ -45,7 +45,9 @@ void ForgeUpgradesShopDialog::Awake() {
 }
 
 void ForgeUpgradesShopDialog::ShowDialog(const Callback<>& onEnd) {
-    RebuildItems();
+    ClearItems();
+    SpawnItems();
+    UpdateItems();
     FadeDialog::ShowDialog(onEnd);
     if (notification) {
         notification->Toggle(false);
@@ -57,12 +59,14 @@ void ForgeUpgradesShopDialog::HideDialog() {
     FadeDialog::HideDialog();
 }
 
-void ForgeUpgradesShopDialog::RebuildItems() {
+void ForgeUpgradesShopDialog::ClearItems() {
     DestroyRows(_items);
+}
+
+void ForgeUpgradesShopDialog::SpawnItems() {
     for (const UpgradeEntry& entry : _config->upgrades) {
         _items.emplace_back(itemTemplate.Instantiate(itemsContainer))->Init(entry, *_localizationService);
     }
-    UpdateItems();
 }
 
 void ForgeUpgradesShopDialog::UpdateItems() {

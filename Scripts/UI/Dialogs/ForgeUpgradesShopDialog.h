@@ -66,7 +66,8 @@ public:
 private:
     void Awake() override;
 
-    void RebuildItems();
+    void ClearItems();
+    void SpawnItems();
     void UpdateItems();
 
     void OnItemClicked(const UpgradeEntry& entry);

@@ -64,7 +64,9 @@ void UpgradesShopDialog::Awake() {
 }
 
 void UpgradesShopDialog::ShowDialog(const Callback<>& onEnd) {
-    RebuildItems();
+    ClearItems();
+    SpawnItems();
+    UpdateItems();
     titleText->SetText(_localizationService->GetTranslationText(_shipsController->SelectedModel()->title));
     FadeDialog::ShowDialog(onEnd);
     notification->Toggle(false);
@@ -89,12 +91,14 @@ Ref<RectTransform> UpgradesShopDialog::TutorialItemRect() {
     return target;
 }
 
-void UpgradesShopDialog::RebuildItems() {
+void UpgradesShopDialog::ClearItems() {
     DestroyRows(_items);
+}
+
+void UpgradesShopDialog::SpawnItems() {
     for (const StatUpgradeConfig* config : _shipsController->SelectedModel()->upgrades) {
         _items.emplace_back(itemTemplate.Instantiate(itemsContainer))->Init(*config, *_localizationService);
     }
-    UpdateItems();
 }
 
 void UpgradesShopDialog::UpdateItems() {
@@ -127,7 +131,9 @@ bool UpgradesShopDialog::IsShipOwned() const {
 }
 
 void UpgradesShopDialog::OnShipChanged() {
-    RebuildItems();
+    ClearItems();
+    SpawnItems();
+    UpdateItems();
     UpdateNotification();
 }
 

@@ -86,7 +86,8 @@ public:
 private:
     void Awake() override;
 
-    void RebuildItems();
+    void ClearItems();
+    void SpawnItems();
     void UpdateItems();
     void UpdateNotification();
     bool IsShipOwned() const;

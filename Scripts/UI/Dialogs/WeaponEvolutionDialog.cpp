@@ -196,9 +196,13 @@ void WeaponEvolutionDialog::UpdateEvolveButton() {
     UpdatePriceDisplay();
 }
 
-void WeaponEvolutionDialog::UpdatePriceDisplay() const {
+void WeaponEvolutionDialog::HidePrices() const {
     SetPriceShown(*blueprintText, false);
     SetPriceShown(*gemsText, false);
+}
+
+void WeaponEvolutionDialog::UpdatePriceDisplay() const {
+    HidePrices();
     if (_targetBranch == nullptr) {
         return;
     }

@@ -114,6 +114,7 @@ private:
     std::string Describe(const CannonModel& model) const;
     void UpdateEvolveButton();
     void UpdatePriceDisplay() const;
+    void HidePrices() const;
     void UpdateCounters() const;
 
     void OnSelected(WeaponEvolution::WeaponEvolutionItem& item);

@@ -105,12 +105,14 @@ Ref<RectTransform> WeaponsShopDialog::TutorialItemRect() {
 }
 
 auto WeaponsShopDialog::TutorialModel() const -> const CannonModel* {
+    // Should the shop hold several, the lesson points at the last.
+    const CannonModel* found = nullptr;
     for (const Ref<WeaponShopItem>& item : _items) {
         if (item->Model().GetWeaponType() == EnumKey(TutorialCannon)) {
-            return &item->Model();
+            found = &item->Model();
         }
     }
-    return nullptr;
+    return found;
 }
 
 bool WeaponsShopDialog::IsSoldHere(const CannonModel& model) const {

@@ -33,7 +33,7 @@ std::vector<Level> BuildLevels(const CannonModel& focus, const CannonModel& owne
         levels.push_back(EvolutionsOf(focus));
     }
     for (const CannonModel* model = &focus; model != nullptr; model = model->previousWeapon) {
-        const bool standsAlone = IsSameOrAncestorOf(model, owned) || model->previousWeapon == nullptr;
+        const bool standsAlone = IsSameOrAboveItem(model, owned) || model->previousWeapon == nullptr;
         levels.push_back(standsAlone ? Level{nullptr, model, nullptr} : EvolutionsOf(*model->previousWeapon));
     }
     return levels;
@@ -49,6 +49,14 @@ std::string LevelKey(const Level& level) {
 bool IsSameOrAncestorOf(const CannonModel* candidate, const CannonModel& model) {
     return candidate == &model ||
            (model.previousWeapon != nullptr && IsSameOrAncestorOf(candidate, *model.previousWeapon));
+}
+
+bool IsSameOrAboveItem(const CannonModel* candidate, const CannonModel& owned) {
+    return IsSameOrAncestorOf(candidate, owned);
+}
+
+bool IsParentOfItem(const CannonModel* candidate, const CannonModel& owned) {
+    return candidate != &owned && IsSameOrAncestorOf(candidate, owned);
 }
 
 bool IsLeaf(const CannonModel& model) {

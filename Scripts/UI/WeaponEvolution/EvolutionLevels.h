@@ -27,6 +27,10 @@ std::vector<Level> BuildLevels(const CannonModel& focus, const CannonModel& owne
 std::string LevelKey(const Level& level);
 
 bool IsSameOrAncestorOf(const CannonModel* candidate, const CannonModel& model);
+/// The owned weapon itself, or one it evolved from.
+bool IsSameOrAboveItem(const CannonModel* candidate, const CannonModel& owned);
+/// One that the owned weapon evolved from, which can no longer be chosen.
+bool IsParentOfItem(const CannonModel* candidate, const CannonModel& owned);
 bool IsLeaf(const CannonModel& model);
 
 /// The owned weapon's evolution that leads to the target, failing that its first, and failing that null.

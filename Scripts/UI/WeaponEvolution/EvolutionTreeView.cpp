@@ -44,7 +44,7 @@ Routine EvolutionTreeView::AnimateTree(const CannonModel* focus, const CannonMod
     OnRowsReady.Raise(*focus);
     co_await Slide(moves);
     for (const Ref<WeaponEvolutionItem>& cell : Cells()) {
-        if (cell->Model() != owned && IsSameOrAncestorOf(cell->Model(), *owned)) {
+        if (IsParentOfItem(cell->Model(), *owned)) {
             cell->SetInteractable(false);
         }
     }
