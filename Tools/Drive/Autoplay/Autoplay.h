@@ -41,6 +41,7 @@ private:
     double _patience;
     std::string _firstError;
     std::string _gist;
+    double _narratedAt = 0.0;
 };
 
 } // namespace Drive::Autoplay

@@ -1,8 +1,11 @@
 #include "Tools/Drive/Autoplay/PortCaptain.h"
 
 #include "Engine/UI/UiListing.h"
+#include "Scripts/Data/ItemData.h"
+#include "Scripts/Inventory/InventorySlot.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Ship/Data/ShipModel.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
 
@@ -36,6 +39,31 @@ void PortCaptain::Arrive() {
     _arrivalTime = _driver->GetClock().Elapsed();
     _quartermaster.Arrive();
     _hasTriedMounting = false;
+    _hasMountedGunForCrews = false;
+}
+
+std::optional<std::string> PortCaptain::MountGunForCrews() {
+    if (_hasMountedGunForCrews || !Lookout::IsBoardingWanted()) {
+        return std::nullopt;
+    }
+    std::string inDock;
+    for (const auto& slot : Engine::FindAllInScene<Corvane::Inventory::InventorySlot>()) {
+        if (const auto& item = slot->Item(); item && Lookout::IsForCrews(item->id)) {
+            const std::string& name = slot->GetGameObject().Name();
+            if (!name.starts_with("Dock_")) {
+                return std::nullopt; // Mounted already.
+            }
+            inDock = name;
+        }
+    }
+    constexpr std::string_view Spot = "Right_spot_0";
+    if (inDock.empty() || !Widgets::TapPoint(inDock) || !Widgets::TapPoint(Spot)) {
+        return std::nullopt;
+    }
+    _hasMountedGunForCrews = true;
+    _driver->Touch().Tap(inDock);
+    _driver->Touch().Tap(Spot);
+    return "mounting grapeshot from the dock, to board with";
 }
 
 std::string PortCaptain::Act() {
@@ -48,6 +76,9 @@ std::string PortCaptain::Act() {
     }
     if (auto errand = _quartermaster.Act()) {
         return *errand;
+    }
+    if (auto mounting = MountGunForCrews()) {
+        return *mounting;
     }
     if (GoLabel() == BoardingLessonLabel && Widgets::TapPoint("Go")) {
         _driver->Touch().Tap("Go");

@@ -29,11 +29,13 @@ public:
 
     /// Acts once; the caller lets time pass. Says what it is about.
     std::string Act();
+    /// For each arrival in port, where the ship is mended.
+    void Arrive() { _isRunningForHome = false; }
 
 private:
     /// Steers away from a shore that the ship has run against and lies still at, for a few seconds.
     std::optional<std::string> TurnAboutWhenAground();
-    bool ShouldGoHome() const;
+    bool ShouldGoHome();
     std::string GoHome();
     std::string Fight();
     /// Lays the ship against a beaten one and presses the board button when it shows.
@@ -49,6 +51,7 @@ private:
     const Quartermaster* _quartermaster;
     Helm _helm;
     bool _isLeavingBerth = false;
+    bool _isRunningForHome = false; ///< Until it is in port.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
     double _engagedAt = 0.0;
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
