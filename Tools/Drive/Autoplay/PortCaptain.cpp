@@ -47,23 +47,41 @@ std::optional<std::string> PortCaptain::MountGunForCrews() {
         return std::nullopt;
     }
     std::string inDock;
+    std::string freeBerth; ///< In the dock.
+    std::string freeSpot;  ///< On the ship.
     for (const auto& slot : Engine::FindAllInScene<Corvane::Inventory::InventorySlot>()) {
+        const std::string& name = slot->GetGameObject().Name();
+        const bool isDock = name.starts_with("Dock_");
+        if (!Widgets::TapPoint(name)) {
+            continue;
+        }
         if (const auto& item = slot->Item(); item && Lookout::IsForCrews(item->id)) {
-            const std::string& name = slot->GetGameObject().Name();
-            if (!name.starts_with("Dock_")) {
+            if (!isDock) {
                 return std::nullopt; // Mounted already.
             }
             inDock = name;
+        } else if (!item && (isDock || name.starts_with("Left_") || name.starts_with("Right_"))) {
+            (isDock ? freeBerth : freeSpot) = name; // A broadside gun: the bow and the stern seldom bear.
         }
     }
-    constexpr std::string_view Spot = "Right_spot_0";
-    if (inDock.empty() || !Widgets::TapPoint(inDock) || !Widgets::TapPoint(Spot)) {
+    if (inDock.empty()) {
         return std::nullopt;
     }
-    _hasMountedGunForCrews = true;
-    _driver->Touch().Tap(inDock);
+    if (!freeSpot.empty()) {
+        _hasMountedGunForCrews = true;
+        _driver->Touch().Tap(inDock);
+        _driver->Touch().Tap(freeSpot);
+        return "mounting grapeshot from the dock on " + freeSpot + ", to board with";
+    }
+    // A spot is cleared first: a starboard gun goes to the dock.
+    constexpr std::string_view Spot = "Right_spot_0";
+    if (freeBerth.empty() || !Widgets::TapPoint(Spot)) {
+        _hasMountedGunForCrews = true; // Nowhere to put it on this visit.
+        return std::nullopt;
+    }
     _driver->Touch().Tap(Spot);
-    return "mounting grapeshot from the dock, to board with";
+    _driver->Touch().Tap(freeBerth);
+    return "taking a gun off " + std::string(Spot) + " to make room for grapeshot";
 }
 
 std::string PortCaptain::Act() {

@@ -2,12 +2,20 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
 #include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/CollectOreQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/DestroyBuildingQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/UnlockMineQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/UpgradeForgeQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/UpgradeMineQuestData.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Structures/Jetty.h"
+#include "Scripts/UI/Shop/Items/ForgeUpgradeItem.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/Components/PlayerFireComponent.h"
@@ -23,6 +31,7 @@ namespace Drive::Autoplay {
 
 using namespace Engine;
 using Corvane::Units::Enemies::EnemyController;
+using namespace Questlines::Corvane::Quests;
 
 namespace {
 
@@ -38,10 +47,13 @@ constexpr float GrapeshotDistance = 20.0f;
 constexpr float BallSpeed = 55.0f;
 constexpr float NearestShot = 10.0f;
 constexpr float FurthestShot = 40.0f;
+/// Metres that double what an enemy's strength is reckoned to cost.
+constexpr float WorthSailing = 150.0f;
 /// Nearer than this, in metres, an enemy is fought before any other.
 constexpr float CloseQuarters = 35.0f;
-/// Loot further off is left for later.
+/// Loot further off is left for later, and loot not reached in so many seconds is left for good.
 constexpr float LootReach = 70.0f;
+constexpr double LootSeconds = 30.0;
 /// Hull left, as a share, below which the ship runs for home, to be mended in port before it fights again.
 constexpr float RetreatHealth = 0.5f;
 /// Nearer than this, in metres, an armed enemy counts towards the odds of a fight.
@@ -50,6 +62,8 @@ constexpr float DangerDistance = 55.0f;
 constexpr float WorstOdds = 0.9f;
 /// Hold filled, as a share, at which the cargo is taken to market.
 constexpr float FullHold = 0.85f;
+/// Nearer than this, in metres, a ship lies at a mine to load its ore.
+constexpr float NearPlace = 25.0f;
 /// Nearer than this, the helm is let go for the jetty to take the ship in.
 constexpr float BerthDistance = 12.0f;
 /// Seconds spent on an enemy that is still afloat before it is left alone, and for how long.
@@ -71,6 +85,15 @@ constexpr float PrizeHull = 0.6f;
 
 float Distance(const Component& thing) {
     return (thing.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
+}
+
+float Distance(const Transform& place) {
+    return (place.Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
+}
+
+template <class T>
+bool Is(const Questlines::Core::QuestHandle& quest) {
+    return dynamic_cast<const T*>(&quest.Data()) != nullptr;
 }
 
 /// The enemy that the main quest points at, when it is a ship that this one can take on.
@@ -187,6 +210,10 @@ std::string SeaCaptain::Act() {
     if (const std::optional<std::string> turning = TurnAboutWhenAground()) {
         return *turning;
     }
+    if (std::optional<std::string> answer = AnswerStructure()) {
+        _helm.LetGo();
+        return *answer;
+    }
     if (Widgets::TapPoint("Close")) {
         _helm.LetGo();
         _driver->Touch().Tap("Close");
@@ -198,9 +225,11 @@ std::string SeaCaptain::Act() {
     if (const Ref<EnemyController> prize = BoardablePrize(); prize && Lookout::IsBoardingWanted()) {
         return Board(*prize);
     }
-    const auto loot = Lookout::Loot();
-    if (!loot.empty() && Distance(*loot.front()) < LootReach) {
-        _helm.SailTo(loot.front()->GetTransform().Position());
+    if (std::optional<std::string> visit = VisitQuestPlace()) {
+        return *visit;
+    }
+    if (const Ref<Corvane::Pickups::PickupObject> loot = ChooseLoot()) {
+        _helm.SailTo(loot->GetTransform().Position());
         return "collecting loot";
     }
     return Fight();
@@ -248,8 +277,9 @@ bool SeaCaptain::IsQuestInPort() const {
 
 bool SeaCaptain::ShouldGoHome() {
     // A ship that turned for home keeps on: its hull mends on the way, but only port mends it all.
-    _isRunningForHome = _isRunningForHome || Lookout::PlayerHealthShare() < RetreatHealth || Odds() > WorstOdds;
-    return _isRunningForHome || Lookout::HoldShare() >= FullHold || IsQuestInPort();
+    // One that is outnumbered makes for home only until it has shaken them off.
+    _isRunningForHome = _isRunningForHome || Lookout::PlayerHealthShare() < RetreatHealth;
+    return _isRunningForHome || Odds() > WorstOdds || Lookout::HoldShare() >= FullHold || IsQuestInPort();
 }
 
 std::string SeaCaptain::GoHome() {
@@ -278,6 +308,80 @@ std::string SeaCaptain::GoHome() {
         distance, Lookout::HoldShare() * 100.0f, Lookout::PlayerHealthShare() * 100.0f);
 }
 
+std::optional<std::string> SeaCaptain::AnswerStructure() {
+    // A mine is bought or improved when the quest asks for it; whatever else it offers waits.
+    const auto quest = ActiveQuest();
+    const bool isMineWanted = quest && (Is<UnlockMineQuestData>(*quest) || Is<UpgradeMineQuestData>(*quest));
+    for (const std::string_view button : {"BuyMine", "UpgradeMine"}) {
+        if (isMineWanted && Widgets::TapPoint(button) && Widgets::Named(button).back().isInteractable) {
+            _driver->Touch().Tap(button);
+            return fmt::format("tapping {} at the mine", button);
+        }
+    }
+    if (Widgets::TapPoint("PurchaseConfirmationPopup/Confirm")) {
+        _driver->Touch().Tap("PurchaseConfirmationPopup/Confirm");
+        return "confirming a purchase";
+    }
+    if (const auto* const forge = quest ? dynamic_cast<const UpgradeForgeQuestData*>(&quest->Data()) : nullptr;
+        forge && Widgets::IsVisible("ForgeUpgradesShopDialog") && !_hasTriedForge) {
+        _hasTriedForge = true; // Once for each visit: what it cannot pay for waits.
+        for (const auto& item : FindAllInScene<Corvane::UI::Shop::Items::ForgeUpgradeItem>()) {
+            if (item->Entry().upgradeType == forge->upgradeType && item->button && item->button->IsInteractable()) {
+                _driver->Touch().Tap(item->button->GetComponent<RectTransform>()->ScreenRect().Center());
+                return "improving the forge's " + std::string(EnumName(forge->upgradeType));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Ref<Questlines::Core::QuestHandle> SeaCaptain::ActiveQuest() {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() == Questlines::Core::QuestState::Active) {
+            return quest;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> SeaCaptain::VisitQuestPlace() {
+    const auto quest = ActiveQuest();
+    const Ref<Transform> place = quest ? Lookout::QuestTarget(*quest) : nullptr;
+    if (!place || place->GetGameObject().GetComponentInParent<EnemyController>() ||
+        place->GetGameObject().GetComponent<Corvane::Structures::Jetty>() || Is<DestroyBuildingQuestData>(*quest)) {
+        _visiting = nullptr;
+        return std::nullopt;
+    }
+    if (_visiting != place) {
+        _visiting = place;
+        _hasTriedForge = false;
+    }
+    const std::string& what = place->GetGameObject().Name();
+    // Inside its reach, the stick is let go for it to make its offer; ore is loaded while the ship lies there.
+    if (Widgets::IsVisible("ReleaseHint") ||
+        (Is<CollectOreQuestData>(*quest) && Distance(*place) < NearPlace && Lookout::HoldShare() < FullHold)) {
+        _helm.LetGo();
+        return "lying at the " + what + " for " + quest->Data().analyticsId;
+    }
+    _helm.SailTo(place->Position());
+    return fmt::format("sailing to the {} for {}, {:.0f} m off", what, quest->Data().analyticsId, Distance(*place));
+}
+
+Ref<Corvane::Pickups::PickupObject> SeaCaptain::ChooseLoot() {
+    const double now = _driver->GetClock().Elapsed();
+    for (const auto& loot : Lookout::Loot()) {
+        if (Distance(*loot) > LootReach) {
+            break;
+        }
+        // Loot that cannot be come at, on a beach or behind a reef, is given up after a while.
+        const auto [since, isNew] = _lootSeenAt.try_emplace(loot.Get(), now);
+        if (now - since->second < LootSeconds) {
+            return loot;
+        }
+    }
+    return nullptr;
+}
+
 Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
@@ -290,15 +394,21 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     if (_target && !_target->unitEntity->IsDead() && IsBeatable(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    if (const Ref<EnemyController> wanted = QuestEnemy(); wanted && IsBeatable(*wanted) && !IsShunned(*wanted)) {
+    if (const Ref<EnemyController> wanted = QuestEnemy();
+        wanted && IsBeatable(*wanted, boldness) && !IsShunned(*wanted)) {
         return wanted;
     }
+    // Otherwise the easiest near by: the weaker the further it is worth sailing.
+    Ref<EnemyController> easiest;
+    float easiestCost = Math::Infinity;
     for (const Ref<EnemyController>& enemy : enemies) {
-        if (IsBeatable(*enemy, boldness) && !IsShunned(*enemy)) {
-            return enemy;
+        const float cost = Strength(*enemy) * (1.0f + Distance(*enemy) / WorthSailing);
+        if (IsBeatable(*enemy, boldness) && !IsShunned(*enemy) && cost < easiestCost) {
+            easiest = enemy;
+            easiestCost = cost;
         }
     }
-    return nullptr;
+    return easiest;
 }
 
 void SeaCaptain::KeepScore(const EnemyController& target) {
@@ -330,8 +440,15 @@ std::string SeaCaptain::Fight() {
     const auto& hull = *target->GetHealthComponent();
     const auto body = target->GetRigidbody();
     const Vector3 velocity = body ? body->LinearVelocity() : Vector3::Zero;
+    const auto crewSide = CrewSide();
+    if (Lookout::IsBoardingWanted() &&
+        (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
+        _helm.LayAlongside(target->GetTransform());
+        return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight",
+                           target->Model()->id, Math::RoundToInt(hull.Health()), Distance(*target));
+    }
     // With grapeshot, the crew is cut down from the side that carries it, and the hull hardly suffers.
-    if (const auto crewSide = CrewSide(); crewSide && Lookout::IsBoardingWanted()) {
+    if (crewSide && Lookout::IsBoardingWanted()) {
         if (guns.CanShot() && IsInSights(*target, crewSide)) {
             _helm.Fire();
         } else {
@@ -341,12 +458,6 @@ std::string SeaCaptain::Fight() {
         }
         return fmt::format("cutting down the crew of the {} ({} hull left), {:.0f} m off", target->Model()->id,
                            Math::RoundToInt(hull.Health()), Distance(*target));
-    }
-    if (Lookout::IsBoardingWanted() &&
-        (Strength(*target) <= hull.Health() || hull.Health() < PrizeHull * hull.MaxHealth())) {
-        _helm.LayAlongside(target->GetTransform());
-        return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight",
-                           target->Model()->id, Math::RoundToInt(hull.Health()), Distance(*target));
     }
     if (guns.CanShot() && IsInSights(*target)) {
         _helm.Fire();
