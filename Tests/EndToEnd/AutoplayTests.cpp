@@ -51,8 +51,8 @@ TEST_F(AutoplayTest, AScriptedPlayerIsLedFromAnEmptyFolderThroughTheLessonsToThe
 }
 
 TEST_F(AutoplayTest, AScriptedPlayerBuysTheSecondShipTakesTheBoardingLessonAndBoardsShipsOnTheFirstSea) {
-    // Twenty-odd minutes of the game, by touch alone: nothing is given, so whatever it reaches the game allows.
-    constexpr double Minutes = 22.0;
+    // Over half an hour of the game, by touch alone: nothing is given, so whatever it reaches the game allows.
+    constexpr double Minutes = 36.0;
     std::ostringstream printed;
     try {
         Autoplay(Game(), printed).Play(Goal::Map_2, Minutes * 60.0);

@@ -2,18 +2,23 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
+#include "Scripts/Crew/CrewComponent.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
 #include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/BuyShipQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/CollectOreQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/DestroyBuildingQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UnlockMineQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeForgeQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeMineQuestData.h"
 #include "Scripts/Ship/Components/ShipSide.h"
+#include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Structures/Jetty.h"
 #include "Scripts/UI/Shop/Items/ForgeUpgradeItem.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
@@ -182,8 +187,19 @@ bool IsBoss(const EnemyController& enemy) {
     return dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
 }
 
+/// Whether it sails with a crew, as its crew bar shows: a ship without one cannot be boarded.
+bool IsManned(const EnemyController& enemy) {
+    const auto crew = enemy.GetCrewComponent();
+    return crew && crew->IsActiveAndEnabled() && !crew->IsDead();
+}
+
 bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
     return !IsBoss(enemy) && Strength(enemy) < boldness * OurStrength();
+}
+
+/// Whether it is worth the chase: when ships are to be boarded, only those with a crew to beat are.
+bool IsPrey(const EnemyController& enemy, float boldness) {
+    return IsBeatable(enemy, boldness) && (!Lookout::IsBoardingWanted() || IsManned(enemy));
 }
 
 /// The enemies' strength close by over ours: above one, staying is a gamble.
@@ -263,12 +279,23 @@ std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
     return "turning about, off the shore it ran against";
 }
 
-/// Whether a quest that can be paid for waits in port: its arrow leads to the jetty.
+/// Whether a quest that can be paid for waits in port: its arrow leads to the jetty, or it is a ship to buy that the
+/// purse holds the price of.
 bool SeaCaptain::IsQuestInPort() const {
     for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() != Questlines::Core::QuestState::Active) {
+            continue;
+        }
+        const auto* const ship = dynamic_cast<const BuyShipQuestData*>(&quest->Data());
+        if (ship && ship->targetModel) {
+            const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
+            if (wallet.TryGetTotalValue(ship->targetModel->currency).value_or(0) >= ship->targetModel->price) {
+                return true;
+            }
+            continue;
+        }
         const Ref<Transform> target = Lookout::QuestTarget(*quest);
-        if (quest->State() == Questlines::Core::QuestState::Active && target &&
-            target->GetGameObject().GetComponent<Corvane::Structures::Jetty>()) {
+        if (target && target->GetGameObject().GetComponent<Corvane::Structures::Jetty>()) {
             return quest->Data().analyticsId != _quartermaster->Unaffordable();
         }
     }
@@ -391,11 +418,10 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         return enemies.front();
     }
     // A fight once begun is seen through, unless it drags on.
-    if (_target && !_target->unitEntity->IsDead() && IsBeatable(*_target, boldness) && !IsShunned(*_target)) {
+    if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    if (const Ref<EnemyController> wanted = QuestEnemy();
-        wanted && IsBeatable(*wanted, boldness) && !IsShunned(*wanted)) {
+    if (const Ref<EnemyController> wanted = QuestEnemy(); wanted && IsPrey(*wanted, boldness) && !IsShunned(*wanted)) {
         return wanted;
     }
     // Otherwise the easiest near by: the weaker the further it is worth sailing.
@@ -403,7 +429,7 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     float easiestCost = Math::Infinity;
     for (const Ref<EnemyController>& enemy : enemies) {
         const float cost = Strength(*enemy) * (1.0f + Distance(*enemy) / WorthSailing);
-        if (IsBeatable(*enemy, boldness) && !IsShunned(*enemy) && cost < easiestCost) {
+        if (IsPrey(*enemy, boldness) && !IsShunned(*enemy) && cost < easiestCost) {
             easiest = enemy;
             easiestCost = cost;
         }
