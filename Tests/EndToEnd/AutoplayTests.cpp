@@ -50,6 +50,27 @@ TEST_F(AutoplayTest, AScriptedPlayerIsLedFromAnEmptyFolderThroughTheLessonsToThe
         << "The lesson's cannon was bought and mounted";
 }
 
+TEST_F(AutoplayTest, AScriptedPlayerBuysTheSecondShipTakesTheBoardingLessonAndBoardsShipsOnTheFirstSea) {
+    // Over half an hour of the game, by touch alone: nothing is given, so whatever it reaches the game allows.
+    constexpr double Minutes = 36.0;
+    std::ostringstream printed;
+    try {
+        Autoplay(Game(), printed).Play(Goal::Map_2, Minutes * 60.0);
+        ADD_FAILURE() << "The second sea in " << Minutes << " minutes";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Map_2 was not reached in")) << "It was stuck, or an error was logged";
+    }
+    const std::vector<std::string> milestones = Milestones(printed.str());
+    for (const char* milestone :
+         {"Map_1 reached", "quest_sink_class done (first_sea)", "quest_buy_ship done (first_sea)",
+          "Boarding lesson done", "quest_buy_cannon done (first_sea)", "quest_board_ships done (first_sea)",
+          "quest_board_class done (first_sea)"}) {
+        EXPECT_THAT(milestones, testing::Contains(milestone)) << printed.str();
+    }
+    EXPECT_EQ(Resolve<Corvane::Saves::ShipsSave>().OwnedShips().size(), 2u)
+        << "The sloop was bought with coins won at sea";
+}
+
 TEST_F(AutoplayTest, APlayerThatGetsNowhereSaysWhatItWasTrying) {
     const struct {
         double seconds;

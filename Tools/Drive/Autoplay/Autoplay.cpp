@@ -11,6 +11,9 @@ using namespace Engine;
 
 namespace {
 
+/// Seconds between the lines of a narration that says the same.
+constexpr double NarrationSeconds = 15.0;
+
 /// The scene and the controls that a finger could use, for a message.
 std::string DescribeScreen() {
     std::string controls;
@@ -54,10 +57,14 @@ void Autoplay::Narrate() {
     // What it is about, without the figures that change at every moment.
     const std::string& intent = _captain.Intent();
     std::string gist = intent.substr(0, intent.find_first_of("0123456789("));
-    if (std::exchange(_gist, gist) != gist) {
+    // And now and then while it stays the same, with the hull that is left.
+    const double now = _driver->GetClock().Elapsed();
+    if (std::exchange(_gist, gist) != gist || now - _narratedAt > NarrationSeconds) {
+        _narratedAt = now;
         const Vector3 position = Lookout::PlayerPosition();
-        Log::Info(fmt::format("autoplay: {} at {} {}: {}", Milestones::FormatTime(_driver->GetClock().Elapsed()),
-                              Math::RoundToInt(position.x), Math::RoundToInt(position.z), intent));
+        Log::Info(fmt::format("autoplay: {} at {} {}, hull {:.0f}%: {}", Milestones::FormatTime(now),
+                              Math::RoundToInt(position.x), Math::RoundToInt(position.z),
+                              Lookout::PlayerHealthShare() * 100.0f, intent));
     }
 }
 

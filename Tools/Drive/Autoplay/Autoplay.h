@@ -19,8 +19,9 @@ namespace Drive::Autoplay {
 /// gave.
 class Autoplay final : public Engine::Object {
 public:
-    /// Seconds of the game's time without a milestone or a quest's progress after which it gives up.
-    static constexpr double DefaultPatience = 300.0;
+    /// Seconds of the game's time without a milestone or a quest's progress after which it gives up: a player is never
+    /// to go ten minutes without a quest done or a purchase made.
+    static constexpr double DefaultPatience = 600.0;
 
     Autoplay(Driver& driver, std::ostream& out, double patience = DefaultPatience);
 
@@ -41,6 +42,7 @@ private:
     double _patience;
     std::string _firstError;
     std::string _gist;
+    double _narratedAt = 0.0;
 };
 
 } // namespace Drive::Autoplay

@@ -48,6 +48,7 @@ std::string Captain::Decide() {
     }
     if (std::exchange(_scene, scene) != scene && scene == "Port") {
         _port.Arrive();
+        _sea.Arrive();
     }
     for (const auto& [button, what] : Answers) {
         if (Widgets::TapPoint(button)) {

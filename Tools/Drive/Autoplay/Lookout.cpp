@@ -8,6 +8,7 @@
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Questlines/Corvane/MapTarget/MapQuestActionHandler.h"
+#include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
 #include "Scripts/Structures/Jetty.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/PlayerController.h"
@@ -91,6 +92,19 @@ std::vector<Ref<Questlines::Core::QuestHandle>> Quests() {
         }
     }
     return quests;
+}
+
+bool IsBoardingWanted() {
+    for (const auto& quest : Quests()) {
+        if (quest->State() == Questlines::Core::QuestState::Active) {
+            return dynamic_cast<const Questlines::Corvane::Quests::BoardShipsQuestData*>(&quest->Data()) != nullptr;
+        }
+    }
+    return false;
+}
+
+bool IsForCrews(std::string_view weaponId) {
+    return weaponId.starts_with("Grapeshot");
 }
 
 Ref<Transform> QuestTarget(const Questlines::Core::QuestHandle& quest) {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Vector3.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -50,6 +51,11 @@ Engine::Ref<Corvane::Structures::Jetty> HomeJetty();
 
 /// The current quests of the panel's questlines, the main one first.
 std::vector<Engine::Ref<Questlines::Core::QuestHandle>> Quests();
+/// Whether the quest on the panel asks for ships to be taken.
+bool IsBoardingWanted();
+/// Whether a gun of this id is made to cut down crews rather than hulls.
+bool IsForCrews(std::string_view weaponId);
+
 /// Where a tap on this quest would turn the camera; null for one that has no place at sea.
 Engine::Ref<Engine::Transform> QuestTarget(const Questlines::Core::QuestHandle& quest);
 

@@ -1,8 +1,11 @@
 #include "Tools/Drive/Autoplay/PortCaptain.h"
 
 #include "Engine/UI/UiListing.h"
+#include "Scripts/Data/ItemData.h"
+#include "Scripts/Inventory/InventorySlot.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Ship/Data/ShipModel.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
 
@@ -36,6 +39,49 @@ void PortCaptain::Arrive() {
     _arrivalTime = _driver->GetClock().Elapsed();
     _quartermaster.Arrive();
     _hasTriedMounting = false;
+    _hasMountedGunForCrews = false;
+}
+
+std::optional<std::string> PortCaptain::MountGunForCrews() {
+    if (_hasMountedGunForCrews || !Lookout::IsBoardingWanted()) {
+        return std::nullopt;
+    }
+    std::string inDock;
+    std::string freeBerth; ///< In the dock.
+    std::string freeSpot;  ///< On the ship.
+    for (const auto& slot : Engine::FindAllInScene<Corvane::Inventory::InventorySlot>()) {
+        const std::string& name = slot->GetGameObject().Name();
+        const bool isDock = name.starts_with("Dock_");
+        if (!Widgets::TapPoint(name)) {
+            continue;
+        }
+        if (const auto& item = slot->Item(); item && Lookout::IsForCrews(item->id)) {
+            if (!isDock) {
+                return std::nullopt; // Mounted already.
+            }
+            inDock = name;
+        } else if (!item && (isDock || name.starts_with("Left_") || name.starts_with("Right_"))) {
+            (isDock ? freeBerth : freeSpot) = name; // A broadside gun: the bow and the stern seldom bear.
+        }
+    }
+    if (inDock.empty()) {
+        return std::nullopt;
+    }
+    if (!freeSpot.empty()) {
+        _hasMountedGunForCrews = true;
+        _driver->Touch().Tap(inDock);
+        _driver->Touch().Tap(freeSpot);
+        return "mounting grapeshot from the dock on " + freeSpot + ", to board with";
+    }
+    // A spot is cleared first: a starboard gun goes to the dock.
+    constexpr std::string_view Spot = "Right_spot_0";
+    if (freeBerth.empty() || !Widgets::TapPoint(Spot)) {
+        _hasMountedGunForCrews = true; // Nowhere to put it on this visit.
+        return std::nullopt;
+    }
+    _driver->Touch().Tap(Spot);
+    _driver->Touch().Tap(freeBerth);
+    return "taking a gun off " + std::string(Spot) + " to make room for grapeshot";
 }
 
 std::string PortCaptain::Act() {
@@ -48,6 +94,9 @@ std::string PortCaptain::Act() {
     }
     if (auto errand = _quartermaster.Act()) {
         return *errand;
+    }
+    if (auto mounting = MountGunForCrews()) {
+        return *mounting;
     }
     if (GoLabel() == BoardingLessonLabel && Widgets::TapPoint("Go")) {
         _driver->Touch().Tap("Go");

@@ -3,6 +3,7 @@
 #include "Tools/Drive/Autoplay/PortLesson.h"
 #include "Tools/Drive/Autoplay/Quartermaster.h"
 
+#include <optional>
 #include <string>
 
 namespace Drive {
@@ -26,11 +27,16 @@ public:
     std::string Act();
 
 private:
+    /// Takes a gun for crews from the dock and mounts it on the starboard side, when ships are to be boarded and none
+    /// is mounted.
+    std::optional<std::string> MountGunForCrews();
+
     Driver* _driver;
     PortLesson _lesson;
     Quartermaster _quartermaster;
     double _arrivalTime = 0.0;
-    bool _hasTriedMounting = false; ///< On this visit.
+    bool _hasTriedMounting = false;      ///< On this visit.
+    bool _hasMountedGunForCrews = false; ///< On this visit.
 };
 
 } // namespace Drive::Autoplay

@@ -1,16 +1,33 @@
 #include "Tools/Drive/Autoplay/SeaCaptain.h"
 
+#include "Engine/Core/Enum.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/Crew/CrewComponent.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
 #include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/BuyShipQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/CollectOreQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/DestroyBuildingQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/UnlockMineQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/UpgradeForgeQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/UpgradeMineQuestData.h"
+#include "Scripts/Ship/Components/ShipSide.h"
+#include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Structures/Jetty.h"
+#include "Scripts/UI/Shop/Items/ForgeUpgradeItem.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Units/ShipUnitEntity.h"
+#include "Scripts/Weapon/Cannon.h"
+#include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
@@ -19,24 +36,39 @@ namespace Drive::Autoplay {
 
 using namespace Engine;
 using Corvane::Units::Enemies::EnemyController;
+using namespace Questlines::Corvane::Quests;
 
 namespace {
 
 /// Within the reach of the first cannons, with room to turn.
 constexpr float BroadsideDistance = 24.0f;
 /// Degrees off the beam, or off the bow, within which a volley is fired; and between which distances, in metres.
-constexpr float AbeamTolerance = 30.0f;
-constexpr float AheadTolerance = 15.0f;
+constexpr float AbeamTolerance = 14.0f;
+constexpr float AheadTolerance = 10.0f;
+/// Within the reach of the first grapeshot.
+constexpr float GrapeshotReach = 30.0f;
+constexpr float GrapeshotDistance = 20.0f;
+/// Of a ball, in metres per second, near enough for every gun.
+constexpr float BallSpeed = 55.0f;
 constexpr float NearestShot = 10.0f;
 constexpr float FurthestShot = 40.0f;
+/// Metres that double what an enemy's strength is reckoned to cost.
+constexpr float WorthSailing = 150.0f;
 /// Nearer than this, in metres, an enemy is fought before any other.
 constexpr float CloseQuarters = 35.0f;
-/// Loot further off is left for later.
+/// Loot further off is left for later, and loot not reached in so many seconds is left for good.
 constexpr float LootReach = 70.0f;
-/// Hull left, as a share, below which the ship runs for home.
-constexpr float RetreatHealth = 0.35f;
+constexpr double LootSeconds = 30.0;
+/// Hull left, as a share, below which the ship runs for home, to be mended in port before it fights again.
+constexpr float RetreatHealth = 0.5f;
+/// Nearer than this, in metres, an armed enemy counts towards the odds of a fight.
+constexpr float DangerDistance = 55.0f;
+/// Odds, the enemies' strength near by over ours, above which the ship runs for home.
+constexpr float WorstOdds = 0.9f;
 /// Hold filled, as a share, at which the cargo is taken to market.
 constexpr float FullHold = 0.85f;
+/// Nearer than this, in metres, a ship lies at a mine to load its ore.
+constexpr float NearPlace = 25.0f;
 /// Nearer than this, the helm is let go for the jetty to take the ship in.
 constexpr float BerthDistance = 12.0f;
 /// Seconds spent on an enemy that is still afloat before it is left alone, and for how long.
@@ -48,13 +80,25 @@ constexpr float OffBerthDistance = 40.0f;
 constexpr float AgroundDrift = 3.0f;
 constexpr double AgroundSeconds = 12.0;
 constexpr double TurnAboutSeconds = 6.0;
-/// An enemy with more hull than ours, times this, is not picked on.
-constexpr float Boldness = 1.2f;
-/// And for one that is to be boarded after.
-constexpr float PrizeBoldness = 0.5f;
+/// An enemy stronger than ours, times this, is not picked on. Strength is hull times guns.
+constexpr float Boldness = 0.6f;
+/// And for one that is to be boarded after: it has to be beaten without sinking it, and then lain against.
+constexpr float PrizeBoldness = 0.35f;
+/// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
+/// fight it out.
+constexpr float PrizeHull = 0.6f;
 
 float Distance(const Component& thing) {
     return (thing.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
+}
+
+float Distance(const Transform& place) {
+    return (place.Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
+}
+
+template <class T>
+bool Is(const Questlines::Core::QuestHandle& quest) {
+    return dynamic_cast<const T*>(&quest.Data()) != nullptr;
 }
 
 /// The enemy that the main quest points at, when it is a ship that this one can take on.
@@ -69,23 +113,26 @@ Ref<EnemyController> QuestEnemy() {
     return nullptr;
 }
 
-/// Whether the quest on the panel asks for ships to be taken.
-bool IsBoardingWanted() {
-    for (const auto& quest : Lookout::Quests()) {
-        if (quest->State() == Questlines::Core::QuestState::Active) {
-            return dynamic_cast<const Questlines::Corvane::Quests::BoardShipsQuestData*>(&quest->Data()) != nullptr;
-        }
-    }
-    return false;
-}
-
-/// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach.
-bool IsInSights(const EnemyController& target) {
-    const Transform& ship = Lookout::Player()->GetTransform();
-    const Vector3 toTarget = (target.GetTransform().Position() - ship.Position()).Horizontal();
+/// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach, where it
+/// will be when the balls arrive. They leave with the ship's own way on them, so it is the ships' way on each other
+/// that counts.
+bool IsInSights(const EnemyController& target, std::optional<Corvane::Ship::ShipSideType> side = std::nullopt) {
+    const auto player = Lookout::Player();
+    const Transform& ship = player->GetTransform();
+    Vector3 toTarget = (target.GetTransform().Position() - ship.Position()).Horizontal();
+    const auto ours = player->GetComponent<Rigidbody>();
+    const auto theirs = target.GetRigidbody();
+    const Vector3 drift =
+        (theirs ? theirs->LinearVelocity() : Vector3::Zero) - (ours ? ours->LinearVelocity() : Vector3::Zero);
+    toTarget = toTarget + drift.Horizontal() * (toTarget.Magnitude() / BallSpeed);
     const float angle = Vector3::Angle(ship.Forward().Horizontal(), toTarget);
     const bool isAbeam = std::abs(angle - 90.0f) < AbeamTolerance;
     const bool isAhead = angle < AheadTolerance;
+    if (side) {
+        const bool isToStarboard = Vector3::Cross(ship.Forward(), toTarget).y > 0.0f;
+        return isAbeam && isToStarboard == (*side == Corvane::Ship::ShipSideType::Right) &&
+               toTarget.Magnitude() < GrapeshotReach;
+    }
     return (isAbeam || isAhead) && toTarget.Magnitude() > NearestShot && toTarget.Magnitude() < FurthestShot;
 }
 
@@ -99,11 +146,74 @@ Ref<EnemyController> BoardablePrize() {
     return nullptr;
 }
 
-bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
+/// Hull times guns: what a ship can take, times what it gives. A rammer's bow counts as a gun.
+float Strength(const EnemyController& enemy) {
+    int guns = 0;
+    for (const auto& side : enemy.Model()->sideWeapons) {
+        guns += static_cast<int>(std::ranges::count_if(side.weapons, [](const auto& spot) { return spot.second; }));
+    }
+    return enemy.GetHealthComponent()->Health() * static_cast<float>(std::max(guns, 1));
+}
+
+float OurStrength() {
     const auto player = Lookout::Player();
-    const bool isBoss = dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
-    return !isBoss && player &&
-           enemy.GetHealthComponent()->Health() < boldness * player->unitEntity->healthComponent->Health();
+    if (!player) {
+        return 0.0f;
+    }
+    int guns = 0;
+    for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
+        if (const auto mounted = player->fireComponent->GetSide(side)) {
+            guns += static_cast<int>(mounted->Cannons().size());
+        }
+    }
+    return player->unitEntity->healthComponent->Health() * static_cast<float>(std::max(guns, 1));
+}
+
+/// The side that carries a gun for crews, if any does.
+std::optional<Corvane::Ship::ShipSideType> CrewSide() {
+    const auto player = Lookout::Player();
+    for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
+        const auto mounted = player ? player->fireComponent->GetSide(side) : nullptr;
+        if (mounted && std::ranges::any_of(mounted->Cannons(), [](const auto& cannon) {
+                return cannon->Model() && Lookout::IsForCrews(cannon->Model()->id);
+            })) {
+            return side;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsBoss(const EnemyController& enemy) {
+    return dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
+}
+
+/// Whether it sails with a crew, as its crew bar shows: a ship without one cannot be boarded.
+bool IsManned(const EnemyController& enemy) {
+    const auto crew = enemy.GetCrewComponent();
+    return crew && crew->IsActiveAndEnabled() && !crew->IsDead();
+}
+
+bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
+    return !IsBoss(enemy) && Strength(enemy) < boldness * OurStrength();
+}
+
+/// Whether it is worth the chase: when ships are to be boarded, only those with a crew to beat are.
+bool IsPrey(const EnemyController& enemy, float boldness) {
+    return IsBeatable(enemy, boldness) && (!Lookout::IsBoardingWanted() || IsManned(enemy));
+}
+
+/// The enemies' strength close by over ours: above one, staying is a gamble.
+float Odds() {
+    float theirs = 0.0f;
+    for (const Ref<EnemyController>& enemy : Lookout::Enemies()) {
+        if (Distance(*enemy) > DangerDistance) {
+            break;
+        }
+        if (!enemy->unitEntity->IsBoardable()) {
+            theirs += Strength(*enemy);
+        }
+    }
+    return theirs / std::max(OurStrength(), 1.0f);
 }
 
 } // namespace
@@ -116,6 +226,10 @@ std::string SeaCaptain::Act() {
     if (const std::optional<std::string> turning = TurnAboutWhenAground()) {
         return *turning;
     }
+    if (std::optional<std::string> answer = AnswerStructure()) {
+        _helm.LetGo();
+        return *answer;
+    }
     if (Widgets::TapPoint("Close")) {
         _helm.LetGo();
         _driver->Touch().Tap("Close");
@@ -124,12 +238,14 @@ std::string SeaCaptain::Act() {
     if (ShouldGoHome()) {
         return GoHome();
     }
-    if (const Ref<EnemyController> prize = BoardablePrize(); prize && IsBoardingWanted()) {
+    if (const Ref<EnemyController> prize = BoardablePrize(); prize && Lookout::IsBoardingWanted()) {
         return Board(*prize);
     }
-    const auto loot = Lookout::Loot();
-    if (!loot.empty() && Distance(*loot.front()) < LootReach) {
-        _helm.SailTo(loot.front()->GetTransform().Position());
+    if (std::optional<std::string> visit = VisitQuestPlace()) {
+        return *visit;
+    }
+    if (const Ref<Corvane::Pickups::PickupObject> loot = ChooseLoot()) {
+        _helm.SailTo(loot->GetTransform().Position());
         return "collecting loot";
     }
     return Fight();
@@ -163,20 +279,34 @@ std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
     return "turning about, off the shore it ran against";
 }
 
-/// Whether a quest that can be paid for waits in port: its arrow leads to the jetty.
+/// Whether a quest that can be paid for waits in port: its arrow leads to the jetty, or it is a ship to buy that the
+/// purse holds the price of.
 bool SeaCaptain::IsQuestInPort() const {
     for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() != Questlines::Core::QuestState::Active) {
+            continue;
+        }
+        const auto* const ship = dynamic_cast<const BuyShipQuestData*>(&quest->Data());
+        if (ship && ship->targetModel) {
+            const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
+            if (wallet.TryGetTotalValue(ship->targetModel->currency).value_or(0) >= ship->targetModel->price) {
+                return true;
+            }
+            continue;
+        }
         const Ref<Transform> target = Lookout::QuestTarget(*quest);
-        if (quest->State() == Questlines::Core::QuestState::Active && target &&
-            target->GetGameObject().GetComponent<Corvane::Structures::Jetty>()) {
+        if (target && target->GetGameObject().GetComponent<Corvane::Structures::Jetty>()) {
             return quest->Data().analyticsId != _quartermaster->Unaffordable();
         }
     }
     return false;
 }
 
-bool SeaCaptain::ShouldGoHome() const {
-    return Lookout::PlayerHealthShare() < RetreatHealth || Lookout::HoldShare() >= FullHold || IsQuestInPort();
+bool SeaCaptain::ShouldGoHome() {
+    // A ship that turned for home keeps on: its hull mends on the way, but only port mends it all.
+    // One that is outnumbered makes for home only until it has shaken them off.
+    _isRunningForHome = _isRunningForHome || Lookout::PlayerHealthShare() < RetreatHealth;
+    return _isRunningForHome || Odds() > WorstOdds || Lookout::HoldShare() >= FullHold || IsQuestInPort();
 }
 
 std::string SeaCaptain::GoHome() {
@@ -205,27 +335,106 @@ std::string SeaCaptain::GoHome() {
         distance, Lookout::HoldShare() * 100.0f, Lookout::PlayerHealthShare() * 100.0f);
 }
 
+std::optional<std::string> SeaCaptain::AnswerStructure() {
+    // A mine is bought or improved when the quest asks for it; whatever else it offers waits.
+    const auto quest = ActiveQuest();
+    const bool isMineWanted = quest && (Is<UnlockMineQuestData>(*quest) || Is<UpgradeMineQuestData>(*quest));
+    for (const std::string_view button : {"BuyMine", "UpgradeMine"}) {
+        if (isMineWanted && Widgets::TapPoint(button) && Widgets::Named(button).back().isInteractable) {
+            _driver->Touch().Tap(button);
+            return fmt::format("tapping {} at the mine", button);
+        }
+    }
+    if (Widgets::TapPoint("PurchaseConfirmationPopup/Confirm")) {
+        _driver->Touch().Tap("PurchaseConfirmationPopup/Confirm");
+        return "confirming a purchase";
+    }
+    if (const auto* const forge = quest ? dynamic_cast<const UpgradeForgeQuestData*>(&quest->Data()) : nullptr;
+        forge && Widgets::IsVisible("ForgeUpgradesShopDialog") && !_hasTriedForge) {
+        _hasTriedForge = true; // Once for each visit: what it cannot pay for waits.
+        for (const auto& item : FindAllInScene<Corvane::UI::Shop::Items::ForgeUpgradeItem>()) {
+            if (item->Entry().upgradeType == forge->upgradeType && item->button && item->button->IsInteractable()) {
+                _driver->Touch().Tap(item->button->GetComponent<RectTransform>()->ScreenRect().Center());
+                return "improving the forge's " + std::string(EnumName(forge->upgradeType));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Ref<Questlines::Core::QuestHandle> SeaCaptain::ActiveQuest() {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() == Questlines::Core::QuestState::Active) {
+            return quest;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> SeaCaptain::VisitQuestPlace() {
+    const auto quest = ActiveQuest();
+    const Ref<Transform> place = quest ? Lookout::QuestTarget(*quest) : nullptr;
+    if (!place || place->GetGameObject().GetComponentInParent<EnemyController>() ||
+        place->GetGameObject().GetComponent<Corvane::Structures::Jetty>() || Is<DestroyBuildingQuestData>(*quest)) {
+        _visiting = nullptr;
+        return std::nullopt;
+    }
+    if (_visiting != place) {
+        _visiting = place;
+        _hasTriedForge = false;
+    }
+    const std::string& what = place->GetGameObject().Name();
+    // Inside its reach, the stick is let go for it to make its offer; ore is loaded while the ship lies there.
+    if (Widgets::IsVisible("ReleaseHint") ||
+        (Is<CollectOreQuestData>(*quest) && Distance(*place) < NearPlace && Lookout::HoldShare() < FullHold)) {
+        _helm.LetGo();
+        return "lying at the " + what + " for " + quest->Data().analyticsId;
+    }
+    _helm.SailTo(place->Position());
+    return fmt::format("sailing to the {} for {}, {:.0f} m off", what, quest->Data().analyticsId, Distance(*place));
+}
+
+Ref<Corvane::Pickups::PickupObject> SeaCaptain::ChooseLoot() {
+    const double now = _driver->GetClock().Elapsed();
+    for (const auto& loot : Lookout::Loot()) {
+        if (Distance(*loot) > LootReach) {
+            break;
+        }
+        // Loot that cannot be come at, on a beach or behind a reef, is given up after a while.
+        const auto [since, isNew] = _lootSeenAt.try_emplace(loot.Get(), now);
+        if (now - since->second < LootSeconds) {
+            return loot;
+        }
+    }
+    return nullptr;
+}
+
 Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
-    const float boldness = IsBoardingWanted() ? PrizeBoldness : Boldness;
+    const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
     // Whoever comes close is fought first: it is likely to be fighting already.
     if (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters && IsBeatable(*enemies.front())) {
         return enemies.front();
     }
     // A fight once begun is seen through, unless it drags on.
-    if (_target && !_target->unitEntity->IsDead() && IsBeatable(*_target, boldness) && !IsShunned(*_target)) {
+    if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    if (const Ref<EnemyController> wanted = QuestEnemy(); wanted && IsBeatable(*wanted) && !IsShunned(*wanted)) {
+    if (const Ref<EnemyController> wanted = QuestEnemy(); wanted && IsPrey(*wanted, boldness) && !IsShunned(*wanted)) {
         return wanted;
     }
+    // Otherwise the easiest near by: the weaker the further it is worth sailing.
+    Ref<EnemyController> easiest;
+    float easiestCost = Math::Infinity;
     for (const Ref<EnemyController>& enemy : enemies) {
-        if (IsBeatable(*enemy, boldness) && !IsShunned(*enemy)) {
-            return enemy;
+        const float cost = Strength(*enemy) * (1.0f + Distance(*enemy) / WorthSailing);
+        if (IsPrey(*enemy, boldness) && !IsShunned(*enemy) && cost < easiestCost) {
+            easiest = enemy;
+            easiestCost = cost;
         }
     }
-    return nullptr;
+    return easiest;
 }
 
 void SeaCaptain::KeepScore(const EnemyController& target) {
@@ -252,17 +461,38 @@ std::string SeaCaptain::Fight() {
     KeepScore(*target);
     _target = target;
     const auto& guns = *Lookout::Player()->fireComponent;
-    // A ship to be boarded is laid alongside, where the crews meet; the guns would only sink it.
+    // A ship to be boarded is laid alongside, where the crews meet, once it is weak enough not to sink us there; the
+    // guns would only sink it.
+    const auto& hull = *target->GetHealthComponent();
+    const auto body = target->GetRigidbody();
+    const Vector3 velocity = body ? body->LinearVelocity() : Vector3::Zero;
+    const auto crewSide = CrewSide();
+    if (Lookout::IsBoardingWanted() &&
+        (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
+        _helm.LayAlongside(target->GetTransform());
+        return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight",
+                           target->Model()->id, Math::RoundToInt(hull.Health()), Distance(*target));
+    }
+    // With grapeshot, the crew is cut down from the side that carries it, and the hull hardly suffers.
+    if (crewSide && Lookout::IsBoardingWanted()) {
+        if (guns.CanShot() && IsInSights(*target, crewSide)) {
+            _helm.Fire();
+        } else {
+            _helm.Engage(target->GetTransform().Position(), velocity, GrapeshotDistance,
+                         *crewSide == Corvane::Ship::ShipSideType::Right ? Helm::Broadside::Starboard
+                                                                         : Helm::Broadside::Larboard);
+        }
+        return fmt::format("cutting down the crew of the {} ({} hull left), {:.0f} m off", target->Model()->id,
+                           Math::RoundToInt(hull.Health()), Distance(*target));
+    }
     if (guns.CanShot() && IsInSights(*target)) {
         _helm.Fire();
     } else {
-        const auto body = target->GetRigidbody();
-        _helm.Engage(target->GetTransform().Position(), body ? body->LinearVelocity() : Vector3::Zero,
-                     BroadsideDistance);
+        _helm.Engage(target->GetTransform().Position(), velocity, BroadsideDistance);
     }
-    return fmt::format("{} {} ({} hull left), {:.0f} m off", IsBoardingWanted() ? "beating, to board," : "fighting",
-                       target->Model()->id, Math::RoundToInt(target->GetHealthComponent()->Health()),
-                       Distance(*target));
+    return fmt::format("{} {} ({} hull left), {:.0f} m off",
+                       Lookout::IsBoardingWanted() ? "beating, to board," : "fighting", target->Model()->id,
+                       Math::RoundToInt(target->GetHealthComponent()->Health()), Distance(*target));
 }
 
 std::string SeaCaptain::Board(const EnemyController& prize) {
@@ -271,7 +501,7 @@ std::string SeaCaptain::Board(const EnemyController& prize) {
         _driver->Touch().Tap("Board");
         return fmt::format("pressing the board button over the beaten {}", prize.Model()->id);
     }
-    _helm.SailTo(prize.GetTransform().Position());
+    _helm.LayAlongside(prize.GetTransform());
     return fmt::format("closing with the beaten {} to board it, {:.0f} m off", prize.Model()->id, Distance(prize));
 }
 

@@ -12,6 +12,14 @@ namespace Corvane::Units::Enemies {
 class EnemyController;
 }
 
+namespace Questlines::Core {
+class QuestHandle;
+}
+
+namespace Corvane::Pickups {
+class PickupObject;
+}
+
 namespace Drive {
 class Driver;
 }
@@ -29,16 +37,24 @@ public:
 
     /// Acts once; the caller lets time pass. Says what it is about.
     std::string Act();
+    /// For each arrival in port, where the ship is mended.
+    void Arrive() { _isRunningForHome = false; }
 
 private:
     /// Steers away from a shore that the ship has run against and lies still at, for a few seconds.
     std::optional<std::string> TurnAboutWhenAground();
-    bool ShouldGoHome() const;
+    bool ShouldGoHome();
     std::string GoHome();
     std::string Fight();
     /// Lays the ship against a beaten one and presses the board button when it shows.
     std::string Board(const Corvane::Units::Enemies::EnemyController& prize);
     Engine::Ref<Corvane::Units::Enemies::EnemyController> ChooseTarget();
+    Engine::Ref<Corvane::Pickups::PickupObject> ChooseLoot();
+    /// Sails to the mine or the forge of the quest on the panel, and lies there.
+    std::optional<std::string> VisitQuestPlace();
+    /// Answers what a mine or a forge offers, as far as the quest asks for it.
+    std::optional<std::string> AnswerStructure();
+    static Engine::Ref<Questlines::Core::QuestHandle> ActiveQuest();
     /// Leaves alone for a while an enemy that is still afloat after a long fight: one that runs, mends or hides.
     void KeepScore(const Corvane::Units::Enemies::EnemyController& target);
     bool IsShunned(const Corvane::Units::Enemies::EnemyController& enemy) const;
@@ -49,9 +65,13 @@ private:
     const Quartermaster* _quartermaster;
     Helm _helm;
     bool _isLeavingBerth = false;
+    bool _isRunningForHome = false; ///< Until it is in port.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
     double _engagedAt = 0.0;
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
+    std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
+    Engine::Ref<Engine::Transform> _visiting;
+    bool _hasTriedForge = false; ///< On this visit.
     Engine::Vector3 _lastPosition;
     double _lastMovedAt = 0.0;
     double _turningAboutUntil = 0.0;
