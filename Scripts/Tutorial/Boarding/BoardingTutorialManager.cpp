@@ -433,16 +433,22 @@ void BoardingTutorialManager::OnDestroy() {
     Crew::PlayerBoardingCooldown::SetOverrideCooldownDuration(std::nullopt);
     if (!_isCompleted) {
         SaveService::RevertAllInSession();
-        if (_backupHoldAmount == NoHoldAmount) {
-            SaveService::DeleteEntry(HoldAmountKey);
-        } else {
-            SaveService::SaveInt(HoldAmountKey, _backupHoldAmount);
-        }
     }
     _markerUpdateRoutine.Stop();
     Shared().isTutorialActive = false;
     Shared().cageEnemy = nullptr;
     SaveService::SetSavingSuspended(false);
+    if (!_isCompleted) {
+        RestoreHoldAmount(); // Only now, as a suspended store takes no writes.
+    }
+}
+
+void BoardingTutorialManager::RestoreHoldAmount() const {
+    if (_backupHoldAmount == NoHoldAmount) {
+        SaveService::DeleteEntry(HoldAmountKey);
+    } else {
+        SaveService::SaveInt(HoldAmountKey, _backupHoldAmount);
+    }
 }
 
 } // namespace Corvane::Tutorial::Boarding

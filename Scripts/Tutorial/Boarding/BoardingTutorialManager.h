@@ -161,6 +161,7 @@ private:
     void MarkNearestEnemy();
 
     void StopListening();
+    void RestoreHoldAmount() const;
 
     Saves::TutorialSave* _tutorialSave = nullptr;
     Questlines::Corvane::GameEventsService* _gameEvents = nullptr;

@@ -40,12 +40,16 @@ void QuestlineLocationReconciler::RepairSaves(const QuestlineList& questlines,
     }
 }
 
+std::optional<int>
+QuestlineLocationReconciler::ResolveDestinationLocationId(const MapTransitionQuestlineSO& transition) const {
+    const auto* const destination = _locations->GetBySceneName(transition.destinationSceneName);
+    return destination != nullptr ? std::optional(destination->id) : std::nullopt;
+}
+
 bool QuestlineLocationReconciler::HasAlreadyArrived(const MapTransitionQuestlineSO& transition,
                                                     IQuestlinesSaveProvider* saveProvider) const {
-    const auto* const destination = _locations->GetBySceneName(transition.destinationSceneName);
     const auto save = saveProvider != nullptr ? saveProvider->GetSaveData(transition.questlineId) : nullptr;
-    return Progression::MapTransitionArrival::HasAlreadyArrived(destination != nullptr ? std::optional(destination->id)
-                                                                                       : std::nullopt,
+    return Progression::MapTransitionArrival::HasAlreadyArrived(ResolveDestinationLocationId(transition),
                                                                 _locationService->CurrentLocationId(), save.get());
 }
 

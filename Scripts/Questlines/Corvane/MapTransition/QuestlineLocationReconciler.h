@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace Corvane::Services::Location {
@@ -32,6 +33,8 @@ public:
     void RepairSaves(const QuestlineList& questlines, Core::IQuestlinesSaveProvider* saveProvider) const;
 
 private:
+    /// None for a scene that the registry does not know.
+    std::optional<int> ResolveDestinationLocationId(const MapTransitionQuestlineSO& transition) const;
     bool HasAlreadyArrived(const MapTransitionQuestlineSO& transition,
                            Core::IQuestlinesSaveProvider* saveProvider) const;
     static void MarkCompleted(const Core::QuestlineSO& questline, Core::IQuestlinesSaveProvider& saveProvider);

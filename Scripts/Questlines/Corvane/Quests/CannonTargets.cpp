@@ -3,7 +3,7 @@
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Questlines/Corvane/CorvaneQuestContext.h"
-#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/ShipSaveData.h"
 #include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/UI/Dialogs/WeaponsShopDialog.h"
@@ -14,19 +14,14 @@ namespace Questlines::Corvane::Quests {
 
 using namespace Engine;
 using ::Corvane::Data::ItemData;
+using ::Corvane::Saves::ShipSaveData;
 
-std::vector<const ItemData*> GetMountedWeapons(const CorvaneQuestContext& context, const ShipModel* ship) {
-    const auto onlyShip = ship != nullptr ? context.shipsSave.TryGetShipByID(ship->id) : nullptr;
+std::vector<const ItemData*> GetMountedWeapons(const CorvaneQuestContext& context, const ShipSaveData& ship) {
     std::vector<const ItemData*> weapons;
-    for (const auto& owned : context.shipsSave.OwnedShips()) {
-        if (ship != nullptr && owned != onlyShip) {
-            continue;
-        }
-        for (const auto& mount : owned->equipment) {
-            if (const auto weapon =
-                    ::Corvane::Saves::FindEntry(context.weaponsSave.OwnedWeapons(), &ItemData::guid, mount->guid)) {
-                weapons.push_back(weapon.get());
-            }
+    for (const auto& mount : ship.equipment) {
+        if (const auto weapon =
+                ::Corvane::Saves::FindEntry(context.weaponsSave.OwnedWeapons(), &ItemData::guid, mount->guid)) {
+            weapons.push_back(weapon.get());
         }
     }
     return weapons;

@@ -14,11 +14,15 @@ namespace Corvane::Data {
 struct ItemData;
 }
 
+namespace Corvane::Saves {
+struct ShipSaveData;
+}
+
 namespace Questlines::Corvane::Quests {
 
-/// The weapons on the owned ship of this model; for null, those on every owned ship.
+/// The weapons mounted on that ship.
 std::vector<const ::Corvane::Data::ItemData*> GetMountedWeapons(const CorvaneQuestContext& context,
-                                                                const ShipModel* ship);
+                                                                const ::Corvane::Saves::ShipSaveData& ship);
 
 /// Selects a mounted cannon of this model, and otherwise opens the armory. The model and the inventory may be null.
 void SelectCannonOrOpenArmory(const CannonModel* model, UISystem::Dialogs::DialogsManager& dialogsManager,

@@ -3,6 +3,9 @@
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/Questlines/Corvane/Quests/CannonTargets.h"
 #include "Scripts/Questlines/Corvane/Quests/QuestTracker.h"
+#include "Scripts/Saves/ShipSaveData.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 
 namespace Questlines::Corvane::Quests {
@@ -45,12 +48,25 @@ private:
         }
     }
 
+    /// On the target ship, or summed over all owned ships without one.
     void CheckInitialProgress() {
-        const auto evolved =
-            std::ranges::count_if(GetMountedWeapons(_context, _quest.targetShipModel), [this](const auto* weapon) {
-                return weapon->model != nullptr && HasEvolvedFrom(*weapon->model, _quest.targetModel);
-            });
-        RaiseTo(Capped(static_cast<int>(evolved)));
+        int evolved = 0;
+        if (_quest.targetShipModel != nullptr) {
+            if (const auto ship = _context.shipsSave.TryGetShipByID(_quest.targetShipModel->id)) {
+                evolved = CountEvolvedCannonsOnShip(*ship);
+            }
+        } else {
+            for (const auto& ship : _context.shipsSave.OwnedShips()) {
+                evolved += CountEvolvedCannonsOnShip(*ship);
+            }
+        }
+        RaiseTo(Capped(evolved));
+    }
+
+    int CountEvolvedCannonsOnShip(const ::Corvane::Saves::ShipSaveData& ship) const {
+        return static_cast<int>(std::ranges::count_if(GetMountedWeapons(_context, ship), [this](const auto* weapon) {
+            return weapon->model != nullptr && HasEvolvedFrom(*weapon->model, _quest.targetModel);
+        }));
     }
 };
 

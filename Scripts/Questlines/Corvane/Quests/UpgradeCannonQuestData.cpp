@@ -3,6 +3,8 @@
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/Questlines/Corvane/Quests/CannonTargets.h"
 #include "Scripts/Questlines/Corvane/Quests/QuestTracker.h"
+#include "Scripts/Saves/ShipSaveData.h"
+#include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
@@ -39,15 +41,34 @@ private:
     }
 
     void CheckInitialProgress() {
-        if (_quest.targetShipModel != nullptr) {
-            for (const auto* weapon : GetMountedWeapons(_context, _quest.targetShipModel)) {
-                Consider(weapon->id, weapon->level);
-            }
-        } else {
-            for (const auto& weapon : _context.weaponsSave.OwnedWeapons()) {
-                Consider(weapon->id, weapon->level);
-            }
+        if (_quest.targetModel == nullptr) {
+            return;
         }
+        if (_quest.targetShipModel == nullptr) {
+            RaiseTo(Capped(GetMaxCannonLevelAllOwned()));
+        } else if (const auto ship = _context.shipsSave.TryGetShipByID(_quest.targetShipModel->id)) {
+            RaiseTo(Capped(GetMaxCannonLevelOnShip(*ship)));
+        }
+    }
+
+    int GetMaxCannonLevelOnShip(const ::Corvane::Saves::ShipSaveData& ship) const {
+        int best = 0;
+        for (const auto* weapon : GetMountedWeapons(_context, ship)) {
+            best = std::max(best, LevelIfTarget(*weapon));
+        }
+        return best;
+    }
+
+    int GetMaxCannonLevelAllOwned() const {
+        int best = 0;
+        for (const auto& weapon : _context.weaponsSave.OwnedWeapons()) {
+            best = std::max(best, LevelIfTarget(*weapon));
+        }
+        return best;
+    }
+
+    int LevelIfTarget(const ::Corvane::Data::ItemData& weapon) const {
+        return weapon.id == _quest.targetModel->id ? weapon.level : 0;
     }
 
     void Consider(std::string_view modelId, int level) {

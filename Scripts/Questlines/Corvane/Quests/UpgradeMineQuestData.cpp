@@ -27,9 +27,12 @@ public:
 private:
     void HandleMineLevelChanged(const MineConfig* mine, int level) {
         if (mine != nullptr && (_quest.targetMine == nullptr || mine == _quest.targetMine)) {
-            RaiseTo(level);
+            RaiseTo(ToUpgradeCount(level));
         }
     }
+
+    /// A mine that is not owned has the level -1.
+    static int ToUpgradeCount(int level) { return std::max(0, level); }
 
     void ScanLoadedScene() {
         for (const auto& mine : MapTarget::SmithingQuestTargets::FindMines()) {
