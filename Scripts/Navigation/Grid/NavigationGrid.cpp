@@ -88,6 +88,13 @@ std::span<const Vector2Int> NavigationGrid::GetNeighbors(Vector2Int cell) {
     return {_neighborBuffer.data(), count};
 }
 
+std::span<const Vector2Int> NavigationGrid::GetNeighborsRaw(Vector2Int cell) {
+    for (size_t index = 0; index < Directions.size(); ++index) {
+        _neighborBuffer[index] = cell + Directions[index];
+    }
+    return _neighborBuffer;
+}
+
 Vector2Int NavigationGrid::FindNearestFreeCell(Vector2Int start, const Items::IDynamicNavigationGridItem* self) {
     if (!IsCellBlocked(start, self)) {
         return start;
@@ -96,8 +103,7 @@ Vector2Int NavigationGrid::FindNearestFreeCell(Vector2Int start, const Items::ID
     _visitedCells[IndexOf(start)] = true;
     _bfsQueue.assign(1, start);
     for (size_t oldest = 0; oldest < _bfsQueue.size(); ++oldest) {
-        for (const Vector2Int step : Directions) {
-            const Vector2Int neighbor = _bfsQueue[oldest] + step;
+        for (const Vector2Int neighbor : GetNeighborsRaw(_bfsQueue[oldest])) {
             if (!IsInsideGrid(neighbor) || _visitedCells[IndexOf(neighbor)]) {
                 continue;
             }

@@ -56,6 +56,8 @@ public:
 
     /// The free cells that one step reaches without cutting a corner. Good until the next call.
     std::span<const Engine::Vector2Int> GetNeighbors(Engine::Vector2Int cell);
+    /// All eight cells around, in the order that settles ties, unchecked. Good until the next call.
+    std::span<const Engine::Vector2Int> GetNeighborsRaw(Engine::Vector2Int cell);
     /// The start itself when it is not blocked, or when there is no way out.
     Engine::Vector2Int FindNearestFreeCell(Engine::Vector2Int start, const Items::IDynamicNavigationGridItem* self);
 
