@@ -166,6 +166,10 @@ void EnemyBoardingState::CancelBoarding() {
     _pull.Kill();
     _berth.reset();
     SetPhase(Phase::Approaching);
+    DestroySpringJoint();
+}
+
+void EnemyBoardingState::DestroySpringJoint() {
     if (_springJoint) {
         std::exchange(_springJoint, nullptr)->DestroyComponent();
     }

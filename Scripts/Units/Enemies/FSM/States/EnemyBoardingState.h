@@ -33,6 +33,7 @@ private:
     void MatchMotion(const Engine::Rigidbody& targetRb);
 
     void CreateSpringJoint(Engine::Rigidbody& targetRb);
+    void DestroySpringJoint();
     void StartPulling(float hullDist);
     void FinishPulling();
     void CancelBoarding();
