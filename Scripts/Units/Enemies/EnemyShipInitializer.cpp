@@ -26,7 +26,7 @@ constexpr float RammerAngleTolerance = 50.0f; ///< Degrees off the bow at which 
 
 OrderedMap<StatType, int> NoUpgrades() {
     OrderedMap<StatType, int> levels;
-    for (const StatType stat : EnumValues<StatType>) {
+    for (const StatType stat : EnemyShipInitializer::AllStatTypes) {
         levels[stat] = 0;
     }
     return levels;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Engine/Core/Enum.h"
 #include "Engine/Core/Quaternion.h"
 #include "Engine/Core/Ref.h"
+#include "Scripts/StatsSystem/Data/StatType.h"
 
 #include <memory>
 #include <optional>
@@ -54,6 +56,9 @@ public:
         Engine::Ref<Ship::Components::ShipSelector> selector; ///< What goes back to the ship pool.
         Engine::Ref<Ship::ShipController> instance;
     };
+
+    /// An enemy's hull shows none of the upgrades that any of these could have.
+    static constexpr auto& AllStatTypes = Engine::EnumValues<StatsSystem::Data::StatType>;
 
     EnemyShipInitializer(Engine::Ref<Navigation::Items::DynamicGridItem> gridItem, Sounds::AudioManager& audioManager);
 
