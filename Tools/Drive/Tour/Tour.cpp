@@ -6,12 +6,15 @@
 #include "Platform/Cloud/CloudStore.h"
 #include "Scripts/Ads/AdService.h"
 #include "Scripts/Components/Health/HealthComponent.h"
+#include "Scripts/Crew/CrewComponent.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/Whirlpool/Whirlpool.h"
 #include "Scripts/Game/Whirlpool/WhirlpoolZone.h"
 #include "Scripts/Inventory/PortInventory.h"
+#include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/Questlines/Corvane/MapTransition/MapTransitionDockZone.h"
+#include "Scripts/Saves/TutorialSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Structures/BlackMarket.h"
 #include "Scripts/Structures/BlueprintExchangeCamp.h"
@@ -22,7 +25,6 @@
 #include "Scripts/Structures/Smithing/Forge.h"
 #include "Scripts/Structures/Smithing/Mine.h"
 #include "Scripts/Structures/TavernCamp.h"
-#include "Scripts/Tutorial/Port/PortTutorialDialog.h"
 #include "Scripts/UI/Dialogs/AuthPromptDialog.h"
 #include "Scripts/UI/Dialogs/BoardingLootDialog.h"
 #include "Scripts/UI/Dialogs/DeleteProgressPopup.h"
@@ -102,8 +104,11 @@ private:
         CloseAll();
         Run("load BoardingTutorial\nuntil hidden LoadingCurtain\nwait 2");
         Shot("boarding-lesson");
-        Run("wait 6");
-        Shot("boarding-lesson-later");
+        Run("tap TutorialContinue\nwait 3");
+        Shot("boarding-lesson-merchant");
+        Run("stick 0 1\nwait 4");
+        Shot("boarding-lesson-under-way");
+        Run("release");
     }
 
     void Port(int sea) {
@@ -153,18 +158,30 @@ private:
         Taps("cannon-in-dock", "tap Dock_0");
         Taps("cannon-evolution", "tap OpenEvolution");
         CloseAll();
-        auto& preview = *Opens<WeaponPreviewDialog>("");
         for (const char* weapon : {"Mid_0", "Fire_4", "Multi_5"}) {
             if (const auto* model = settings.GetWeaponByID(weapon)) {
+                auto& preview = *_driver.Resolve<UISystem::Dialogs::DialogsManager>().GetDialog<WeaponPreviewDialog>();
                 preview.SetItem(model);
-                Run("wait 0.3");
+                preview.StartShowCannon();
+                preview.ShowDialog();
+                Run("wait 1");
                 Shot(fmt::format("cannon-card-{}", weapon));
+                CloseAll();
             }
         }
-        CloseAll();
-        Opens<Tutorial::Port::PortTutorialDialog>("lesson-in-port");
-        CloseAll();
+        PortLesson(Saves::TutorialType::Equipment, "lesson-equipment");
+        PortLesson(Saves::TutorialType::Upgrade, "lesson-upgrade");
         NoteUnseen();
+    }
+
+    /// The port as it is when the lesson is still to be taken: the lessons start by themselves on arrival.
+    void PortLesson(Saves::TutorialType lesson, const std::string& name) {
+        auto& lessons = _driver.Resolve<Saves::TutorialSave>();
+        lessons.ClearCompleted(lesson);
+        Run("load Port\nuntil scene Port\nuntil hidden LoadingCurtain\nwait 4");
+        Shot(name);
+        lessons.SetCompleted(lesson);
+        Run("load Port\nuntil scene Port\nuntil hidden LoadingCurtain\nwait 1");
     }
 
     void Sea(int sea) {
@@ -215,7 +232,7 @@ private:
             const Vector3 at = fort->GetTransform().Position();
             const std::string key = fmt::format("{:.0f},{:.0f}", std::round(at.x / 80.0f), std::round(at.z / 80.0f));
             if (forts.insert(key).second) {
-                Look(at + Vector3{0, 0, -StructureStandOff * 1.4f}, "fort");
+                LookAt(at, "fort");
             }
         }
         if (const auto gate = FindInScene<Questlines::Corvane::MapTransition::MapTransitionDockZone>()) {
@@ -227,8 +244,29 @@ private:
     void VisitSome(const std::string& name, size_t most) {
         const auto all = FindAllInScene<T>();
         for (size_t index = 0; index < all.size() && index < most; ++index) {
-            Look(all[index]->GetTransform().TransformPoint({0, 0, StructureStandOff}), name);
+            LookAt(all[index]->GetTransform().Position(), name);
         }
+    }
+
+    /// From open water near it, preferably to the south, so that the camera has it above the ship.
+    void LookAt(Vector3 target, const std::string& name) {
+        const auto grid = FindInScene<Navigation::Grid::NavigationGrid>();
+        constexpr std::array Bearings{180.0f, 150.0f, 210.0f, 120.0f, 240.0f, 90.0f, 270.0f, 60.0f, 300.0f, 0.0f};
+        Vector3 from = target + Vector3{0, 0, -StructureStandOff};
+        for (const float reach : {StructureStandOff, StructureStandOff * 1.6f}) {
+            const auto open = std::ranges::find_if(Bearings, [&](float bearing) {
+                const Vector3 point = target + Quaternion::Euler(0, bearing, 0) * Vector3::Forward * reach;
+                return !grid || grid->IsWalkable(grid->WorldToGrid(point));
+            });
+            if (open != Bearings.end()) {
+                from = target + Quaternion::Euler(0, *open, 0) * Vector3::Forward * reach;
+                break;
+            }
+        }
+        CloseAll();
+        Player().Teleport(from.Horizontal(), Quaternion::LookRotation((target - from).Horizontal()));
+        _driver.Wait(CameraSettles);
+        Shot(name);
     }
 
     void AwaitWhirlpool(const Game::Whirlpool::WhirlpoolZone& zone) {
@@ -355,6 +393,7 @@ private:
         StandOff();
         _driver.Resolve<Ads::AdService>().RemoveCooldown(Ads::RewardType::Revive);
         Player().unitEntity->healthComponent->SetInvulnerable(false);
+        Player().unitEntity->crewComponent->SetInvulnerable(false);
         Player().unitEntity->healthComponent->ChangeHealth(-1e6f);
         Player().unitEntity->Death();
         Run("wait 1.5");
@@ -489,7 +528,13 @@ private:
         wallet.Set(Economy::CurrencyType::Gems, 480);
     }
 
-    void Protect() { Player().unitEntity->healthComponent->SetInvulnerable(true); }
+    /// Hull and crew: boarders would take the ship as surely as shot would sink it.
+    void Protect() {
+        Player().unitEntity->healthComponent->SetInvulnerable(true);
+        if (const auto crew = Player().unitEntity->crewComponent) {
+            crew->SetInvulnerable(true);
+        }
+    }
 
     static Units::Player::PlayerController& Player() {
         const auto player = FindInScene<Units::Player::PlayerController>();
