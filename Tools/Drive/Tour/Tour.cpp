@@ -57,6 +57,7 @@ namespace {
 constexpr double CameraSettles = 1.5; ///< Seconds for the following camera to catch up with a moved ship.
 constexpr float StructureStandOff = 30.0f;
 constexpr float ShipStandOff = 22.0f;
+constexpr float GateStandOff = 30.0f; ///< Its berth lies before it.
 
 class Tour {
 public:
@@ -236,7 +237,7 @@ private:
             }
         }
         if (const auto gate = FindInScene<Questlines::Corvane::MapTransition::MapTransitionDockZone>()) {
-            Look(gate->GetTransform().TransformPoint({0, 0, 70}), "gate");
+            LookAt(gate->GetTransform().Position(), "gate", GateStandOff);
         }
     }
 
@@ -248,21 +249,34 @@ private:
         }
     }
 
-    /// From open water near it, preferably to the south, so that the camera has it above the ship.
-    void LookAt(Vector3 target, const std::string& name) {
+    /// From open water near it. A structure's ring lies off the coast that it stands on: the ship lies off the ring on
+    /// the seaward side, so that the camera has both. Elsewhere it prefers the south, which puts the target above the
+    /// ship.
+    void LookAt(Vector3 target, const std::string& name, float standOff = StructureStandOff) {
         const auto grid = FindInScene<Navigation::Grid::NavigationGrid>();
-        constexpr std::array Bearings{180.0f, 150.0f, 210.0f, 120.0f, 240.0f, 90.0f, 270.0f, 60.0f, 300.0f, 0.0f};
-        Vector3 from = target + Vector3{0, 0, -StructureStandOff};
-        for (const float reach : {StructureStandOff, StructureStandOff * 1.6f}) {
-            const auto open = std::ranges::find_if(Bearings, [&](float bearing) {
-                const Vector3 point = target + Quaternion::Euler(0, bearing, 0) * Vector3::Forward * reach;
-                return !grid || grid->IsWalkable(grid->WorldToGrid(point));
-            });
-            if (open != Bearings.end()) {
-                from = target + Quaternion::Euler(0, *open, 0) * Vector3::Forward * reach;
-                break;
-            }
+        const auto isWater = [&](Vector3 point) { return !grid || grid->IsWalkable(grid->WorldToGrid(point)); };
+        const auto along = [](float bearing) { return Quaternion::Euler(0, bearing, 0) * Vector3::Forward; };
+        Vector3 landward = Vector3::Zero;
+        for (float bearing = 0.0f; bearing < 360.0f; bearing += 30.0f) {
+            landward += isWater(target + along(bearing) * 25.0f) ? Vector3::Zero : along(bearing);
         }
+        float first = 180.0f;
+        if (landward.SqrMagnitude() > 0.01f) {
+            landward = landward.Normalized();
+            target += landward * 12.0f;
+            first = std::atan2(-landward.x, -landward.z) * Math::Rad2Deg;
+        }
+        Vector3 from = target + along(first) * standOff;
+        [&] {
+            for (const float reach : {standOff, standOff * 1.6f}) {
+                for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f}) {
+                    if (isWater(target + along(first + turn) * reach)) {
+                        from = target + along(first + turn) * reach;
+                        return;
+                    }
+                }
+            }
+        }();
         CloseAll();
         Player().Teleport(from.Horizontal(), Quaternion::LookRotation((target - from).Horizontal()));
         _driver.Wait(CameraSettles);
