@@ -5,6 +5,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Platform/Cloud/CloudStore.h"
 #include "Scripts/Ads/AdService.h"
+#include "Scripts/Camera/CameraController.h"
 #include "Scripts/Components/Health/HealthComponent.h"
 #include "Scripts/Crew/CrewComponent.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
@@ -54,10 +55,11 @@ using namespace Corvane;
 
 namespace {
 
-constexpr double CameraSettles = 1.5; ///< Seconds for the following camera to catch up with a moved ship.
-constexpr float StructureStandOff = 30.0f;
+constexpr double CameraSettles = 1.5;      ///< Seconds for the following camera to catch up with a moved ship.
+constexpr double FocusSettles = 1.8;       ///< For the camera to fly to a place, and before it flies back.
+constexpr float StructureStandOff = 40.0f; ///< From the coast behind its ring: outside the ring.
 constexpr float ShipStandOff = 22.0f;
-constexpr float GateStandOff = 30.0f; ///< Its berth lies before it.
+constexpr float GateStandOff = 34.0f; ///< Its berth lies before it.
 
 class Tour {
 public:
@@ -158,6 +160,7 @@ private:
         Give();
         Taps("cannon-in-dock", "tap Dock_0");
         Taps("cannon-evolution", "tap OpenEvolution");
+        Part("a choice of evolution", [this] { Taps("cannon-evolution-choice", "tap Cell#2"); });
         CloseAll();
         for (const char* weapon : {"Mid_0", "Fire_4", "Multi_5"}) {
             if (const auto* model = settings.GetWeaponByID(weapon)) {
@@ -258,7 +261,9 @@ private:
         const auto along = [](float bearing) { return Quaternion::Euler(0, bearing, 0) * Vector3::Forward; };
         Vector3 landward = Vector3::Zero;
         for (float bearing = 0.0f; bearing < 360.0f; bearing += 30.0f) {
-            landward += isWater(target + along(bearing) * 25.0f) ? Vector3::Zero : along(bearing);
+            for (const float reach : {25.0f, 40.0f}) {
+                landward += isWater(target + along(bearing) * reach) ? Vector3::Zero : along(bearing);
+            }
         }
         float first = 180.0f;
         if (landward.SqrMagnitude() > 0.01f) {
@@ -280,7 +285,20 @@ private:
         CloseAll();
         Player().Teleport(from.Horizontal(), Quaternion::LookRotation((target - from).Horizontal()));
         _driver.Wait(CameraSettles);
+        const auto camera = FindInScene<CameraSystem::CameraController>();
+        if (!camera) {
+            Shot(name);
+            return;
+        }
+        // The game's own shot of a place that a quest points at: higher, and centred on it.
+        GameObject& mark = GameObject::Create("TourMark");
+        mark.GetTransform().SetPosition(target);
+        camera->FocusOn(&mark.GetTransform());
+        _driver.Wait(FocusSettles);
         Shot(name);
+        camera->ReturnToDefault();
+        mark.Destroy();
+        _driver.Wait(CameraSettles);
     }
 
     void AwaitWhirlpool(const Game::Whirlpool::WhirlpoolZone& zone) {
