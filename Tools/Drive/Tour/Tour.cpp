@@ -3,6 +3,8 @@
 #include "Content/Tutorial/TutorialCatalogue.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Platform/Cloud/CloudStore.h"
 #include "Scripts/Ads/AdService.h"
 #include "Scripts/Camera/CameraController.h"
@@ -33,6 +35,7 @@
 #include "Scripts/UI/Dialogs/RateUsPopup.h"
 #include "Scripts/UI/Dialogs/TutorialPopup.h"
 #include "Scripts/UI/Dialogs/WeaponPreviewDialog.h"
+#include "Scripts/UI/WeaponEvolution/WeaponEvolutionItem.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/Units/Enemies/Buildings/BuildingEnemyController.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
@@ -60,6 +63,7 @@ constexpr double FocusSettles = 1.8;       ///< For the camera to fly to a place
 constexpr float StructureStandOff = 40.0f; ///< From the coast behind its ring: outside the ring.
 constexpr float ShipStandOff = 22.0f;
 constexpr float GateStandOff = 34.0f; ///< Its berth lies before it.
+constexpr float FortStandOff = 65.0f; ///< Clear of its towers and walls.
 
 class Tour {
 public:
@@ -160,7 +164,7 @@ private:
         Give();
         Taps("cannon-in-dock", "tap Dock_0");
         Taps("cannon-evolution", "tap OpenEvolution");
-        Part("a choice of evolution", [this] { Taps("cannon-evolution-choice", "tap Cell#2"); });
+        Part("a choice of evolution", [this] { ChooseEvolution(); });
         CloseAll();
         for (const char* weapon : {"Mid_0", "Fire_4", "Multi_5"}) {
             if (const auto* model = settings.GetWeaponByID(weapon)) {
@@ -176,6 +180,23 @@ private:
         PortLesson(Saves::TutorialType::Equipment, "lesson-equipment");
         PortLesson(Saves::TutorialType::Upgrade, "lesson-upgrade");
         NoteUnseen();
+    }
+
+    /// Touches the topmost cannon of the evolution tree: one that the player's could become.
+    void ChooseEvolution() {
+        Ref<UI::WeaponEvolution::WeaponEvolutionItem> top;
+        const auto height = [](const auto& item) { return RectTransform::Of(*item->button).ScreenRect().Center().y; };
+        for (const auto& item : FindAllInScene<UI::WeaponEvolution::WeaponEvolutionItem>()) {
+            if (item->Model() != nullptr && item->button && (!top || height(item) > height(top))) {
+                top = item;
+            }
+        }
+        if (!top) {
+            throw std::runtime_error("the evolution tree shows no cannon");
+        }
+        _driver.Touch().Tap(RectTransform::Of(*top->button).ScreenRect().Center());
+        Run("wait 0.6");
+        Shot("cannon-evolution-choice");
     }
 
     /// The port as it is when the lesson is still to be taken: the lessons start by themselves on arrival.
@@ -236,7 +257,7 @@ private:
             const Vector3 at = fort->GetTransform().Position();
             const std::string key = fmt::format("{:.0f},{:.0f}", std::round(at.x / 80.0f), std::round(at.z / 80.0f));
             if (forts.insert(key).second) {
-                LookAt(at, "fort");
+                LookAt(at, "fort", FortStandOff);
             }
         }
         if (const auto gate = FindInScene<Questlines::Corvane::MapTransition::MapTransitionDockZone>()) {
