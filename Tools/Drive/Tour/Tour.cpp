@@ -121,6 +121,7 @@ private:
     void Port(int sea) {
         Chapter(fmt::format("port-{}", sea));
         Run("load Port\nuntil scene Port\nuntil hidden LoadingCurtain\nwait 1");
+        CloseAll();
         Give();
         Shot("port");
         if (sea != 1) {
@@ -218,6 +219,7 @@ private:
             RunCommand(_driver, "cross-gate");
         }
         Run(fmt::format("until scene {}\nuntil hidden LoadingCurtain\nwait 2", map));
+        CloseAll();
         Shot("set-out");
         Run("stick 0 0\nwait 0.1\nrelease\nwait 1");
         Shot("set-out-hud");
@@ -229,6 +231,7 @@ private:
         if (sea == 1) {
             SeaDialogs();
             LoseTheShip();
+            CloseAll();
             Run(fmt::format("tap Go\nuntil scene {}\nuntil hidden LoadingCurtain\nwait 2", map));
             Protect();
         }
@@ -466,6 +469,7 @@ private:
 
     void Gallery() {
         Chapter("gallery");
+        CloseAll();
         for (const char* scene :
              {"Fleet", "ShipStates", "Arsenal", "TropicalSea", "MistySea", "VolcanicSea", "Gallery"}) {
             Run(fmt::format("load {}\nwait 2.5", scene));
@@ -567,8 +571,12 @@ private:
         }
     }
 
-    /// Hides whatever dialog is open.
+    /// Hides whatever dialog is open, and sits out an advertisement that the game has put up meanwhile.
     void CloseAll() {
+        if (Widgets::IsVisible("HouseAd") &&
+            _driver.RunUntil([] { return Widgets::TapPoint("CloseAd").has_value(); }, 40.0)) {
+            Run("tap CloseAd\nwait 1");
+        }
         for (const auto& dialog : FindAllInScene<UISystem::Dialogs::BaseDialog>()) {
             dialog->HideDialog();
         }
