@@ -13,6 +13,7 @@
 #include "Scripts/Markers/UIMarker.h"
 #include "Scripts/Markers/WorldMarker.h"
 #include "Scripts/PoolingSystem/MappedPools/MarkersPool.h"
+#include "Scripts/Structures/ZoneSign.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitModel.h"
 
@@ -178,6 +179,15 @@ void MarkersController::LateUpdate() {
     LayOutEdgeMarkers();
 }
 
+void MarkersController::Start() {
+    // The structures' signs are built with the scene, the camps' too, in pools that wait for them; none comes later.
+    for (const auto& zone : FindAllInScene<Structures::ZoneSign>(Inactive::Include)) {
+        if (zone->sign) {
+            _signs.push_back(zone->sign);
+        }
+    }
+}
+
 void MarkersController::LayOutPointers() {
     std::ranges::sort(_pointersShown, {}, &std::pair<float, Ref<WorldMarker>>::first);
     RectTransform& own = RectTransform::Of(*this);
@@ -192,8 +202,16 @@ void MarkersController::LayOutPointers() {
         const float room = 2.0f * marker->footprintRadius + PointerGap;
         float outwards = 0.0f;
         const auto iconAt = [&] { return _playerTransform->Position() + direction * (reach + outwards); };
-        while (std::ranges::any_of(_pointerIcons,
-                                   [&](Vector3 other) { return Vector3::Distance(iconAt(), other) < room; })) {
+        const auto onSign = [&] {
+            return std::ranges::any_of(_signs, [&](const Ref<SpriteRenderer>& sign) {
+                return sign && sign->GetGameObject().IsActiveInHierarchy() &&
+                       (sign->GetTransform().Position() - iconAt()).Horizontal().Magnitude() <
+                           marker->footprintRadius + sign->size.x * 0.5f;
+            });
+        };
+        while (onSign() || std::ranges::any_of(_pointerIcons, [&](Vector3 other) {
+                   return Vector3::Distance(iconAt(), other) < room;
+               })) {
             outwards += PointerStep;
         }
         pointer.SetPosition(pointer.Position() + direction * outwards);

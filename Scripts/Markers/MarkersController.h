@@ -25,7 +25,8 @@ class Hold;
 
 namespace Engine {
 class RectTransform;
-}
+class SpriteRenderer;
+} // namespace Engine
 
 namespace Corvane::Markers {
 
@@ -63,6 +64,7 @@ public:
     void SetSuppressed(bool suppressed);
 
 private:
+    void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -71,7 +73,7 @@ private:
     void UpdateWorld(MarkerData& data, const WorldMarkerRule& rule, Engine::Vector3 position, float distance) const;
     void UpdateEdge(MarkerData& data, Engine::Vector3 position, float distance) const;
     /// Moves the pointers of targets that lie in nearly one direction outwards, one beyond the other, the nearest
-    /// target's innermost; notes what they cover on the canvas.
+    /// target's innermost, and off the structures' signs on the water; notes what they cover on the canvas.
     void LayOutPointers();
     /// Spreads the markers at the edge so that none hides another, a control or a pointer; the nearest targets keep
     /// their place.
@@ -82,6 +84,7 @@ private:
 
     UISystem::Screens::ScreenManager* _screenManager = nullptr;
     Engine::OrderedMap<Engine::Ref<Interfaces::IMarkerTarget>, MarkerData> _markers;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> _signs; ///< The pictures on the water of the scene's zones.
     const Units::Data::UnitModel* _unitModel = nullptr;
     Engine::Ref<Engine::Transform> _playerTransform;
     Engine::Ref<Holding::Hold> _playerHold;

@@ -146,6 +146,7 @@ TEST_F(Gates, RefuseUntilTheirRequirementsAreMetAndThenLeadFromSeaToSea) {
     EXPECT_TRUE(Drive::Widgets::IsVisible("ComingSoon"));
     EXPECT_FALSE(Drive::Widgets::IsVisible("TaskList"));
     EXPECT_FALSE(CanGo());
+    EXPECT_FALSE(Drive::Widgets::IsVisible("MapTransitionDialog/Go")) << "no dead button where there is nowhere to go";
 }
 
 /// How a crossing under way is cut short.

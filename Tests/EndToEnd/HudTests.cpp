@@ -11,11 +11,13 @@
 #include "Scripts/Markers/WorldMarker.h"
 #include "Scripts/StatusEffects/InvulnerabilityEffect.h"
 #include "Scripts/StatusEffects/PlayerStatusEffectsController.h"
+#include "Scripts/Structures/ZoneSign.h"
 #include "Scripts/UI/Counters/Counter.h"
 #include "Scripts/UI/Counters/CountersHandler.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/UI/StatusEffects/StatusEffectCooldown.h"
 #include "Scripts/UI/WindView.h"
+#include "Tests/EndToEnd/CargoTest.h"
 #include "Tests/EndToEnd/PortTest.h"
 #include "Tests/Support/ShownBounds.h"
 
@@ -99,6 +101,44 @@ TEST_F(HudAtSeaTest, MarkersAtTheEdgeCoverNeitherEachOtherNorTheControls) {
         }
         EXPECT_GE(mostShown, 4u) << "Too few markers to crowd the edge";
     }
+}
+
+using HudPointersTest = CargoTest;
+
+/// The home jetty's pointer would fall on a sign: the ship lies beyond the sign, on the line from the jetty through it,
+/// as far out as a pointer stands from the ship.
+TEST_F(HudPointersTest, PointersAroundTheShipStayOffTheSignsOnTheWater) {
+    const Vector3 home = HomeJetty().GetTransform().Position();
+    Ref<SpriteRenderer> farthest;
+    for (const auto& zone : FindAllInScene<Structures::ZoneSign>()) {
+        if (zone->sign && (!farthest || Vector3::Distance(zone->sign->GetTransform().Position(), home) >
+                                            Vector3::Distance(farthest->GetTransform().Position(), home))) {
+            farthest = zone->sign;
+        }
+    }
+    ASSERT_TRUE(farthest);
+    const Vector3 sign = farthest->GetTransform().Position();
+    Play("stick 0 0\nwait 0.1\nrelease\nwait 0.5");
+    const auto markers = FindAllInScene<Markers::WorldMarker>(Inactive::Include);
+    ASSERT_FALSE(markers.empty());
+    const float reach = markers.front()->iconSprite->GetTransform().LocalPosition().z;
+    MoveTo(sign + (sign - home).Horizontal().Normalized() * reach);
+    Play("wait 0.5");
+
+    size_t shown = 0;
+    for (const Ref<Markers::WorldMarker>& pointer : FindAllInScene<Markers::WorldMarker>()) {
+        if (!pointer->pointer->GetGameObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        ++shown;
+        const Vector3 icon = pointer->iconSprite->GetTransform().Position();
+        for (const auto& zone : FindAllInScene<Structures::ZoneSign>()) {
+            const Vector3 other = zone->sign->GetTransform().Position();
+            EXPECT_GE((other - icon).Horizontal().Magnitude(), pointer->footprintRadius + zone->sign->size.x * 0.5f)
+                << "A pointer lies on the sign of " << zone->GetGameObject().Path();
+        }
+    }
+    EXPECT_GE(shown, 1u) << "No pointer showed: the jetty is on screen";
 }
 
 } // namespace Tests

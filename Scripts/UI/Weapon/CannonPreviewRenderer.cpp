@@ -11,8 +11,9 @@ namespace Corvane {
 using namespace Engine;
 
 namespace {
-constexpr float StartYaw = 315.0f;
-}
+/// Three quarters from the side, turning on to show the flank before the muzzle comes round.
+constexpr float StartYaw = 35.0f;
+} // namespace
 
 void CannonPreviewRenderer::StartShowCannon(const Weapon::Data::CannonModel& model) {
     StopShowCannon();

@@ -57,6 +57,8 @@ void WriteTakes(const Recipe& recipe, const std::filesystem::path& folder) {
         Signal signal = recipe.make(random);
         if (recipe.playing == Playing::Once) {
             signal.HighPass(lowestAudible).TrimTail().Fade(0.0005f, 0.03f);
+        } else {
+            signal.RemoveOffset();
         }
         WriteWave(folder / fmt::format("{}_{}.wav", recipe.name, take), signal.SetLoudness(recipe.loudness));
     }

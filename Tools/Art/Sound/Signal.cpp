@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Math.h"
 
+#include <numeric>
+
 namespace Corvane::Art {
 
 using namespace Engine;
@@ -143,6 +145,18 @@ Signal& Signal::TrimTail() {
     const float floor = Peak() * Inaudible;
     while (!samples.empty() && std::abs(samples.back()) < floor) {
         samples.pop_back();
+    }
+    return *this;
+}
+
+Signal& Signal::RemoveOffset() {
+    if (samples.empty()) {
+        return *this;
+    }
+    const auto mean =
+        static_cast<float>(std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size()));
+    for (float& sample : samples) {
+        sample -= mean;
     }
     return *this;
 }

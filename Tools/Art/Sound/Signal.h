@@ -63,6 +63,9 @@ public:
     /// Makes a loop of this length: whatever sounds beyond it is laid over the beginning.
     Signal& WrapAt(float seconds);
 
+    /// Takes away any constant offset: a high pass would do so too, but would break a loop's seam.
+    Signal& RemoveOffset();
+
     /// Cuts off the end where it has become inaudible.
     Signal& TrimTail();
 

@@ -2,6 +2,7 @@
 #include "Tools/Drive/Command.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/StateReport.h"
+#include "Tools/Drive/Tour/Tour.h"
 
 namespace Drive {
 
@@ -44,11 +45,18 @@ void Shoot(Driver& driver, Arguments& arguments, std::string&) {
     driver.Capture().SavePng(path);
 }
 
+void Tour(Driver& driver, Arguments& arguments, std::string& answer) {
+    const std::string folder = arguments.Word();
+    answer = fmt::format("{} pictures in {}", TakeTour(driver, folder), folder);
+}
+
 } // namespace
 
 std::vector<Command> ReportCommands() {
     return {
         {"shot", "FILE.png", "Draw the current frame", Shoot},
+        {"tour", "FOLDER",
+         "Picture every lesson, screen, structure, zone and dialog of the three seas, and the gallery", Tour},
         {"widgets", "", "The visible controls and texts as JSON; rect is x, y, width, height", ListWidgets},
         {"state", "", "The scene, the time, the errors logged and the game's state as JSON", ReportState},
     };

@@ -83,6 +83,9 @@ void MapTransitionDialog::Refresh() {
     }
     Show(taskListRoot, true);
     Show(comingSoonView, false);
+    if (goButton) {
+        goButton->GetGameObject().SetActive(true);
+    }
     ShowRequirements();
     ShowAnnouncements();
 }
@@ -92,6 +95,9 @@ void MapTransitionDialog::ShowComingSoon() const {
     SetGateOpen(false);
     Show(taskListRoot, false);
     Show(comingSoonView, true);
+    if (goButton) {
+        goButton->GetGameObject().SetActive(false); // There is nowhere to go yet: a dead button would only puzzle.
+    }
 }
 
 void MapTransitionDialog::ShowRequirements() const {
