@@ -36,6 +36,7 @@ struct State {
     std::map<std::string, std::string, std::less<>> protectedKeys; ///< Why what these hold is unknown, and must stay.
     std::set<std::string, std::less<>> reportedKeys;               ///< Of those, the ones whose loss has been told.
     bool isSavingSuspended = false;
+    bool isStoreFailing = false;             ///< Since the last write, which failed.
     std::optional<bool> isAwaitingCloudCopy; ///< Decided at the first registration, before anything is saved.
 };
 
@@ -94,6 +95,12 @@ std::optional<int64_t> ParseRevision(std::string_view text) {
     return revision >= 0 ? revision : std::nullopt;
 }
 
+void NoteStoreFailing(bool isFailing) {
+    if (std::exchange(GetState().isStoreFailing, isFailing) != isFailing) {
+        SaveEvents::OnStoreFailing().Raise(isFailing);
+    }
+}
+
 /// Writes, all or none, the entries that belong to a key.
 bool TryWrite(std::string_view key, std::initializer_list<IPreferenceStore::Entry> entries) {
     if (GetState().isSavingSuspended) {
@@ -109,11 +116,13 @@ bool TryWrite(std::string_view key, std::initializer_list<IPreferenceStore::Entr
     IPreferenceStore& store = Store();
     try {
         store.Write(entries);
-        return true;
     } catch (const std::exception& error) {
         LogError(fmt::format("Could not save '{}', its last save is kept: {}", key, error.what()));
+        NoteStoreFailing(true);
         return false;
     }
+    NoteStoreFailing(false);
+    return true;
 }
 
 void CacheRevision(std::string_view key, int64_t revision) {
