@@ -173,6 +173,11 @@ Task<> CloudSaveService::DebounceUploadAsync() {
 }
 
 Task<Json> CloudSaveService::LoadAllAsync() {
+    // A first start without a network has nobody to load for: the game is new, which is no failure.
+    if (!IsSignedIn()) {
+        Log::Warning(LoggerExtensions::LogFormat("LoadAll skipped: nobody is signed in", *this));
+        co_return Json();
+    }
     try {
         const Platform::DocumentPath document = AccountDocument();
         co_return co_await _cloudService->Database()->ReadAsync(document);
