@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Platform::Database(folders.cloud / Platform::CloudStore::FileName)
             .Run("UPDATE documents SET fields = ? WHERE collection = 'users' AND id = ?", {document, PlayedUserId()});
         {
-            FastProject project(folders);
+            FastProject project(folders, &FastProject::InstallSaves);
             using Services::Cloud::CloudSaveService;
             project.Await(project.Get<Services::Cloud::CloudService>().InitializeAsync());
             const auto records = project.Await(project.Get<CloudSaveService>().LoadAllFieldsAsync());

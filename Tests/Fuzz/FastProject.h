@@ -1,20 +1,30 @@
 #pragma once
 
-#include "Content/Game/Game.h"
 #include "Engine/Scene/Clock.h"
+#include "Engine/Scene/Runtime.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Task.h"
+#include "Platform/LocalServices.h"
 #include "Tests/Fuzz/FuzzGame.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace Tests::Fuzz {
 
-/// The game's services and records on a device's folders, with no scene: quick enough to build afresh for every
-/// input, where a whole game takes seconds.
+/// The local services on a device's folders, and the part of the game's project that an input reaches, with no scene:
+/// quick enough to build afresh for every input, where a whole game takes seconds.
 class FastProject {
 public:
-    explicit FastProject(const Folders& folders);
+    using Installer = std::function<void(Engine::Container&)>;
+
+    /// The records, the wallets and the cloud's services.
+    static void InstallSaves(Engine::Container& project);
+
+    /// All of the game's project.
+    static void InstallAll(Engine::Container& project);
+
+    FastProject(const Folders& folders, const Installer& install);
 
     template <class T>
     static T& Get() {
@@ -28,14 +38,15 @@ public:
             if (frame == 60 * 60) {
                 throw std::runtime_error("a task did not end in a minute");
             }
-            _game.GetRuntime().Step();
+            _runtime.Step();
         }
         return task.Result();
     }
 
 private:
     Engine::VirtualClock _clock;
-    Content::Game _game;
+    Platform::LocalServices _services;
+    Engine::Runtime _runtime; ///< Last, so that the destroy hooks can still save.
 };
 
 } // namespace Tests::Fuzz

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const Folders folders = FreshCopy();
         Platform::TextFile::Replace(folders.cloud / Platform::CloudStore::RemoteConfigFileName, config);
         {
-            FastProject project(folders);
+            FastProject project(folders, &FastProject::InstallAll);
             try {
                 project.Await(project.Get<CloudService>().InitializeAsync());
                 project.Await(project.Get<RemoteConfigService>().InitializeAsync());
