@@ -8,6 +8,7 @@
 #include "Content/Enemies/NavigationCatalogue.h"
 #include "Content/Game/Curtain.h"
 #include "Content/Game/GameCatalogue.h"
+#include "Content/Game/SaveFailureNotice.h"
 #include "Content/Localization/LanguageCatalogue.h"
 #include "Content/Quests/QuestCatalogue.h"
 #include "Content/Structures/ForgeCatalogue.h"
@@ -27,6 +28,7 @@
 #include "Scripts/Installers/Project/QuestlinesInstaller.h"
 #include "Scripts/Installers/Project/SavesInstaller.h"
 #include "Scripts/Services/Scene/LoadingCurtain.h"
+#include "Scripts/UI/SaveFailureNotice.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitsRegistry.h"
@@ -58,6 +60,8 @@ void InstallFrame(Container& project) {
     installer.coroutineRunner = Lone<Corvane::Game::CoroutineRunner>();
     installer.loadingCurtain = {"LoadingCurtain", BuildLoadingCurtain};
     installer.InstallBindings(project);
+    project.BindTemplate(Template<Corvane::UI::SaveFailureNotice>{"SaveFailureNotice", BuildSaveFailureNotice})
+        .NonLazy();
 }
 
 void InstallUnits(Container& project) {

@@ -4,6 +4,8 @@
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Economy/Core/ExchangeData.h"
 
+#include <algorithm>
+
 namespace Corvane::Economy {
 
 struct PackIconSet {

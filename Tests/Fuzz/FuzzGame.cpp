@@ -1,5 +1,6 @@
 #include "Tests/Fuzz/FuzzGame.h"
 
+#include "Engine/Core/DataError.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneManager.h"
@@ -7,6 +8,7 @@
 #include "Platform/Store/FolderLock.h"
 #include "Platform/Store/LocalPreferenceStore.h"
 #include "Scripts/Saves/Core/SavesKeys.h"
+#include "Tests/Fuzz/Records.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Script.h"
 #include "Tools/Drive/TemporaryFolder.h"
@@ -115,8 +117,10 @@ void CheckRecordsSound(const Folders& folders) {
         if (record == records.end()) {
             throw std::runtime_error("the store has lost '" + key + "'");
         }
-        if (Json::Parse(record->second, key).TryGet<Json::Members>() == nullptr) {
-            throw std::runtime_error("the store holds '" + key + "' as no object: " + record->second);
+        try {
+            CheckRecordText(key, record->second);
+        } catch (const DataError& error) {
+            throw std::runtime_error("the store holds '" + key + "' as what the game cannot read: " + error.what());
         }
     }
 }

@@ -25,7 +25,7 @@ std::string PlayedUserId();
 /// whatever the input held, the game must start and play.
 void StartAndPlay(const Folders& folders);
 
-/// Throws if the device's store holds a record that is not a JSON object, or has lost one that it had before.
+/// Throws if the device's store holds a record that does not read into its kind, or has lost one that it had before.
 void CheckRecordsSound(const Folders& folders);
 
 /// The input as text; libFuzzer's bytes may hold anything, zeros included.

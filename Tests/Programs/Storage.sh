@@ -66,6 +66,7 @@ rm -rf kept
 drive <<<"$start"$'\nwait 5' >/dev/null 2>&1 # Every record in the cloud at its latest revision.
 cp data/saves.db whole.db
 size=$(stat -c %s whole.db)
+highest=$(drive <<<stored 2>/dev/null | awk '$2 + 0 > highest { highest = $2 + 0 } END { print highest }')
 RANDOM=${3:-$$}
 echo "seed $RANDOM"
 for ((cut = 1; cut <= cuts; cut++)); do
@@ -80,3 +81,18 @@ for ((cut = 1; cut <= cuts; cut++)); do
     [[ $(progress) == "$before" ]] || fail "cut at $length: the cloud did not bring back $before, but $(progress)"
 done
 echo "$cuts cuts of a store of $size bytes"
+
+# A cut store met offline begins a new game, which must not outrank the cloud's copy when the cloud comes back, however
+# many more saves it made than the old game.
+head -c $((size / 2)) whole.db >data/saves.db
+rm -f data/saves.db-wal data/saves.damaged-*
+offline=$'service Cloud offline\n'"$start"
+for ((pause = 0; pause <= highest; pause++)); do
+    offline+=$'\nbackground\nwait 0.5\nforeground\nwait 0.5'
+done
+drive <<<"$offline"$'\nstate' >answers 2>errors || true
+grep -q '"scene":"Port"' answers || fail "the new game offline did not start: $(cat errors)"
+[[ $(progress) != "$before" ]] || fail "the cut store was played offline as if whole"
+[[ -z $(grep -v -e UNAVAILABLE -e 'set aside' -e RemoteConfig -e 'logged 1 error' errors) ]] || fail "offline: $(cat errors)"
+drive <<<"$start"$'\nwait 3\nstate' >answers 2>errors || fail "back online: $(cat errors)"
+[[ $(progress) == "$before" ]] || fail "the new game outranked the cloud's: $before became $(progress)"

@@ -16,6 +16,9 @@ public:
     /// The record of this key was overwritten in place, by cloud data or by a revert.
     static Engine::Event<std::string_view>& OnCloudDataApplied() { return Engine::PerRun<State>().cloudDataApplied; }
 
+    /// The store began to refuse what is saved (true), or took a save again (false): once for each spell of failures.
+    static Engine::Event<bool>& OnStoreFailing() { return Engine::PerRun<State>().storeFailing; }
+
     static void RaiseSaved(std::string_view key, std::string_view json) { OnSaved().Raise(key, json); }
     static void RaiseCloudDataApplied(std::string_view key) { OnCloudDataApplied().Raise(key); }
 
@@ -23,6 +26,7 @@ private:
     struct State {
         Engine::Event<std::string_view, std::string_view> saved;
         Engine::Event<std::string_view> cloudDataApplied;
+        Engine::Event<bool> storeFailing;
     };
 };
 

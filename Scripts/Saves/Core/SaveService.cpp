@@ -10,6 +10,7 @@
 #include "Scripts/Saves/Core/ISavable.h"
 #include "Scripts/Saves/Core/RecordFields.h"
 #include "Scripts/Saves/Core/SaveEvents.h"
+#include "Scripts/Saves/Core/SavesKeys.h"
 #include "Scripts/Saves/Core/SerializationExtensions.h"
 
 #include <limits>
@@ -35,7 +36,12 @@ struct State {
     std::map<std::string, std::string, std::less<>> protectedKeys; ///< Why what these hold is unknown, and must stay.
     std::set<std::string, std::less<>> reportedKeys;               ///< Of those, the ones whose loss has been told.
     bool isSavingSuspended = false;
+    bool isStoreFailing = false;             ///< Since the last write, which failed.
+    std::optional<bool> isAwaitingCloudCopy; ///< Decided at the first registration, before anything is saved.
 };
+
+/// A plain entry, kept until the device's saves have met the account's cloud copy.
+constexpr std::string_view AwaitingCloudCopyKey = "AwaitingCloudCopy";
 
 State& GetState() {
     return PerRun<State>();
@@ -89,6 +95,12 @@ std::optional<int64_t> ParseRevision(std::string_view text) {
     return revision >= 0 ? revision : std::nullopt;
 }
 
+void NoteStoreFailing(bool isFailing) {
+    if (std::exchange(GetState().isStoreFailing, isFailing) != isFailing) {
+        SaveEvents::OnStoreFailing().Raise(isFailing);
+    }
+}
+
 /// Writes, all or none, the entries that belong to a key.
 bool TryWrite(std::string_view key, std::initializer_list<IPreferenceStore::Entry> entries) {
     if (GetState().isSavingSuspended) {
@@ -104,11 +116,13 @@ bool TryWrite(std::string_view key, std::initializer_list<IPreferenceStore::Entr
     IPreferenceStore& store = Store();
     try {
         store.Write(entries);
-        return true;
     } catch (const std::exception& error) {
         LogError(fmt::format("Could not save '{}', its last save is kept: {}", key, error.what()));
+        NoteStoreFailing(true);
         return false;
     }
+    NoteStoreFailing(false);
+    return true;
 }
 
 void CacheRevision(std::string_view key, int64_t revision) {
@@ -139,6 +153,28 @@ void SetAside(std::string_view key, std::string text) {
         CacheRevision(key, 0);
     } else {
         Protect(key, "it could not be understood, nor set aside");
+    }
+}
+
+/// A store that holds no record yet, and has never been told to wait, has just begun: on a new install, or in
+/// place of one that was damaged. One that cannot be read is taken to hold saves, which then keep their revisions.
+bool DecideAwaitingCloudCopy() {
+    IPreferenceStore& store = Store();
+    try {
+        if (store.GetOr(AwaitingCloudCopyKey, 0) != 0) {
+            return true;
+        }
+        const bool isEmpty = std::ranges::all_of(
+            SavesKeys::All, [&](std::string_view key) { return store.GetOr<std::string>(key, "").empty(); });
+        if (isEmpty) {
+            store.Set(AwaitingCloudCopyKey, 1);
+        }
+        return isEmpty;
+    } catch (const std::exception& error) {
+        Log::Warning(LoggerExtensions::LogFormat(
+            fmt::format("Could not tell whether the saves are new, so they keep their revisions: {}", error.what()),
+            "SaveService"));
+        return false;
     }
 }
 
@@ -173,6 +209,9 @@ std::vector<ISavable*> SaveService::GetAll() {
 void SaveService::Register(ISavable& record) {
     std::vector<Registration>& saves = GetState().saves;
     const auto existing = std::ranges::find(saves, record.Key(), &Registration::key);
+    if (!GetState().isAwaitingCloudCopy) {
+        GetState().isAwaitingCloudCopy = DecideAwaitingCloudCopy();
+    }
     Registration& place = existing != saves.end() ? *existing : saves.emplace_back();
     place = {std::string(record.Key()), record, RecordFields::Write(record)};
 }
@@ -268,15 +307,30 @@ bool SaveService::TryRestore(ISavable& record) {
     }
 }
 
+bool SaveService::IsAwaitingCloudCopy() {
+    return GetState().isAwaitingCloudCopy.value_or(false);
+}
+
+void SaveService::NoteCloudCopyMet() {
+    if (IsAwaitingCloudCopy() && TryWrite(AwaitingCloudCopyKey, {{AwaitingCloudCopyKey, IPreferenceStore::Absent()}})) {
+        GetState().isAwaitingCloudCopy = false;
+    }
+}
+
 void SaveService::ApplyCloudData(const JsonByKey& jsonData, const RevisionByKey& serverRevisions) {
     if (IsSavingSuspended()) {
         return;
     }
     for (ISavable* record : GetAll()) {
-        const auto json = jsonData.find(record->Key());
-        const auto revision = serverRevisions.find(record->Key());
-        if (json != jsonData.end() && !json->second.empty() && revision != serverRevisions.end() &&
-            GetRevision(record->Key()) < revision->second) {
+        const std::string_view key = record->Key();
+        const auto json = jsonData.find(key);
+        const auto revision = serverRevisions.find(key);
+        if (json == jsonData.end() || json->second.empty() || revision == serverRevisions.end()) {
+            continue;
+        }
+        const bool isNewer = GetRevision(key) < revision->second;
+        const bool isAwaited = IsAwaitingCloudCopy() && revision->second > 0 && LoadString(key) != json->second;
+        if (isNewer || isAwaited) {
             ApplyCloudRecord(*record, json->second, revision->second);
         }
     }

@@ -56,7 +56,16 @@ public:
     /// is moved to the key + "_corrupt", which leaves the record at revision 0 for the cloud to restore.
     static bool TryRestore(ISavable& record);
 
-    /// Overwrites every record of which the cloud holds a higher revision.
+    /// Whether the device's saves began empty, on a new install or after a damaged store was set aside, and have not
+    /// met the account's cloud copy since. Until they have, what the cloud holds of a record takes the place of the
+    /// device's whatever the revisions, so that a fresh start never outranks the progress that the cloud kept.
+    static bool IsAwaitingCloudCopy();
+
+    /// The account's cloud copy has been read and merged.
+    static void NoteCloudCopyMet();
+
+    /// Overwrites every record of which the cloud holds a higher revision, or any that it holds while the device
+    /// awaits its cloud copy.
     static void ApplyCloudData(const JsonByKey& jsonData, const RevisionByKey& serverRevisions);
 
     static void SaveAll();

@@ -57,7 +57,8 @@ Fields MergeByRevision(const Json& document, CloudRecords& newer) {
         }
         const RecordInDocument server = ReadRecord(document, key);
         const int64_t serverRevision = server.revision.value_or(0);
-        if (SaveService::GetRevision(key) < serverRevision) {
+        const bool isAwaited = SaveService::IsAwaitingCloudCopy() && server.json && serverRevision > 0;
+        if (SaveService::GetRevision(key) < serverRevision || isAwaited) {
             if (server.json) {
                 newer.data[key] = *server.json;
                 newer.revisions[key] = serverRevision;
@@ -115,6 +116,9 @@ Task<bool> CloudSaveService::UploadWithRevisionAsync() {
         });
         SaveService::ApplyCloudData(newer->data, newer->revisions);
         isUploaded = !SaveService::IsSavingSuspended();
+        if (isUploaded) {
+            SaveService::NoteCloudCopyMet();
+        }
     } catch (const std::exception& error) {
         LogFailure("UploadWithRevision", error);
     }
@@ -169,6 +173,11 @@ Task<> CloudSaveService::DebounceUploadAsync() {
 }
 
 Task<Json> CloudSaveService::LoadAllAsync() {
+    // A first start without a network has nobody to load for: the game is new, which is no failure.
+    if (!IsSignedIn()) {
+        Log::Warning(LoggerExtensions::LogFormat("LoadAll skipped: nobody is signed in", *this));
+        co_return Json();
+    }
     try {
         const Platform::DocumentPath document = AccountDocument();
         co_return co_await _cloudService->Database()->ReadAsync(document);

@@ -92,7 +92,7 @@ TEST_F(CloudStartupTest, AFirstStartWithoutAnyCloudStillEnds) {
         Launch();
         Set(service, condition);
         EXPECT_EQ(StartUp(), FullProgress);
-        EXPECT_EQ(log.TakeErrors("LoadAll failed: Nobody is signed in"), 1u);
+        EXPECT_EQ(log.TakeWarnings("LoadAll skipped: nobody is signed in"), 1u);
         log.TakeErrors("sign in failed");
     }
 }

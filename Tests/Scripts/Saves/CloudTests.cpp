@@ -61,7 +61,7 @@ TEST_F(CloudTest, TwoDevicesOnOneAccountConvergeRecordByRecord) {
     Get<LocationSave>().SetLocation(2);
     EXPECT_TRUE(Upload());
     EXPECT_TRUE(Get<BossesSave>().HasKilled("kraken"));
-    EXPECT_EQ(Get<LocationSave>().CurrentLocationId(), 2) << "The device wins a tie";
+    EXPECT_EQ(Get<LocationSave>().CurrentLocationId(), 1) << "A new device's first steps do not outrank the account";
     EXPECT_EQ(Field("Settings"), Json());
     Get<LocationSave>().SetLocation(3);
     EXPECT_TRUE(Upload());
@@ -70,6 +70,14 @@ TEST_F(CloudTest, TwoDevicesOnOneAccountConvergeRecordByRecord) {
     const CloudRecords loaded = Await(Sync().LoadAllFieldsAsync());
     SaveService::ApplyCloudData(loaded.data, loaded.revisions);
     EXPECT_EQ(Get<LocationSave>().CurrentLocationId(), 3);
+    Get<LocationSave>().SetLocation(4);
+    EXPECT_TRUE(Upload());
+
+    SignIn("tablet");
+    Get<LocationSave>().SetLocation(5);
+    EXPECT_TRUE(Upload());
+    EXPECT_EQ(Get<LocationSave>().CurrentLocationId(), 5) << "The device wins a tie";
+    EXPECT_EQ(Field("Location"), Json(SaveService::LoadString("Location")));
 
     SignIn("laptop", "Mary");
     EXPECT_TRUE(Upload());
