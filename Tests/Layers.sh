@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fails on an include that reaches up a layer (Engine/Core, the rest of Engine, Platform, Scripts, Content, then App
-# and Tools), and on a header of SDL, GL, Bullet, FreeType, SQLite, JSON or glTF outside the private Detail and
-# Backend folders.
+# Fails on an include that reaches up a layer (Engine/Core, the rest of Engine, Platform, Scripts, Content, App, and
+# then Tools and Tests, which nothing of the game may use), and on a header of SDL, GL, Bullet, FreeType, SQLite, JSON
+# or glTF in a public header: only those of the private Detail and Backend folders may include them.
 # usage: Tests/Layers.sh [REPOSITORY]
 set -euo pipefail
 cd "${1:-$(dirname "$(readlink -f "$0")")/..}"
@@ -13,8 +13,9 @@ rank() {
     Platform/*) echo 2 ;;
     Scripts/*) echo 3 ;;
     Content/*) echo 4 ;;
-    App/* | Tools/*) echo 5 ;;
-    *) echo 6 ;;
+    App/*) echo 5 ;;
+    Tools/*) echo 6 ;;
+    *) echo 7 ;;
     esac
 }
 
