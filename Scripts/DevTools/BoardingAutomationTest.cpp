@@ -178,62 +178,23 @@ Routine BoardingAutomationTest::StartRun() {
 
 Routine BoardingAutomationTest::BoardShip(int shipIndex) {
     LogRun(fmt::format("Target ship index: {}", shipIndex));
-    Ref<EnemyController> target;
-    for (float waited = 0.0f; waited < SpawnTimeout && !target; waited += Time::UnscaledDeltaTime()) {
-        if (const Ref<BoardingTutorialManager> lesson = BoardingTutorialManager::Instance()) {
-            for (const Ref<EnemyController>& enemy : lesson->Spawner()->GetActiveEnemies()) {
-                if (lesson->Spawner()->GetOpenEnemyIndex(*enemy->unitEntity) == shipIndex) {
-                    target = enemy;
-                    break;
-                }
-            }
-        }
-        if (!target) {
-            co_await NextFrame();
-        }
-    }
-    if (!target) {
+    co_await AwaitOpenShip(shipIndex);
+    if (!_target) {
         LogRun(fmt::format("Ship index {} failed to spawn!", shipIndex), true);
         _isFailed = true;
         co_return;
     }
-    LogRun(fmt::format("Ship index {} found: {}. Sailing to it...", shipIndex, target->GetGameObject().Name()));
+    LogRun(fmt::format("Ship index {} found: {}. Sailing to it...", shipIndex, _target->GetGameObject().Name()));
 
-    const Ref<PlayerController> player = FindPlayer();
-    const Ref<Corvane::Crew::BoardingController> boarding = player ? player->boardingController : nullptr;
-    const auto isBoarding = [&boarding] { return boarding && boarding->IsBoarding(); };
-    for (float waited = 0.0f; isBoarding(); waited += Time::UnscaledDeltaTime()) {
-        if (waited >= BoardingTimeout) {
-            LogRun(
-                fmt::format("The boarding before ship index {} did not end within {} s!", shipIndex, BoardingTimeout),
-                true);
-            _isFailed = true;
-            co_return;
-        }
-        co_await NextFrame();
+    co_await AwaitBoardingEnd(shipIndex);
+    if (_isFailed) {
+        co_return;
     }
-
-    float approach = 0.0f;
-    float nextAssistance = AssistanceAfter;
-    while (approach < ApproachTimeout && !isBoarding() && player && target && target->unitEntity) {
-        Vector3 toTarget = target->GetTransform().Position() - player->GetTransform().Position();
-        toTarget.y = 0.0f;
-        _autopilot->inputDirection = toTarget.Magnitude() > AlongsideDistance
-                                         ? toTarget.Normalized()
-                                         : target->GetTransform().Forward() * PaceAlongside(toTarget, *target);
-        approach += Time::UnscaledDeltaTime();
-        if (approach > nextAssistance) {
-            LogRun("Assistance activated: warping target side-by-side to initiate boarding.");
-            Assist(*player->unitEntity, *target->unitEntity);
-            nextAssistance += AssistanceInterval;
-        }
-        co_await NextFrame();
-    }
-
-    if (!isBoarding()) {
+    co_await SailAlongside();
+    if (!IsBoarding()) {
         if (shipIndex == OpenShipCount - 1) {
-            if (player && target) {
-                LogFailureDetails(*player->unitEntity, *target->unitEntity);
+            if (const Ref<PlayerController> player = FindPlayer(); player && _target) {
+                LogFailureDetails(*player->unitEntity, *_target->unitEntity);
             }
             LogRun(
                 fmt::format("Run #{} FAILED on the 3rd ship! Full run log written to {}", _runCount, _logPath.string()),
@@ -243,6 +204,68 @@ Routine BoardingAutomationTest::BoardShip(int shipIndex) {
         co_return;
     }
     co_await TakeLoot(shipIndex);
+}
+
+Routine BoardingAutomationTest::AwaitOpenShip(int shipIndex) {
+    _target = nullptr;
+    for (float waited = 0.0f; waited < SpawnTimeout; waited += Time::UnscaledDeltaTime()) {
+        if (_target = FindOpenShip(shipIndex); _target) {
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+Ref<EnemyController> BoardingAutomationTest::FindOpenShip(int shipIndex) {
+    const Ref<BoardingTutorialManager> lesson = BoardingTutorialManager::Instance();
+    if (!lesson) {
+        return nullptr;
+    }
+    for (const Ref<EnemyController>& enemy : lesson->Spawner()->GetActiveEnemies()) {
+        if (lesson->Spawner()->GetOpenEnemyIndex(*enemy->unitEntity) == shipIndex) {
+            return enemy;
+        }
+    }
+    return nullptr;
+}
+
+bool BoardingAutomationTest::IsBoarding() {
+    const Ref<PlayerController> player = FindPlayer();
+    return player && player->boardingController && player->boardingController->IsBoarding();
+}
+
+Routine BoardingAutomationTest::AwaitBoardingEnd(int shipIndex) {
+    for (float waited = 0.0f; IsBoarding(); waited += Time::UnscaledDeltaTime()) {
+        if (waited >= BoardingTimeout) {
+            LogRun(
+                fmt::format("The boarding before ship index {} did not end within {} s!", shipIndex, BoardingTimeout),
+                true);
+            _isFailed = true;
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine BoardingAutomationTest::SailAlongside() {
+    float approach = 0.0f;
+    float nextAssistance = AssistanceAfter;
+    for (Ref<PlayerController> player = FindPlayer();
+         approach < ApproachTimeout && !IsBoarding() && player && _target && _target->unitEntity;
+         player = FindPlayer()) {
+        Vector3 toTarget = _target->GetTransform().Position() - player->GetTransform().Position();
+        toTarget.y = 0.0f;
+        _autopilot->inputDirection = toTarget.Magnitude() > AlongsideDistance
+                                         ? toTarget.Normalized()
+                                         : _target->GetTransform().Forward() * PaceAlongside(toTarget, *_target);
+        approach += Time::UnscaledDeltaTime();
+        if (approach > nextAssistance) {
+            LogRun("Assistance activated: warping target side-by-side to initiate boarding.");
+            Assist(*player->unitEntity, *_target->unitEntity);
+            nextAssistance += AssistanceInterval;
+        }
+        co_await NextFrame();
+    }
 }
 
 Routine BoardingAutomationTest::TakeLoot(int shipIndex) {

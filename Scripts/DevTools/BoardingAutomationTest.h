@@ -14,7 +14,10 @@ class TutorialSave;
 
 namespace Corvane::Units {
 class ShipUnitEntity;
+namespace Enemies {
+class EnemyController;
 }
+} // namespace Corvane::Units
 
 namespace Platform {
 class IDeviceInfo;
@@ -64,6 +67,13 @@ private:
     /// Each leaves `_isFailed` set when the run cannot go on.
     Engine::Routine StartRun();
     Engine::Routine BoardShip(int shipIndex);
+    /// Sets `_target` to the lesson's open ship of that index, once it has come, or leaves it empty.
+    Engine::Routine AwaitOpenShip(int shipIndex);
+    Engine::Routine AwaitBoardingEnd(int shipIndex);
+    /// Steers for `_target` and then abreast of it, until a boarding begins or the approach times out.
+    Engine::Routine SailAlongside();
+    static Engine::Ref<Corvane::Units::Enemies::EnemyController> FindOpenShip(int shipIndex);
+    static bool IsBoarding();
     Engine::Routine TakeLoot(int shipIndex);
     void Assist(Corvane::Units::ShipUnitEntity& ship, Corvane::Units::ShipUnitEntity& target);
     void LogFailureDetails(const Corvane::Units::ShipUnitEntity& ship, const Corvane::Units::ShipUnitEntity& target);
@@ -80,4 +90,5 @@ private:
     std::filesystem::path _logPath;
     std::vector<std::string> _logLines;
     std::shared_ptr<SimpleAutopilot> _autopilot;
+    Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
 };

@@ -1,9 +1,7 @@
 #include "Tests/EndToEnd/GunneryTest.h"
 
-#include "Content/Hud/HudCatalogue.h"
 #include "Content/Maps/SeaScene.h"
 #include "Content/Ships/ShipCatalogue.h"
-#include "Content/Units/ShipUnit.h"
 #include "Content/Weapons/WeaponCatalogue.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -17,10 +15,10 @@
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Ship/ShipController.h"
-#include "Scripts/StatusEffects/StatusEffectsController.h"
 #include "Scripts/Units/Data/UnitsRegistry.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Projectiles/CannonBall.h"
+#include "Tests/Scripts/Units/Hulk.h"
 
 namespace Tests {
 
@@ -45,14 +43,6 @@ private:
         }
     }
 };
-
-Units::ShipUnitEntity& BuildHulk(GameObject& object) {
-    Content::AddShipRoot(object);
-    auto& unit = object.AddComponent<Units::ShipUnitEntity>();
-    Content::EquipShipUnit(unit, object.AddComponent<StatusEffects::StatusEffectsController>(),
-                           PerRun<Content::HudCatalogue>().enemyHealthBar);
-    return unit;
-}
 
 } // namespace
 

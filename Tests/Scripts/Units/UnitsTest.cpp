@@ -1,16 +1,16 @@
 #include "Tests/Scripts/Units/UnitsTest.h"
 
-#include "Content/Hud/HudCatalogue.h"
 #include "Content/Ships/ShipCatalogue.h"
-#include "Content/Units/ShipUnit.h"
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Components/Hurtbox.h"
 #include "Scripts/Crew/Rules/BoardingRules.h"
 #include "Scripts/Factions/Data/FactionsModel.h"
+#include "Scripts/Ship/Components/ShipPhysicsComponent.h"
 #include "Scripts/Ship/Components/ShipSelector.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Ship/ShipController.h"
+#include "Tests/Scripts/Units/Hulk.h"
 
 namespace Tests {
 
@@ -21,14 +21,6 @@ namespace {
 
 constexpr float BerthWidth = 12.0f;
 constexpr float Offing = 45.0f; ///< Beyond the reach of the harbour, which heals ships and buys their cargo.
-
-Units::ShipUnitEntity& BuildHulk(GameObject& object) {
-    Content::AddShipRoot(object);
-    auto& unit = object.AddComponent<Units::ShipUnitEntity>();
-    Content::EquipShipUnit(unit, object.AddComponent<StatusEffects::StatusEffectsController>(),
-                           PerRun<Content::HudCatalogue>().enemyHealthBar);
-    return unit;
-}
 
 } // namespace
 
