@@ -3,7 +3,10 @@
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/Saves/BossesSave.h"
+#include "Scripts/Saves/LocationConfig.h"
+#include "Scripts/Saves/LocationSave.h"
 #include "Scripts/Services/Location/ILocationService.h"
+#include "Scripts/Services/Location/LocationsRegistry.h"
 #include "Scripts/Units/Enemies/EnemyDropMapBuilder.h"
 #include "Scripts/Units/Enemies/FSM/States/ChaseState.h"
 #include "Scripts/Zones/BossKillSpawnerSwitch.h"
@@ -179,6 +182,20 @@ TEST_F(Zone, EverySeaFillsAndKeepsItsWaypointsWithinReach) {
             EXPECT_TRUE(zone->AliveShip() && guids.insert(zone->guid).second) << sea << " " << zone->guid;
         }
     }
+}
+
+TEST_F(Zone, TheGridFitsASeaThatTheCloudChoseWithoutALocationChange) {
+    // The cloud's records replace the stored sea without a word; the grid lives as long as the game.
+    auto& registry = Resolve<Corvane::Services::Location::LocationsRegistry>();
+    auto& wider = const_cast<Corvane::Saves::LocationConfig&>(*registry.GetBySceneName("Map_3"));
+    const float radius = std::exchange(wider.maxWorldRadius, 750.0f);
+    Resolve<Corvane::Saves::LocationSave>().SetLocation(wider.id);
+    Game().Load("Map_3");
+    Game().Step();
+    const NavigationGrid& grid = Resolve<NavigationGrid>();
+    EXPECT_EQ(grid.GridWidth(), 100);
+    EXPECT_FALSE(grid.IsWalkable(grid.WorldToGrid({0.0f, 0.0f, 90.0f}))) << "The home island, marked afresh";
+    wider.maxWorldRadius = radius;
 }
 
 /// Ten minutes on each sea, looked at every second: a ship under sail either gets somewhere or has a reason not to.
