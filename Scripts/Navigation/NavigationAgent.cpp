@@ -83,6 +83,10 @@ Vector3 NavigationAgent::CurrentTarget() const {
     return _pathIndex < _worldPath.size() ? _worldPath[_pathIndex] : _transform->Position();
 }
 
+Vector3 NavigationAgent::NearestOpenWater() const {
+    return NearestFreeCenter(_transform->Position());
+}
+
 bool NavigationAgent::IsDirectionBlocked(Vector3 from, Vector3 direction, float checkDistance) const {
     return IsBlocked(from + direction.Normalized() * checkDistance);
 }

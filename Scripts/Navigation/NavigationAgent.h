@@ -53,6 +53,8 @@ public:
     bool IsPathFinished() const { return HasPath() && _pathIndex >= _worldPath.size(); }
     /// The point being sailed to, or else where the ship is.
     Engine::Vector3 CurrentTarget() const;
+    /// The middle of the nearest cell that nothing else holds: where a ship that has run onto land finds water.
+    Engine::Vector3 NearestOpenWater() const;
     bool IsDirectionBlocked(Engine::Vector3 from, Engine::Vector3 direction, float checkDistance) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Ship/Components/ShipMovementComponent.h"
 #include "Scripts/Units/Enemies/Components/EnemyFireComponent.h"
+#include "Scripts/Units/Enemies/FSM/States/ChaseState.h"
 #include "Scripts/Units/Enemies/FSM/States/EnemyBoardingState.h"
 #include "Scripts/Units/Enemies/FSM/States/RamState.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
@@ -13,6 +14,7 @@ namespace Tests {
 
 using namespace Engine;
 using namespace Corvane::Units::Enemies::FSM::FSMStates;
+using Corvane::Units::Enemies::FSM::States::ChaseState;
 using Corvane::Units::Enemies::FSM::States::EnemyBoardingState;
 using Corvane::Units::Enemies::FSM::States::RamState;
 
@@ -196,6 +198,65 @@ TEST_F(EnemyBehaviour, AWandererWithOnePointLiesToThereInsteadOfCirclingIt) {
         ASSERT_LT(Vector3::Distance(PositionOf(enemy), station), 75.0f) << second;
     }
     EXPECT_EQ(StateOf(enemy), WANDER);
+}
+
+TEST_F(EnemyBehaviour, AShipLyingToThatDriftsOntoAShoreSailsBackToItsPoint) {
+    // The wind sets towards the home island's shore, some way beyond the one point of this ship's route.
+    MovePlayer(FarAway);
+    Enemy& enemy =
+        Spawn("scavenger_boat", {0.0f, 0.0f, -20.0f}, AddHome({0.0f, 0.0f, -20.0f}, R"("waypoints": [[0, -15]])"));
+    int stillSeconds = 0;
+    int longestStill = 0;
+    for (int second = 0; second < 150; ++second) {
+        Game().Wait(1.0);
+        stillSeconds = enemy.GetRigidbody()->LinearVelocity().Magnitude() < 0.2f ? stillSeconds + 1 : 0;
+        longestStill = std::max(longestStill, stillSeconds);
+    }
+    EXPECT_LE(longestStill, 6) << PositionOf(enemy).x << ", " << PositionOf(enemy).z;
+    EXPECT_EQ(StateOf(enemy), WANDER);
+}
+
+TEST_F(EnemyBehaviour, AChaserWithNobodyToSeeTheFightLiesToBesideItsFoe) {
+    // Ships fight only where the player can see it. Come up with its foe, the raider would otherwise sail on past it
+    // on its last course, out of its zone or onto a shore.
+    MovePlayer(FarAway);
+    auto& home = AddHome(OpenWater);
+    Enemy& foe = Spawn("scavenger_boat", OpenWater + Vector3{60.0f, 0.0f, 0.0f}, home, false, Faction::British);
+    foe.SetKinematic(true); // Not to be pushed about.
+    Enemy& raider = Spawn("raider_tartane", OpenWater, home);
+    ASSERT_TRUE(AwaitState(raider, CHASE, 2.0));
+    const auto chase = [&] { return raider.GetStateMachine()->ActiveState().As<ChaseState>(); };
+    ASSERT_TRUE(Game().RunUntil([&] { return chase() && chase()->IsLyingTo(); }, 30.0));
+    const auto speed = [&] { return raider.GetRigidbody()->LinearVelocity().Magnitude(); };
+    EXPECT_TRUE(Game().RunUntil([&] { return speed() < 1.5f; }, 10.0));
+    // It drifts before the wind, and closes again before it has gone far.
+    for (int second = 0; second < 90; ++second) {
+        Game().Wait(1.0);
+        ASSERT_LT(Vector3::Distance(PositionOf(raider), PositionOf(foe)), 60.0f) << second;
+        ASSERT_EQ(StateOf(raider), CHASE) << second;
+    }
+}
+
+TEST_F(EnemyBehaviour, AFrigateFarDownwindOfItsPatrolSailsBackToIt) {
+    // Each path planned afresh first takes a long ship round its own hull. Had it given up each waypoint after a few
+    // seconds even while closing on it, it would have made no way towards the wind.
+    MovePlayer(FarAway);
+    std::string ring;
+    for (int point = 0; point < 12; ++point) {
+        const Vector3 at = OpenWater + Quaternion::AngleAxis(30.0f * point, Vector3::Up) * Vector3{0.0f, 0.0f, 45.0f};
+        ring += fmt::format("{}[{}, {}]", point == 0 ? "" : ", ", at.x, at.z);
+    }
+    auto& home = AddHome(OpenWater, fmt::format(R"("returnRadius": 130, "waypoints": [{}])", ring));
+    for (const float windYaw : {-67.5f, -60.0f, 112.5f, 22.5f}) {
+        SCOPED_TRACE(windYaw);
+        const Vector3 downwind = Quaternion::AngleAxis(windYaw, Vector3::Up) * Vector3::Forward;
+        Resolve<Corvane::Game::Wind>().SetDirection(downwind);
+        Enemy& frigate = Spawn("corsair_frigate", OpenWater + downwind * 200.0f, home);
+        EXPECT_TRUE(AwaitArrival(frigate, OpenWater, 80.0f, 120.0))
+            << PositionOf(frigate).x << ", " << PositionOf(frigate).z;
+        Sink(frigate);
+        Game().Wait(1.0);
+    }
 }
 
 TEST_F(EnemyBehaviour, AShipThatRunsOntoAShoreComesOffItAndSailsHome) {

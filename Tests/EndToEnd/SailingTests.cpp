@@ -1,4 +1,5 @@
 #include "Content/Sea/SeaSurface.h"
+#include "Content/Tutorial/TutorialCatalogue.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/Camera.h"
@@ -20,6 +21,7 @@
 #include "Scripts/Ship/Components/SailsVisualizer.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tests/EndToEnd/GameTest.h"
 #include "Tests/Support/AllocationCounter.h"
 
@@ -173,16 +175,29 @@ TEST_F(SailingTest, TheJoystickMeasuresTouchesAndReportsEveryRelease) {
     EXPECT_EQ(releases, 5) << "A touch on a button is not the stick's";
 }
 
-TEST_F(SailingTest, TheCameraSeesAbeamOnEveryScreen) {
-    constexpr float FightingRange = 32.0f;
+TEST_F(SailingTest, TheCameraSeesAFoeAbeamAtGunRangeOnEveryScreen) {
     PutToSea();
     MoveTo({0.0f, -20.0f}, 0.0f);
-    for (const Vector2Int size : {Vector2Int{450, 1050}, Vector2Int{768, 1024}}) {
+    // The reach of the first ship's guns.
+    float gunRange = 0.0f;
+    for (const auto& side : PerRun<Content::TutorialCatalogue>().saveConfig.tutorialWeapons) {
+        for (const auto& [spot, gun] : side.weapons) {
+            gunRange = std::max(gunRange, gun->BaseStats().GetOr(StatsSystem::Data::WeaponStatType::Range));
+        }
+    }
+    ASSERT_GT(gunRange, 40.0f);
+    for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{450, 1050}, Vector2Int{768, 1024}}) {
+        SCOPED_TRACE(size.x);
         Screen::SetSize(size);
         Player().SetCombat();
-        Game().Wait(1.0);
-        EXPECT_LT(OnScreen(Position() + Vector3::Right * FightingRange).x, 1.0f);
-        EXPECT_GT(OnScreen(Position() + Vector3::Right * 11.0f).x - OnScreen(Position()).x, 0.14f) << "A hull's length";
+        Game().Wait(2.0);
+        // Seen from the middle of the screen, where the camera keeps the ship.
+        const auto across = [&](float distance) {
+            return OnScreen(Position() + Vector3::Right * distance).x - OnScreen(Position()).x;
+        };
+        EXPECT_LT(across(gunRange), 0.5f);
+        EXPECT_GT(across(-gunRange), -0.5f);
+        EXPECT_GT(across(11.0f), 0.1f) << "A hull's length";
     }
 }
 

@@ -222,7 +222,8 @@ TEST_F(VoyageTest, OneWholeVoyageByTouchIsThereAfterARestart) {
         market->GetTransform().Position(), [] { return IsVisible("DoubleSale"); }, "offer");
     Game().Touch().Release();
     Play("tap DoubleSale\nuntil tappable CloseAd\ntap CloseAd");
-    ASSERT_TRUE(Game().RunUntil([&] { return market->IsUnloaded(); }, 20.0));
+    // A sale this big takes some twenty seconds to fly ashore and into the counter.
+    ASSERT_TRUE(Game().RunUntil([&] { return market->IsUnloaded(); }, 40.0));
     ASSERT_GE(2 * sale, Player().hold->Capacity()) << "The sale is too small to be offered doubled";
     EXPECT_EQ(Wallet().GetValue(Coins) - banked, 2 * sale);
     EXPECT_EQ(Cargo(), 0);

@@ -3,8 +3,12 @@
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/Saves/BossesSave.h"
+#include "Scripts/Saves/LocationConfig.h"
+#include "Scripts/Saves/LocationSave.h"
 #include "Scripts/Services/Location/ILocationService.h"
+#include "Scripts/Services/Location/LocationsRegistry.h"
 #include "Scripts/Units/Enemies/EnemyDropMapBuilder.h"
+#include "Scripts/Units/Enemies/FSM/States/ChaseState.h"
 #include "Scripts/Zones/BossKillSpawnerSwitch.h"
 #include "Scripts/Zones/SavableZoneSpawner.h"
 #include "Scripts/Zones/ZoneSpawner.h"
@@ -180,6 +184,20 @@ TEST_F(Zone, EverySeaFillsAndKeepsItsWaypointsWithinReach) {
     }
 }
 
+TEST_F(Zone, TheGridFitsASeaThatTheCloudChoseWithoutALocationChange) {
+    // The cloud's records replace the stored sea without a word; the grid lives as long as the game.
+    auto& registry = Resolve<Corvane::Services::Location::LocationsRegistry>();
+    auto& wider = const_cast<Corvane::Saves::LocationConfig&>(*registry.GetBySceneName("Map_3"));
+    const float radius = std::exchange(wider.maxWorldRadius, 750.0f);
+    Resolve<Corvane::Saves::LocationSave>().SetLocation(wider.id);
+    Game().Load("Map_3");
+    Game().Step();
+    const NavigationGrid& grid = Resolve<NavigationGrid>();
+    EXPECT_EQ(grid.GridWidth(), 100);
+    EXPECT_FALSE(grid.IsWalkable(grid.WorldToGrid({0.0f, 0.0f, 90.0f}))) << "The home island, marked afresh";
+    wider.maxWorldRadius = radius;
+}
+
 /// Ten minutes on each sea, looked at every second: a ship under sail either gets somewhere or has a reason not to.
 /// On several runs of chance.
 class EverySea : public Zone, public testing::WithParamInterface<std::tuple<std::string, uint64_t>> {
@@ -192,6 +210,7 @@ protected:
 
 TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
     using namespace Corvane::Units::Enemies::FSM::FSMStates;
+    using Corvane::Units::Enemies::FSM::States::ChaseState;
     constexpr size_t Window = 40;         // Seconds looked back over.
     constexpr float StillDistance = 6.0f; // Never farther than this from where it was on average: aground.
     constexpr float CircleRadius = 15.0f; // As close, while turning through two whole rounds: circling.
@@ -209,7 +228,10 @@ TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
         for (const Ref<Enemy>& ship : Afloat()) {
             const std::string_view state = StateOf(*ship);
             Track& track = tracks[ship->GetGameObject().InstanceId()];
-            const bool isSailing = state == WANDER || state == CARAVAN || state == CHASE || state == ESCAPE;
+            // A chaser that has come up with a foe that it may not fight yet lies to beside it.
+            const auto chase = ship->GetStateMachine()->ActiveState().As<ChaseState>();
+            const bool isSailing =
+                state == WANDER || state == CARAVAN || (chase && !chase->IsLyingTo()) || state == ESCAPE;
             track.sailingSeconds = isSailing ? track.sailingSeconds + 1 : 0;
             track.positions.push_back(PositionOf(*ship));
             if (track.sailingSeconds < Window) {
@@ -242,11 +264,10 @@ TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
     }
 }
 
-// Each sea on its runs of chance. The third sea's run 3 is left out: a frigate that chases with nobody near to see the
-// fight, so that it never comes to shooting, lies against the volcanic fort's shore.
+// Each sea on its runs of chance.
 const std::vector<std::tuple<std::string, uint64_t>> SeaRuns{
-    {"Map_1", 1}, {"Map_1", 3}, {"Map_1", 4}, {"Map_1", 5}, {"Map_2", 1}, {"Map_2", 3},
-    {"Map_2", 4}, {"Map_2", 5}, {"Map_2", 7}, {"Map_3", 1}, {"Map_3", 4}, {"Map_3", 5},
+    {"Map_1", 1}, {"Map_1", 3}, {"Map_1", 4}, {"Map_1", 5}, {"Map_2", 1}, {"Map_2", 3}, {"Map_2", 4},
+    {"Map_2", 5}, {"Map_2", 7}, {"Map_3", 1}, {"Map_3", 3}, {"Map_3", 4}, {"Map_3", 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Zone, EverySea, testing::ValuesIn(SeaRuns), [](const auto& info) {

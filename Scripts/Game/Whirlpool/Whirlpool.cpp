@@ -23,7 +23,7 @@ constexpr float CenterRadius = 0.1f;
 constexpr float FirstGrip = 0.3f; ///< The share of its forces that a ship feels when it is caught.
 constexpr float InwardDampingShare = 0.1f;
 constexpr float AlignmentSeconds = 0.8f;
-constexpr float TorquePerMass = 5.0f; ///< For each degree per second that a ship turns too slowly.
+constexpr float SpinResponse = 25.0f; ///< Of the shortfall in a ship's rate of turn, made good per second.
 
 /// 0..1; a span of nothing is over at once.
 float Progress(float elapsed, float span) {
@@ -72,8 +72,10 @@ void Release(Ref<UnitEntity> unit, Ref<SpringJoint> joint) {
 }
 
 void SpinTowards(Rigidbody& body, float degreesPerSecond) {
-    const float shortfall = degreesPerSecond - body.AngularVelocity().y * Math::Rad2Deg;
-    body.AddTorque(Vector3::Up * (shortfall * body.mass * TorquePerMass));
+    // As an acceleration, so that a light hull answers like a heavy one: a torque that a heavy hull needs would spin
+    // a light one past the rate, ever further each step.
+    const float shortfall = degreesPerSecond * Math::Deg2Rad - body.AngularVelocity().y;
+    body.AddTorque(Vector3::Up * (shortfall * SpinResponse), ForceMode::Acceleration);
 }
 
 } // namespace

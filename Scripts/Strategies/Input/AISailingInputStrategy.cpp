@@ -31,9 +31,9 @@ void AISailingInputStrategy::OnDirectionUpdated(Vector3 forward, float) {
     _inputDirection = Vector3::Dot(forward, _course) < 0.0f ? _course * ComingAboutThrottle : _course;
 }
 
-void AISailingInputStrategy::ComeAway(float seconds) {
+void AISailingInputStrategy::ComeAway(float seconds, Vector3 course) {
     _comeAwaySeconds = seconds;
-    _awayCourse = Vector3::Zero;
+    _awayCourse = course.Horizontal().Normalized();
 }
 
 Vector3 AISailingInputStrategy::SailableCourse(Vector3 course) const {

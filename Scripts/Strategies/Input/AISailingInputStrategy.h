@@ -25,12 +25,11 @@ public:
 
     /// With zero it steers on as before.
     void SetDesiredDirection(Engine::Vector3 desired) override { _desiredDirection = desired.Normalized(); }
-    /// For so many seconds, sails away from where the bow pointed when this was called, whatever it is told.
-    void ComeAway(float seconds);
-    /// Under full sail on the course it was told, neither coming round to it nor coming away.
-    bool IsUnderFullSail() const {
-        return _hasInput && _comeAwaySeconds <= 0.0f && _inputDirection.SqrMagnitude() > 0.5f;
-    }
+    /// For so many seconds, whatever it is told, sails on the given course, or with none away from where the bow
+    /// pointed when this was called.
+    void ComeAway(float seconds, Engine::Vector3 course = Engine::Vector3::Zero);
+    /// On the course it was told, or coming round to it, and not coming away.
+    bool IsUnderSail() const { return _hasInput && _comeAwaySeconds <= 0.0f; }
     bool IgnoreWindLimit() const override { return _ignoreWindLimit; }
     void SetIgnoreWindLimit(bool ignores) override { _ignoreWindLimit = ignores; }
 

@@ -134,23 +134,30 @@ void EnemyController::FixedUpdate() {
 }
 
 void EnemyController::CheckAground() {
-    // A ship that makes no way under full sail has run onto something that its rudder cannot turn it off.
+    // A ship under sail that neither makes way nor comes round has run onto something that its rudder cannot turn it
+    // off.
     constexpr float AgroundDistance = 3.0f;
+    constexpr float AgroundTurn = 5.0f; // Degrees.
     constexpr float AgroundSeconds = 3.0f;
     constexpr float ComeAwaySeconds = 4.0f;
     const auto sailing = std::dynamic_pointer_cast<Strategies::Input::AISailingInputStrategy>(_input);
-    const bool isUnderSail = sailing && sailing->IsUnderFullSail() && movementComponent->IsEnabled() &&
+    const bool isUnderSail = sailing && sailing->IsUnderSail() && movementComponent->IsEnabled() &&
                              movementComponent->speedMultiplier > 0.0f && !GetRigidbody()->IsKinematic();
     const Vector3 position = GetTransform().Position();
-    if (!isUnderSail || Vector3::Distance(position, _agroundSince) > AgroundDistance) {
+    const float heading = GetTransform().Forward().Yaw();
+    if (!isUnderSail || Vector3::Distance(position, _agroundSince) > AgroundDistance ||
+        std::abs(Math::DeltaAngle(_agroundHeading, heading)) > AgroundTurn) {
         _agroundSince = position;
+        _agroundHeading = heading;
         _agroundSeconds = 0.0f;
         return;
     }
     _agroundSeconds += Time::FixedDeltaTime;
     if (_agroundSeconds >= AgroundSeconds) {
         _agroundSeconds = 0.0f;
-        sailing->ComeAway(ComeAwaySeconds);
+        // Astern may be land too, where the ship lies on the land's own cells; then the water is where they end.
+        const Vector3 offshore = (_agent->NearestOpenWater() - position).Horizontal();
+        sailing->ComeAway(ComeAwaySeconds, offshore.Magnitude() > AgroundDistance ? offshore : Vector3::Zero);
     }
 }
 

@@ -141,8 +141,9 @@ private:
     const Data::AIUnitModel* _model = nullptr;
     Engine::Ref<Interfaces::IShipSpawner> _spawner;
     bool _spawnWithCrew = false;
-    float _agroundSeconds = 0.0f; ///< Under sail, and no farther than a few units from where it was then.
+    float _agroundSeconds = 0.0f; ///< Under sail, neither far from where it was then nor turned far from its heading.
     Engine::Vector3 _agroundSince;
+    float _agroundHeading = 0.0f; ///< Degrees, then.
     Loot _dropMap;
     EnemyShipInitializer::Hull _ship;
     std::shared_ptr<Strategies::Input::IDesiredDirectionInputStrategy> _input;

@@ -1,5 +1,7 @@
 #include "Scripts/Units/Enemies/FSM/States/BaseEnemyState.h"
 
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Scene/Time.h"
 #include "Scripts/Units/Enemies/Components/EnemyFireComponent.h"
 
 #include <algorithm>
@@ -27,6 +29,20 @@ void BaseEnemyState::OnLogic() {
 Ref<Transform> BaseEnemyState::Target() const {
     const Ref<UnitEntity> unit = TargetUnit();
     return unit ? &unit->GetTransform() : nullptr;
+}
+
+bool BaseEnemyState::HasDriftedAshore() {
+    // Lying to, a ship drifts before the wind, and comes to rest only against a shore or a reef.
+    constexpr float RestingSpeed = 0.2f;
+    constexpr float RestingSeconds = 3.0f;
+    const Ref<Rigidbody> body = _self->GetRigidbody();
+    _restingSeconds =
+        body && body->LinearVelocity().Magnitude() < RestingSpeed ? _restingSeconds + Time::FixedDeltaTime : 0.0f;
+    if (_restingSeconds < RestingSeconds) {
+        return false;
+    }
+    _restingSeconds = 0.0f;
+    return true;
 }
 
 size_t BaseEnemyState::NearestOf(const Waypoints& waypoints) const {

@@ -33,12 +33,15 @@ protected:
     }
     /// The first of equals; 0 when there are none.
     size_t NearestOf(const Waypoints& waypoints) const;
+    /// While it lies to: whether it has drifted onto something and come to rest there. Call once a step.
+    bool HasDriftedAshore();
 
     Game::Blackboard* _blackboard;
     const Data::BehaviorModel* _behaviorModel;
     Engine::Ref<EnemyController> _self;
     Strategies::Input::IDesiredDirectionInputStrategy* _input;
     Navigation::NavigationAgent* _agent;
+    float _restingSeconds = 0.0f;
 };
 
 } // namespace Corvane::Units::Enemies::FSM::States

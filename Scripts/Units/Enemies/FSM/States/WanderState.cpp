@@ -8,10 +8,14 @@ using namespace Engine;
 
 namespace {
 
-// The least and the most seconds that it gives to one waypoint.
+// The least seconds that it gives to one waypoint, and those after which it gives up one that it is not closing on.
 constexpr float RepathInterval = 0.5f;
 constexpr float MaxStuckTime = 3.0f;
-/// How far a ship lying to at the one point of its route may drift before it sails back.
+/// In those seconds. Far from its route a ship needs many of them to get back, and a path planned afresh begins by
+/// taking it round its own hull.
+constexpr float ClosingDistance = 10.0f;
+/// How far a ship lying to at the one point of its route may drift before it sails back; it also does when it has
+/// drifted onto a shore.
 constexpr float StationDrift = 60.0f;
 
 } // namespace
@@ -37,7 +41,7 @@ void WanderState::OnLogic() {
     }
     _agent->Update();
     _repathTimer += Time::FixedDeltaTime;
-    if (_repathTimer >= (_agent->IsPathFinished() ? RepathInterval : MaxStuckTime)) {
+    if (_agent->IsPathFinished() ? _repathTimer >= RepathInterval : _repathTimer >= MaxStuckTime && !IsClosing()) {
         HeadFor((_index + 1) % _waypoints.size());
     }
 }
@@ -45,7 +49,7 @@ void WanderState::OnLogic() {
 bool WanderState::KeepsStation() {
     // Heading for the same point again as soon as it is reached would only send the ship round and round it.
     if (_isOnStation) {
-        _isOnStation = IsWithin(_waypoints.front()->Position(), StationDrift);
+        _isOnStation = IsWithin(_waypoints.front()->Position(), StationDrift) && !HasDriftedAshore();
         if (!_isOnStation) {
             _input->ToggleInput(true);
             HeadFor(0);
@@ -57,9 +61,20 @@ bool WanderState::KeepsStation() {
     return _isOnStation;
 }
 
+bool WanderState::IsClosing() {
+    const float distance = Vector3::Distance(Position(), _waypoints[_index]->Position());
+    if (distance > _distanceAtCheck - ClosingDistance) {
+        return false;
+    }
+    _distanceAtCheck = distance;
+    _repathTimer = 0.0f;
+    return true;
+}
+
 void WanderState::HeadFor(size_t index) {
     _index = index;
     _repathTimer = 0.0f;
+    _distanceAtCheck = Vector3::Distance(Position(), _waypoints[index]->Position());
     _agent->SetDestination(_waypoints[index]->Position());
 }
 
