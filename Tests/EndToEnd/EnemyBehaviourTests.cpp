@@ -161,6 +161,7 @@ TEST_F(EnemyBehaviour, ABoarderTiesOnAndACancelledPullLeavesNoRope) {
     Enemy& enemy = Spawn("boarder_tartane", Abeam, AddHome(OpenWater), true);
     ASSERT_TRUE(AwaitPhase<EnemyBoardingState>(enemy, Phase::Pulling, 40.0));
     const auto state = enemy.GetStateMachine()->ActiveState().As<EnemyBoardingState>();
+    EXPECT_EQ(enemy.debugCurrentState, state->Name());
 
     enemy.Teleport(Player().GetTransform().Position() + Vector3{45.0f, 0.0f, 0.0f});
     enemy.GetStateMachine()->RequestStateChange(BOARDING);

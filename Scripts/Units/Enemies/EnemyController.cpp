@@ -24,6 +24,7 @@
 #include "Scripts/Units/Enemies/EnemyBlackboardFactory.h"
 #include "Scripts/Units/Enemies/EnemyBoardingSetup.h"
 #include "Scripts/Units/Enemies/EnemyDropMapBuilder.h"
+#include "Scripts/Units/Enemies/EnemyPoolReturner.h"
 #include "Scripts/Units/Enemies/FSM/StateMachineFactory.h"
 #include "Scripts/Units/OutOfCombatTracker.h"
 #include "Scripts/Units/Player/PlayerController.h"
@@ -114,7 +115,12 @@ void EnemyController::InitAgent() {
 void EnemyController::CreateStateMachine() {
     _stateMachine =
         FSM::StateMachineFactory::CreateFSM(*_blackboard, DEATH_TRIGGER, BOARDABLE_TRIGGER, BOARDED_TRIGGER);
+    _stateMachine->OnStateChanged.Add(this, &EnemyController::OnStateChanged);
     _stateMachine->Init();
+}
+
+void EnemyController::OnStateChanged(const Engine::MachineState& state) {
+    debugCurrentState = state.Name();
 }
 
 void EnemyController::Update() {
@@ -213,9 +219,8 @@ void EnemyController::Death() {
 }
 
 void EnemyController::ReturnToPool() {
-    physicsComponent->Despawn();
-    _model->shipModel->ReturnShip(*_ship.selector);
-    enemiesPool->ReturnToPool(*this);
+    EnemyPoolReturner::Return(*physicsComponent, _model != nullptr ? _model->shipModel : nullptr, _ship, *enemiesPool,
+                              *this);
     _model = nullptr;
     _ship = {};
 }

@@ -66,6 +66,7 @@ public:
     Engine::Ref<Ship::Components::ShipPhysicsComponent> physicsComponent;
     Engine::Ref<Engine::SpringJoint> anchor; ///< On an inactive child, and connected to the root body.
     Engine::Ref<Navigation::Items::DynamicGridItem> gridItem;
+    std::string debugCurrentState; ///< The name of the AI's state, for whoever inspects a ship.
 
     EnemyController();
     ~EnemyController() override;
@@ -123,6 +124,7 @@ private:
     void HandleBecomeBoardable();
     void Death();
     void ReturnToPool();
+    void OnStateChanged(const Engine::MachineState& state);
 
     const Game::GameSettings* _gameSettings = nullptr;
     Strategies::Input::IInputStrategyFactory* _inputFactory = nullptr;

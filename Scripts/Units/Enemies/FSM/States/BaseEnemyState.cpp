@@ -27,7 +27,7 @@ void BaseEnemyState::OnLogic() {
 }
 
 Ref<Transform> BaseEnemyState::Target() const {
-    const Ref<UnitEntity> unit = TargetUnit();
+    const Ref<UnitEntity> unit = TargetHealthObject();
     return unit ? &unit->GetTransform() : nullptr;
 }
 

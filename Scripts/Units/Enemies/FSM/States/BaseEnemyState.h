@@ -22,7 +22,8 @@ public:
     void OnExit() override { _input->ToggleInput(false); }
 
 protected:
-    Engine::Ref<UnitEntity> TargetUnit() const {
+    /// The target as something that can be hurt; none when there is no target.
+    Engine::Ref<UnitEntity> TargetHealthObject() const {
         return _blackboard->GetValue<Engine::Ref<UnitEntity>>(EnemyKeys::TARGET);
     }
     Engine::Ref<Engine::Transform> Target() const;

@@ -38,7 +38,7 @@ void EnemyBoardingState::OnEnter() {
 
 void EnemyBoardingState::OnLogic() {
     BaseEnemyState::OnLogic();
-    const auto target = TargetUnit().As<ShipUnitEntity>();
+    const auto target = TargetHealthObject().As<ShipUnitEntity>();
     if (!target || target->IsDead()) {
         CancelBoarding();
         return;

@@ -156,12 +156,12 @@ Vector3 RamState::GetBestTargetPoint() const {
 }
 
 float RamState::GetTargetHalfLength() const {
-    const auto ship = TargetUnit().As<ShipUnitEntity>();
+    const auto ship = TargetHealthObject().As<ShipUnitEntity>();
     return ship ? ship->GetShipLength() * 0.5f : FallbackHalfLength;
 }
 
 Vector3 RamState::GetPredictedSteeringTarget(Vector3 point, bool isCharging) const {
-    const auto ship = TargetUnit().As<ShipUnitEntity>();
+    const auto ship = TargetHealthObject().As<ShipUnitEntity>();
     if (!ship || !ship->ShipInstance() || !ship->ShipInstance()->root) {
         return point;
     }
