@@ -197,9 +197,20 @@ bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
     return !IsBoss(enemy) && Strength(enemy) < boldness * OurStrength();
 }
 
-/// Whether it is worth the chase: when ships are to be boarded, only those with a crew to beat are.
+/// Whether boarding it would count for the quest on the panel: a ship of its kind, with a crew to beat.
+bool IsWantedPrize(const EnemyController& enemy) {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() == Questlines::Core::QuestState::Active) {
+            const auto* const boarding = dynamic_cast<const BoardShipsQuestData*>(&quest->Data());
+            return boarding && boarding->MatchesTarget(enemy.Model()) && IsManned(enemy);
+        }
+    }
+    return false;
+}
+
+/// Whether it is worth the chase: when ships are to be boarded, only those that count for it are.
 bool IsPrey(const EnemyController& enemy, float boldness) {
-    return IsBeatable(enemy, boldness) && (!Lookout::IsBoardingWanted() || IsManned(enemy));
+    return IsBeatable(enemy, boldness) && (!Lookout::IsBoardingWanted() || IsWantedPrize(enemy));
 }
 
 /// The enemies' strength close by over ours: above one, staying is a gamble.
@@ -467,14 +478,16 @@ std::string SeaCaptain::Fight() {
     const auto body = target->GetRigidbody();
     const Vector3 velocity = body ? body->LinearVelocity() : Vector3::Zero;
     const auto crewSide = CrewSide();
-    if (Lookout::IsBoardingWanted() &&
+    // One that comes close and would not count for the quest is no prize: it is sunk like any other.
+    const bool isPrize = IsWantedPrize(*target);
+    if (isPrize &&
         (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
         _helm.LayAlongside(target->GetTransform());
         return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight",
                            target->Model()->id, Math::RoundToInt(hull.Health()), Distance(*target));
     }
     // With grapeshot, the crew is cut down from the side that carries it, and the hull hardly suffers.
-    if (crewSide && Lookout::IsBoardingWanted()) {
+    if (crewSide && isPrize) {
         if (guns.CanShot() && IsInSights(*target, crewSide)) {
             _helm.Fire();
         } else {
@@ -490,9 +503,9 @@ std::string SeaCaptain::Fight() {
     } else {
         _helm.Engage(target->GetTransform().Position(), velocity, BroadsideDistance);
     }
-    return fmt::format("{} {} ({} hull left), {:.0f} m off",
-                       Lookout::IsBoardingWanted() ? "beating, to board," : "fighting", target->Model()->id,
-                       Math::RoundToInt(target->GetHealthComponent()->Health()), Distance(*target));
+    return fmt::format("{} {} ({} hull left), {:.0f} m off", isPrize ? "beating, to board," : "fighting",
+                       target->Model()->id, Math::RoundToInt(target->GetHealthComponent()->Health()),
+                       Distance(*target));
 }
 
 std::string SeaCaptain::Board(const EnemyController& prize) {
