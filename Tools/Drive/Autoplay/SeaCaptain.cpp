@@ -13,13 +13,16 @@
 #include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/BuyShipQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/CollectOreQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/DefeatBossQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/DestroyBuildingQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/SmeltOreQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UnlockMineQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeForgeQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeMineQuestData.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Structures/Jetty.h"
+#include "Scripts/Structures/Smithing/Mine.h"
 #include "Scripts/UI/Shop/Items/ForgeUpgradeItem.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
@@ -87,6 +90,12 @@ constexpr float PrizeBoldness = 0.35f;
 /// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
 /// fight it out.
 constexpr float PrizeHull = 0.6f;
+/// A boss that the quest asks for is taken on at odds this much worse: it is fought in turns, mending in port between.
+constexpr float BossBoldness = 1.5f;
+/// Round a building ashore, in metres: within reach of the guns, clear of its beach.
+constexpr float SiegeDistance = 32.0f;
+/// Seconds without more ore coming aboard, after which a mine is taken to be dug out for now.
+constexpr double OreWaitSeconds = 20.0;
 
 float Distance(const Component& thing) {
     return (thing.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
@@ -111,6 +120,25 @@ Ref<EnemyController> QuestEnemy() {
         }
     }
     return nullptr;
+}
+
+/// The nearest mine that is ours.
+Ref<Corvane::Structures::Smithing::Mine> OwnedMine() {
+    Ref<Corvane::Structures::Smithing::Mine> nearest;
+    for (const auto& mine : FindAllInScene<Corvane::Structures::Smithing::Mine>()) {
+        if (mine->IsOwned() && (!nearest || Distance(*mine) < Distance(*nearest))) {
+            nearest = mine;
+        }
+    }
+    return nearest;
+}
+
+/// Whether a volley now would reach a place that stands still: abeam, or dead ahead for the bow.
+bool IsInSights(Vector3 place) {
+    const Transform& ship = Lookout::Player()->GetTransform();
+    const Vector3 toPlace = (place - ship.Position()).Horizontal();
+    const float angle = Vector3::Angle(ship.Forward().Horizontal(), toPlace);
+    return (std::abs(angle - 90.0f) < AbeamTolerance || angle < AheadTolerance) && toPlace.Magnitude() < FurthestShot;
 }
 
 /// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach, where it
@@ -193,8 +221,22 @@ bool IsManned(const EnemyController& enemy) {
     return crew && crew->IsActiveAndEnabled() && !crew->IsDead();
 }
 
+bool IsBossWanted(const EnemyController& enemy) {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() != Questlines::Core::QuestState::Active || !Is<DefeatBossQuestData>(*quest)) {
+            continue;
+        }
+        const Ref<Transform> target = Lookout::QuestTarget(*quest);
+        return target && target->GetGameObject().GetComponentInParent<EnemyController>().Get() == &enemy;
+    }
+    return false;
+}
+
 bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
-    return !IsBoss(enemy) && Strength(enemy) < boldness * OurStrength();
+    if (IsBoss(enemy)) {
+        return IsBossWanted(enemy) && Strength(enemy) < BossBoldness * OurStrength();
+    }
+    return Strength(enemy) < boldness * OurStrength();
 }
 
 /// Whether boarding it would count for the quest on the panel: a ship of its kind, with a crew to beat.
@@ -258,6 +300,9 @@ std::string SeaCaptain::Act() {
     if (const Ref<Corvane::Pickups::PickupObject> loot = ChooseLoot()) {
         _helm.SailTo(loot->GetTransform().Position());
         return "collecting loot";
+    }
+    if (std::optional<std::string> siege = Besiege()) {
+        return *siege;
     }
     return Fight();
 }
@@ -385,6 +430,24 @@ Ref<Questlines::Core::QuestHandle> SeaCaptain::ActiveQuest() {
 std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     const auto quest = ActiveQuest();
     const Ref<Transform> place = quest ? Lookout::QuestTarget(*quest) : nullptr;
+    // Ore to be smelted is fetched from the mine first, when the hold has none: it is lost with a sunk ship.
+    const double now = _driver->GetClock().Elapsed();
+    if (std::exchange(_holdShare, Lookout::HoldShare()) < _holdShare) {
+        _oreCameAt = now;
+    }
+    if (const Ref<Corvane::Structures::Smithing::Mine> mine =
+            quest && Is<SmeltOreQuestData>(*quest) ? OwnedMine() : nullptr) {
+        const bool isAtMine = Distance(*mine) < NearPlace;
+        if (_holdShare <= 0.0f || (isAtMine && now - _oreCameAt < OreWaitSeconds && _holdShare < FullHold)) {
+            if (!isAtMine) {
+                _oreCameAt = now;
+                _helm.SailTo(mine->GetTransform().Position());
+                return fmt::format("sailing to the mine for ore to smelt, {:.0f} m off", Distance(*mine));
+            }
+            _helm.LetGo();
+            return "lying at the mine for ore to smelt";
+        }
+    }
     if (!place || place->GetGameObject().GetComponentInParent<EnemyController>() ||
         place->GetGameObject().GetComponent<Corvane::Structures::Jetty>() || Is<DestroyBuildingQuestData>(*quest)) {
         _visiting = nullptr;
@@ -403,6 +466,23 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     }
     _helm.SailTo(place->Position());
     return fmt::format("sailing to the {} for {}, {:.0f} m off", what, quest->Data().analyticsId, Distance(*place));
+}
+
+std::optional<std::string> SeaCaptain::Besiege() {
+    const auto quest = ActiveQuest();
+    const Ref<Transform> building =
+        quest && Is<DestroyBuildingQuestData>(*quest) ? Lookout::QuestTarget(*quest) : nullptr;
+    const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
+    // Ships that come close are dealt with first.
+    if (!building || (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters)) {
+        return std::nullopt;
+    }
+    if (Lookout::Player()->fireComponent->CanShot() && IsInSights(building->Position())) {
+        _helm.Fire();
+    } else {
+        _helm.Engage(building->Position(), Vector3::Zero, SiegeDistance);
+    }
+    return fmt::format("bombarding the {}, {:.0f} m off", building->GetGameObject().Name(), Distance(*building));
 }
 
 Ref<Corvane::Pickups::PickupObject> SeaCaptain::ChooseLoot() {
