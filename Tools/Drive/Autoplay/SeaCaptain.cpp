@@ -72,6 +72,8 @@ constexpr float WorstOdds = 0.9f;
 constexpr float FullHold = 0.85f;
 /// Nearer than this, in metres, a ship lies at a mine to load its ore.
 constexpr float NearPlace = 25.0f;
+/// Within this of the quest's place, an offer to let go of the stick is its own, not another's on the way.
+constexpr float OfferReach = 80.0f;
 /// Nearer than this, the helm is let go for the jetty to take the ship in.
 constexpr float BerthDistance = 12.0f;
 /// Seconds spent on an enemy that is still afloat before it is left alone, and for how long.
@@ -79,6 +81,8 @@ constexpr double ChaseSeconds = 90.0;
 constexpr double ShunSeconds = 180.0;
 /// Far enough out of the jetty's reach that it will have the ship back.
 constexpr float OffBerthDistance = 40.0f;
+/// Within this, a hint to let go of the stick on the way home is the jetty's.
+constexpr float JettyReach = 2.0f * OffBerthDistance;
 /// A ship that has not made this many metres in so many seconds is taken to be aground, and turns about for a while.
 constexpr float AgroundDrift = 3.0f;
 constexpr double AgroundSeconds = 12.0;
@@ -174,13 +178,17 @@ Ref<EnemyController> BoardablePrize() {
     return nullptr;
 }
 
-/// Hull times guns: what a ship can take, times what it gives. A rammer's bow counts as a gun.
-float Strength(const EnemyController& enemy) {
+int Guns(const EnemyController& enemy) {
     int guns = 0;
     for (const auto& side : enemy.Model()->sideWeapons) {
         guns += static_cast<int>(std::ranges::count_if(side.weapons, [](const auto& spot) { return spot.second; }));
     }
-    return enemy.GetHealthComponent()->Health() * static_cast<float>(std::max(guns, 1));
+    return guns;
+}
+
+/// Hull times guns: what a ship can take, times what it gives. A rammer's bow counts as a gun.
+float Strength(const EnemyController& enemy) {
+    return enemy.GetHealthComponent()->Health() * static_cast<float>(std::max(Guns(enemy), 1));
 }
 
 float OurStrength() {
@@ -373,7 +381,9 @@ std::string SeaCaptain::GoHome() {
     const Transform& berth = jetty->GetTransform();
     const Vector3 entrance = berth.TransformPoint({0.0f, 0.0f, BerthDistance});
     const float distance = (entrance - Lookout::PlayerPosition()).Horizontal().Magnitude();
-    if (Widgets::IsVisible("ReleaseHint")) {
+    // The jetty's offer to take the ship in; a mine or a market far from it that offers the same is sailed away from.
+    const bool isTakenIn = Widgets::IsVisible("ReleaseHint") && distance < JettyReach;
+    if (isTakenIn) {
         _helm.LetGo();
     } else if (distance < BerthDistance) {
         _isLeavingBerth = true; // A ship that set out from here must leave before it may come back.
@@ -383,7 +393,7 @@ std::string SeaCaptain::GoHome() {
         return "leaving the berth, to come back to it";
     }
     _isLeavingBerth = false;
-    if (!Widgets::IsVisible("ReleaseHint")) {
+    if (!isTakenIn) {
         _helm.SailTo(entrance);
     }
     return fmt::format(
@@ -394,7 +404,10 @@ std::string SeaCaptain::GoHome() {
 std::optional<std::string> SeaCaptain::AnswerStructure() {
     // A mine is bought or improved when the quest asks for it; whatever else it offers waits.
     const auto quest = ActiveQuest();
-    const bool isMineWanted = quest && (Is<UnlockMineQuestData>(*quest) || Is<UpgradeMineQuestData>(*quest));
+    // Only the quest's own: another mine passed on the way offers itself as well, at its own price.
+    const Ref<Transform> questMine = quest ? Lookout::QuestTarget(*quest) : nullptr;
+    const bool isMineWanted = quest && (Is<UnlockMineQuestData>(*quest) || Is<UpgradeMineQuestData>(*quest)) &&
+                              questMine && Distance(*questMine) < OfferReach;
     for (const std::string_view button : {"BuyMine", "UpgradeMine"}) {
         if (isMineWanted && Widgets::TapPoint(button) && Widgets::Named(button).back().isInteractable) {
             _driver->Touch().Tap(button);
@@ -459,7 +472,7 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     }
     const std::string& what = place->GetGameObject().Name();
     // Inside its reach, the stick is let go for it to make its offer; ore is loaded while the ship lies there.
-    if (Widgets::IsVisible("ReleaseHint") ||
+    if ((Widgets::IsVisible("ReleaseHint") && Distance(*place) < OfferReach) ||
         (Is<CollectOreQuestData>(*quest) && Distance(*place) < NearPlace && Lookout::HoldShare() < FullHold)) {
         _helm.LetGo();
         return "lying at the " + what + " for " + quest->Data().analyticsId;
@@ -504,8 +517,10 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
     const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
-    // Whoever comes close is fought first: it is likely to be fighting already.
-    if (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters && IsBeatable(*enemies.front())) {
+    // Whoever comes close with guns is fought first: it is likely to be firing already. Unless it was fought too long:
+    // one that keeps out of reach is left to itself.
+    if (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters && Guns(*enemies.front()) > 0 &&
+        IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
     }
     // A fight once begun is seen through, unless it drags on.
