@@ -1,3 +1,4 @@
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Crew/BoardingController.h"
@@ -8,6 +9,7 @@
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Holding/HoldWalletSync.h"
+#include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/Saves/Core/RecordFields.h"
 #include "Scripts/Saves/Core/SaveService.h"
 #include "Scripts/Saves/ShipsSave.h"
@@ -213,6 +215,62 @@ TEST_F(BoardingLessonTest, AShipLostWithoutBeingBoardedIsReplaced) {
         }
     }
     SailToStage(Done);
+}
+
+TEST_F(BoardingLessonTest, AnOpenShipAppearsInOpenWaterWhenTheCameraLooksOverAnIsland) {
+    SetOut();
+    SailToStage(OpenShips);
+    const auto& grid = Resolve<Navigation::Grid::NavigationGrid>();
+    const float distance = Tutorial::Boarding::BoardingTutorialSpawner::CameraSpawnDistance;
+    // The place on the lesson's sea from which the most of the ring at the spawning distance is land, up to three
+    // quarters of it.
+    constexpr int Bearings = 36;
+    const auto landOnRing = [&](Vector3 eye) {
+        int land = 0;
+        for (int bearing = 0; bearing < Bearings; ++bearing) {
+            const float angle = 2.0f * Math::Pi * static_cast<float>(bearing) / Bearings;
+            const Vector3 point{eye.x + std::cos(angle) * distance, 0.0f, eye.z + std::sin(angle) * distance};
+            land += grid.IsWalkable(grid.WorldToGrid(point)) ? 0 : 1;
+        }
+        return land;
+    };
+    Vector3 eye;
+    int mostLand = 0;
+    for (float x = -200.0f; x <= 200.0f; x += 10.0f) {
+        for (float z = -200.0f; z <= 200.0f; z += 10.0f) {
+            if (const int land = landOnRing({x, 0.0f, z}); land > mostLand && land <= 3 * Bearings / 4) {
+                mostLand = land;
+                eye = {x, 0.0f, z};
+            }
+        }
+    }
+    ASSERT_GT(mostLand, Bearings / 2) << "the lesson's sea has an island as wide as the ring";
+
+    auto& spawner = *Lesson()->Spawner();
+    Transform& camera = Camera::Main()->GetTransform();
+    for (int spawn = 0; spawn < 12; ++spawn) {
+        camera.SetPosition({eye.x, camera.Position().y, eye.z});
+        // As the sea lay before the ship came, which holds its own cells from then on.
+        const std::vector<bool> wasOpen = [&] {
+            std::vector<bool> open;
+            for (int y = 0; y < grid.GridHeight(); ++y) {
+                for (int x = 0; x < grid.GridWidth(); ++x) {
+                    open.push_back(grid.IsWalkable({x, y}));
+                }
+            }
+            return open;
+        }();
+        spawner.SpawnOpenShip(1);
+        const Ref<EnemyController> ship = spawner.OpenEnemies()[1];
+        ASSERT_TRUE(ship);
+        const Vector3 at = ship->GetTransform().Position();
+        const Vector2Int cell = grid.WorldToGrid(at);
+        ASSERT_TRUE(grid.IsInsideGrid(cell));
+        EXPECT_TRUE(wasOpen[grid.IndexOf(cell)]) << "put down on land at " << at.x << " " << at.z;
+        EXPECT_NEAR((at - Vector3{eye.x, at.y, eye.z}).Magnitude(), distance, 0.5f);
+        ship->GetGameObject().SetActive(false);
+        spawner.ClearOpenEnemy(1);
+    }
 }
 
 } // namespace

@@ -4,15 +4,21 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Random.h"
 #include "Scripts/Extensions/ListExtensions.h"
+#include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/PoolingSystem/PoolController.h"
 #include "Scripts/Tutorial/Boarding/BoardingTutorialManager.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
+#include "Scripts/Zones/SpawnSearch.h"
 #include "Scripts/Zones/ZoneSpawner.h"
 
 namespace Corvane::Tutorial::Boarding {
 
 using namespace Engine;
 using Units::Enemies::EnemyController;
+
+void BoardingTutorialSpawner::Construct(Navigation::Grid::NavigationGrid* navigationGrid) {
+    _navigationGrid = navigationGrid;
+}
 
 int BoardingTutorialSpawner::GetOpenEnemyIndex(const Interfaces::IUnit& target) const {
     const auto found = std::ranges::find_if(
@@ -82,9 +88,19 @@ Vector3 BoardingTutorialSpawner::OpenWaterPoint() const {
     if (!camera) {
         return own;
     }
-    const float angle = Random::Range(0.0f, 2.0f * Math::Pi);
     const Vector3 eye = camera->GetTransform().Position();
-    return {eye.x + std::cos(angle) * CameraSpawnDistance, own.y, eye.z + std::sin(angle) * CameraSpawnDistance};
+    const auto pointAt = [&](float angle) {
+        return Vector3{eye.x + std::cos(angle) * CameraSpawnDistance, own.y,
+                       eye.z + std::sin(angle) * CameraSpawnDistance};
+    };
+    // A ship put down on an island could never be come at, and the lesson could not be finished.
+    for (int attempt = 0; _navigationGrid && attempt < Zones::SpawnSearch::MaxTries; ++attempt) {
+        const Vector3 point = pointAt(Random::Range(0.0f, 2.0f * Math::Pi));
+        if (_navigationGrid->IsWalkable(_navigationGrid->WorldToGrid(point))) {
+            return point;
+        }
+    }
+    return pointAt(Random::Range(0.0f, 2.0f * Math::Pi));
 }
 
 Ref<EnemyController> BoardingTutorialSpawner::Spawn(const Units::Data::AIUnitModel& model, Vector3 position,

@@ -18,6 +18,10 @@ namespace Corvane::Units::Enemies {
 class EnemyController;
 }
 
+namespace Corvane::Navigation::Grid {
+class NavigationGrid;
+}
+
 namespace Corvane::Zones {
 class ZoneSpawner;
 }
@@ -33,7 +37,7 @@ class BoardingTutorialSpawner final : public Engine::Component, public Interface
 public:
     static constexpr int NotOpenEnemy = -1;
     static constexpr int OpenShipCount = 3;
-    /// Without a zone spawner a ship appears this far from the camera.
+    /// Without a zone spawner a ship appears this far from the camera, on a bearing that falls in open water.
     static constexpr float CameraSpawnDistance = 50.0f;
 
     const Units::Data::AIUnitModel* cageShipModel = nullptr;
@@ -44,6 +48,9 @@ public:
     Engine::Ref<Zones::ZoneSpawner> zoneSpawner;              ///< Optional. It must spawn nothing itself.
     PoolingSystem::PoolController* enemiesPool = nullptr;
     float returnRadius = 60.0f;
+
+    /// Without a grid, any bearing is taken.
+    void Construct(Navigation::Grid::NavigationGrid* navigationGrid);
 
     Engine::Ref<Units::Enemies::EnemyController> CageEnemy() const { return _cageEnemy; }
     /// The three that are boarded one after the other, each more strictly than the last.
@@ -75,6 +82,7 @@ private:
 
     std::array<Engine::Ref<Units::Enemies::EnemyController>, OpenShipCount> _openEnemies;
     Engine::Ref<Units::Enemies::EnemyController> _cageEnemy;
+    Engine::Ref<Navigation::Grid::NavigationGrid> _navigationGrid;
 };
 
 } // namespace Corvane::Tutorial::Boarding

@@ -13,13 +13,16 @@
 #include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/BuyShipQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/CollectOreQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/DefeatBossQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/DestroyBuildingQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/SmeltOreQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UnlockMineQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeForgeQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeMineQuestData.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Structures/Jetty.h"
+#include "Scripts/Structures/Smithing/Mine.h"
 #include "Scripts/UI/Shop/Items/ForgeUpgradeItem.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
@@ -69,6 +72,8 @@ constexpr float WorstOdds = 0.9f;
 constexpr float FullHold = 0.85f;
 /// Nearer than this, in metres, a ship lies at a mine to load its ore.
 constexpr float NearPlace = 25.0f;
+/// Within this of the quest's place, an offer to let go of the stick is its own, not another's on the way.
+constexpr float OfferReach = 80.0f;
 /// Nearer than this, the helm is let go for the jetty to take the ship in.
 constexpr float BerthDistance = 12.0f;
 /// Seconds spent on an enemy that is still afloat before it is left alone, and for how long.
@@ -76,6 +81,8 @@ constexpr double ChaseSeconds = 90.0;
 constexpr double ShunSeconds = 180.0;
 /// Far enough out of the jetty's reach that it will have the ship back.
 constexpr float OffBerthDistance = 40.0f;
+/// Within this, a hint to let go of the stick on the way home is the jetty's.
+constexpr float JettyReach = 2.0f * OffBerthDistance;
 /// A ship that has not made this many metres in so many seconds is taken to be aground, and turns about for a while.
 constexpr float AgroundDrift = 3.0f;
 constexpr double AgroundSeconds = 12.0;
@@ -87,6 +94,12 @@ constexpr float PrizeBoldness = 0.35f;
 /// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
 /// fight it out.
 constexpr float PrizeHull = 0.6f;
+/// A boss that the quest asks for is taken on at odds this much worse: it is fought in turns, mending in port between.
+constexpr float BossBoldness = 1.5f;
+/// Round a building ashore, in metres: within reach of the guns, clear of its beach.
+constexpr float SiegeDistance = 32.0f;
+/// Seconds without more ore coming aboard, after which a mine is taken to be dug out for now.
+constexpr double OreWaitSeconds = 20.0;
 
 float Distance(const Component& thing) {
     return (thing.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
@@ -111,6 +124,25 @@ Ref<EnemyController> QuestEnemy() {
         }
     }
     return nullptr;
+}
+
+/// The nearest mine that is ours.
+Ref<Corvane::Structures::Smithing::Mine> OwnedMine() {
+    Ref<Corvane::Structures::Smithing::Mine> nearest;
+    for (const auto& mine : FindAllInScene<Corvane::Structures::Smithing::Mine>()) {
+        if (mine->IsOwned() && (!nearest || Distance(*mine) < Distance(*nearest))) {
+            nearest = mine;
+        }
+    }
+    return nearest;
+}
+
+/// Whether a volley now would reach a place that stands still: abeam, or dead ahead for the bow.
+bool IsInSights(Vector3 place) {
+    const Transform& ship = Lookout::Player()->GetTransform();
+    const Vector3 toPlace = (place - ship.Position()).Horizontal();
+    const float angle = Vector3::Angle(ship.Forward().Horizontal(), toPlace);
+    return (std::abs(angle - 90.0f) < AbeamTolerance || angle < AheadTolerance) && toPlace.Magnitude() < FurthestShot;
 }
 
 /// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach, where it
@@ -146,13 +178,17 @@ Ref<EnemyController> BoardablePrize() {
     return nullptr;
 }
 
-/// Hull times guns: what a ship can take, times what it gives. A rammer's bow counts as a gun.
-float Strength(const EnemyController& enemy) {
+int Guns(const EnemyController& enemy) {
     int guns = 0;
     for (const auto& side : enemy.Model()->sideWeapons) {
         guns += static_cast<int>(std::ranges::count_if(side.weapons, [](const auto& spot) { return spot.second; }));
     }
-    return enemy.GetHealthComponent()->Health() * static_cast<float>(std::max(guns, 1));
+    return guns;
+}
+
+/// Hull times guns: what a ship can take, times what it gives. A rammer's bow counts as a gun.
+float Strength(const EnemyController& enemy) {
+    return enemy.GetHealthComponent()->Health() * static_cast<float>(std::max(Guns(enemy), 1));
 }
 
 float OurStrength() {
@@ -193,13 +229,38 @@ bool IsManned(const EnemyController& enemy) {
     return crew && crew->IsActiveAndEnabled() && !crew->IsDead();
 }
 
-bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
-    return !IsBoss(enemy) && Strength(enemy) < boldness * OurStrength();
+bool IsBossWanted(const EnemyController& enemy) {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() != Questlines::Core::QuestState::Active || !Is<DefeatBossQuestData>(*quest)) {
+            continue;
+        }
+        const Ref<Transform> target = Lookout::QuestTarget(*quest);
+        return target && target->GetGameObject().GetComponentInParent<EnemyController>().Get() == &enemy;
+    }
+    return false;
 }
 
-/// Whether it is worth the chase: when ships are to be boarded, only those with a crew to beat are.
+bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
+    if (IsBoss(enemy)) {
+        return IsBossWanted(enemy) && Strength(enemy) < BossBoldness * OurStrength();
+    }
+    return Strength(enemy) < boldness * OurStrength();
+}
+
+/// Whether boarding it would count for the quest on the panel: a ship of its kind, with a crew to beat.
+bool IsWantedPrize(const EnemyController& enemy) {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() == Questlines::Core::QuestState::Active) {
+            const auto* const boarding = dynamic_cast<const BoardShipsQuestData*>(&quest->Data());
+            return boarding && boarding->MatchesTarget(enemy.Model()) && IsManned(enemy);
+        }
+    }
+    return false;
+}
+
+/// Whether it is worth the chase: when ships are to be boarded, only those that count for it are.
 bool IsPrey(const EnemyController& enemy, float boldness) {
-    return IsBeatable(enemy, boldness) && (!Lookout::IsBoardingWanted() || IsManned(enemy));
+    return IsBeatable(enemy, boldness) && (!Lookout::IsBoardingWanted() || IsWantedPrize(enemy));
 }
 
 /// The enemies' strength close by over ours: above one, staying is a gamble.
@@ -247,6 +308,9 @@ std::string SeaCaptain::Act() {
     if (const Ref<Corvane::Pickups::PickupObject> loot = ChooseLoot()) {
         _helm.SailTo(loot->GetTransform().Position());
         return "collecting loot";
+    }
+    if (std::optional<std::string> siege = Besiege()) {
+        return *siege;
     }
     return Fight();
 }
@@ -317,7 +381,9 @@ std::string SeaCaptain::GoHome() {
     const Transform& berth = jetty->GetTransform();
     const Vector3 entrance = berth.TransformPoint({0.0f, 0.0f, BerthDistance});
     const float distance = (entrance - Lookout::PlayerPosition()).Horizontal().Magnitude();
-    if (Widgets::IsVisible("ReleaseHint")) {
+    // The jetty's offer to take the ship in; a mine or a market far from it that offers the same is sailed away from.
+    const bool isTakenIn = Widgets::IsVisible("ReleaseHint") && distance < JettyReach;
+    if (isTakenIn) {
         _helm.LetGo();
     } else if (distance < BerthDistance) {
         _isLeavingBerth = true; // A ship that set out from here must leave before it may come back.
@@ -327,7 +393,7 @@ std::string SeaCaptain::GoHome() {
         return "leaving the berth, to come back to it";
     }
     _isLeavingBerth = false;
-    if (!Widgets::IsVisible("ReleaseHint")) {
+    if (!isTakenIn) {
         _helm.SailTo(entrance);
     }
     return fmt::format(
@@ -338,7 +404,10 @@ std::string SeaCaptain::GoHome() {
 std::optional<std::string> SeaCaptain::AnswerStructure() {
     // A mine is bought or improved when the quest asks for it; whatever else it offers waits.
     const auto quest = ActiveQuest();
-    const bool isMineWanted = quest && (Is<UnlockMineQuestData>(*quest) || Is<UpgradeMineQuestData>(*quest));
+    // Only the quest's own: another mine passed on the way offers itself as well, at its own price.
+    const Ref<Transform> questMine = quest ? Lookout::QuestTarget(*quest) : nullptr;
+    const bool isMineWanted = quest && (Is<UnlockMineQuestData>(*quest) || Is<UpgradeMineQuestData>(*quest)) &&
+                              questMine && Distance(*questMine) < OfferReach;
     for (const std::string_view button : {"BuyMine", "UpgradeMine"}) {
         if (isMineWanted && Widgets::TapPoint(button) && Widgets::Named(button).back().isInteractable) {
             _driver->Touch().Tap(button);
@@ -374,6 +443,24 @@ Ref<Questlines::Core::QuestHandle> SeaCaptain::ActiveQuest() {
 std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     const auto quest = ActiveQuest();
     const Ref<Transform> place = quest ? Lookout::QuestTarget(*quest) : nullptr;
+    // Ore to be smelted is fetched from the mine first, when the hold has none: it is lost with a sunk ship.
+    const double now = _driver->GetClock().Elapsed();
+    if (std::exchange(_holdShare, Lookout::HoldShare()) < _holdShare) {
+        _oreCameAt = now;
+    }
+    if (const Ref<Corvane::Structures::Smithing::Mine> mine =
+            quest && Is<SmeltOreQuestData>(*quest) ? OwnedMine() : nullptr) {
+        const bool isAtMine = Distance(*mine) < NearPlace;
+        if (_holdShare <= 0.0f || (isAtMine && now - _oreCameAt < OreWaitSeconds && _holdShare < FullHold)) {
+            if (!isAtMine) {
+                _oreCameAt = now;
+                _helm.SailTo(mine->GetTransform().Position());
+                return fmt::format("sailing to the mine for ore to smelt, {:.0f} m off", Distance(*mine));
+            }
+            _helm.LetGo();
+            return "lying at the mine for ore to smelt";
+        }
+    }
     if (!place || place->GetGameObject().GetComponentInParent<EnemyController>() ||
         place->GetGameObject().GetComponent<Corvane::Structures::Jetty>() || Is<DestroyBuildingQuestData>(*quest)) {
         _visiting = nullptr;
@@ -385,13 +472,30 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     }
     const std::string& what = place->GetGameObject().Name();
     // Inside its reach, the stick is let go for it to make its offer; ore is loaded while the ship lies there.
-    if (Widgets::IsVisible("ReleaseHint") ||
+    if ((Widgets::IsVisible("ReleaseHint") && Distance(*place) < OfferReach) ||
         (Is<CollectOreQuestData>(*quest) && Distance(*place) < NearPlace && Lookout::HoldShare() < FullHold)) {
         _helm.LetGo();
         return "lying at the " + what + " for " + quest->Data().analyticsId;
     }
     _helm.SailTo(place->Position());
     return fmt::format("sailing to the {} for {}, {:.0f} m off", what, quest->Data().analyticsId, Distance(*place));
+}
+
+std::optional<std::string> SeaCaptain::Besiege() {
+    const auto quest = ActiveQuest();
+    const Ref<Transform> building =
+        quest && Is<DestroyBuildingQuestData>(*quest) ? Lookout::QuestTarget(*quest) : nullptr;
+    const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
+    // Ships that come close are dealt with first.
+    if (!building || (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters)) {
+        return std::nullopt;
+    }
+    if (Lookout::Player()->fireComponent->CanShot() && IsInSights(building->Position())) {
+        _helm.Fire();
+    } else {
+        _helm.Engage(building->Position(), Vector3::Zero, SiegeDistance);
+    }
+    return fmt::format("bombarding the {}, {:.0f} m off", building->GetGameObject().Name(), Distance(*building));
 }
 
 Ref<Corvane::Pickups::PickupObject> SeaCaptain::ChooseLoot() {
@@ -413,8 +517,10 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
     const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
-    // Whoever comes close is fought first: it is likely to be fighting already.
-    if (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters && IsBeatable(*enemies.front())) {
+    // Whoever comes close with guns is fought first: it is likely to be firing already. Unless it was fought too long:
+    // one that keeps out of reach is left to itself.
+    if (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters && Guns(*enemies.front()) > 0 &&
+        IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
     }
     // A fight once begun is seen through, unless it drags on.
@@ -467,14 +573,16 @@ std::string SeaCaptain::Fight() {
     const auto body = target->GetRigidbody();
     const Vector3 velocity = body ? body->LinearVelocity() : Vector3::Zero;
     const auto crewSide = CrewSide();
-    if (Lookout::IsBoardingWanted() &&
+    // One that comes close and would not count for the quest is no prize: it is sunk like any other.
+    const bool isPrize = IsWantedPrize(*target);
+    if (isPrize &&
         (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
         _helm.LayAlongside(target->GetTransform());
         return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight",
                            target->Model()->id, Math::RoundToInt(hull.Health()), Distance(*target));
     }
     // With grapeshot, the crew is cut down from the side that carries it, and the hull hardly suffers.
-    if (crewSide && Lookout::IsBoardingWanted()) {
+    if (crewSide && isPrize) {
         if (guns.CanShot() && IsInSights(*target, crewSide)) {
             _helm.Fire();
         } else {
@@ -490,9 +598,9 @@ std::string SeaCaptain::Fight() {
     } else {
         _helm.Engage(target->GetTransform().Position(), velocity, BroadsideDistance);
     }
-    return fmt::format("{} {} ({} hull left), {:.0f} m off",
-                       Lookout::IsBoardingWanted() ? "beating, to board," : "fighting", target->Model()->id,
-                       Math::RoundToInt(target->GetHealthComponent()->Health()), Distance(*target));
+    return fmt::format("{} {} ({} hull left), {:.0f} m off", isPrize ? "beating, to board," : "fighting",
+                       target->Model()->id, Math::RoundToInt(target->GetHealthComponent()->Health()),
+                       Distance(*target));
 }
 
 std::string SeaCaptain::Board(const EnemyController& prize) {

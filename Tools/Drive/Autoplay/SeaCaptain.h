@@ -52,6 +52,8 @@ private:
     Engine::Ref<Corvane::Pickups::PickupObject> ChooseLoot();
     /// Sails to the mine or the forge of the quest on the panel, and lies there.
     std::optional<std::string> VisitQuestPlace();
+    /// Sails round the building that the quest asks to be destroyed, firing whenever it is in sight.
+    std::optional<std::string> Besiege();
     /// Answers what a mine or a forge offers, as far as the quest asks for it.
     std::optional<std::string> AnswerStructure();
     static Engine::Ref<Questlines::Core::QuestHandle> ActiveQuest();
@@ -72,6 +74,8 @@ private:
     std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
     Engine::Ref<Engine::Transform> _visiting;
     bool _hasTriedForge = false; ///< On this visit.
+    float _holdShare = 0.0f;
+    double _oreCameAt = 0.0; ///< When the hold last grew.
     Engine::Vector3 _lastPosition;
     double _lastMovedAt = 0.0;
     double _turningAboutUntil = 0.0;
