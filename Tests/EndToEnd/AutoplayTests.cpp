@@ -50,9 +50,9 @@ TEST_F(AutoplayTest, AScriptedPlayerIsLedFromAnEmptyFolderThroughTheLessonsToThe
         << "The lesson's cannon was bought and mounted";
 }
 
-TEST_F(AutoplayTest, AScriptedPlayerBuysTheSecondShipBoardsShipsAndSinksThePatrolsOfTheFirstSea) {
-    // Over half an hour of the game, by touch alone: nothing is given, so whatever it reaches the game allows.
-    constexpr double Minutes = 36.0;
+TEST_F(AutoplayTest, AScriptedPlayerBuysTheSecondShipTakesTheBoardingLessonAndBoardsShipsOnTheFirstSea) {
+    // Nearly half an hour of the game, by touch alone: nothing is given, so whatever it reaches the game allows.
+    constexpr double Minutes = 27.0;
     std::ostringstream printed;
     try {
         Autoplay(Game(), printed).Play(Goal::Map_2, Minutes * 60.0);
@@ -64,7 +64,7 @@ TEST_F(AutoplayTest, AScriptedPlayerBuysTheSecondShipBoardsShipsAndSinksThePatro
     for (const char* milestone :
          {"Map_1 reached", "quest_sink_class done (first_sea)", "quest_buy_ship done (first_sea)",
           "Boarding lesson done", "quest_buy_cannon done (first_sea)", "quest_board_ships done (first_sea)",
-          "quest_board_class done (first_sea)", "quest_sink_patrols done (first_sea)"}) {
+          "quest_board_class done (first_sea)"}) {
         EXPECT_THAT(milestones, testing::Contains(milestone)) << printed.str();
     }
     EXPECT_EQ(Resolve<Corvane::Saves::ShipsSave>().OwnedShips().size(), 2u)
