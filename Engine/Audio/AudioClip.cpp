@@ -5,6 +5,7 @@
 #include "Engine/Scene/PerRun.h"
 
 #include <SDL_audio.h>
+#include <SDL_hints.h>
 
 namespace Engine {
 
@@ -18,6 +19,7 @@ float MeasureLength(std::string_view file) {
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 byteCount = 0;
+    AudioClip::StopAtStoredLength();
     if (SDL_LoadWAV(AssetFiles::FullPath(file).c_str(), &format, &data, &byteCount) == nullptr) {
         throw DataError(fmt::format("{}: cannot be read as a WAV file", file));
     }
@@ -30,6 +32,10 @@ float MeasureLength(std::string_view file) {
 }
 
 } // namespace
+
+void AudioClip::StopAtStoredLength() {
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+}
 
 const AudioClip* AudioClip::Load(std::string_view file) {
     auto& clips = PerRun<LoadedClips>().byFile;
