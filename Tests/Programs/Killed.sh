@@ -8,6 +8,7 @@ RANDOM=$seed
 echo "seed $seed" # Of the moments; the same seed gives the same ones, though the machine's speed does not.
 
 softLocks=0
+: >journal # A kill that comes before the first save leaves nothing to check, and no journal either.
 for ((kill = 1; kill <= kills; kill++)); do
     # Up to three seconds of play: the start-up, port, the sea and the crossings between them.
     moment=$(printf '%d.%03d' $((RANDOM % 3)) $((RANDOM % 1000)))
