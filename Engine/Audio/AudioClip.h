@@ -15,6 +15,10 @@ struct AudioClip {
     /// The names are those of the recipes in Tools/Art/Sound/Main.cpp, already balanced for playing at volume 1.
     static std::vector<const AudioClip*> LoadTakes(std::string_view sound);
 
+    /// Our clips are stored in blocks of compressed samples, the last one padded, and the file's fact chunk gives the
+    /// true number of samples. Call it before SDL decodes a clip, or a loop would go on into the padding.
+    static void StopAtStoredLength();
+
     std::string file;
     float length = 0.0f; ///< Seconds.
 };

@@ -150,6 +150,7 @@ int AudioDevice::TakeChannel() {
 Mix_Chunk* AudioDevice::SamplesOf(const AudioClip& clip) {
     const auto [entry, isNew] = _samples.try_emplace(&clip);
     if (isNew) {
+        AudioClip::StopAtStoredLength();
         entry->second = Mix_LoadWAV(AssetFiles::FullPath(clip.file).c_str());
         if (entry->second == nullptr) {
             Log::Error(fmt::format("{}: {}", clip.file, Mix_GetError()));

@@ -54,6 +54,7 @@ public:
     }
 
     void Clear() { _entries.clear(); }
+    void Reserve(size_t count) { _entries.reserve(count); }
     size_t Size() const { return _entries.size(); }
     bool IsEmpty() const { return _entries.empty(); }
 

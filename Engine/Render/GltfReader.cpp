@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetFiles.h"
 #include "Engine/Core/DataError.h"
+#include "Engine/Core/Gzip.h"
 
 #include <tiny_gltf.h>
 
@@ -36,22 +37,48 @@ public:
             throw std::runtime_error(fmt::format("accessor {} does not lie inside its buffer", accessor));
         }
         _first = bytes.data() + offset;
+        ReadRange();
     }
 
     size_t Count() const { return _accessor.count; }
     uint32_t Index(size_t element) const { return ReadWhole(Address(element)); }
 
-    /// Whole numbers are taken as fractions of their range, signed ones from -1 to 1. A missing w is 1.
+    /// Whole numbers are taken as fractions of their range, signed ones from -1 to 1, and those of an accessor that
+    /// gives an `origin` and an `extent` in its extras as that share of the extent beyond the origin. A missing w is 1.
     Vector4 Vector(size_t element) const {
         std::array<float, 4> values{0, 0, 0, 1};
         for (int component = 0; component < _components; ++component) {
             const unsigned char* bytes = Address(element) + component * _componentSize;
-            values[component] = ReadFraction(bytes);
+            values[component] = _origin[component] + _extent[component] * ReadFraction(bytes);
         }
         return {values[0], values[1], values[2], values[3]};
     }
 
 private:
+    void ReadRange() {
+        if (!_accessor.extras.IsObject()) {
+            return;
+        }
+        const tinygltf::Value& origin = _accessor.extras.Get("origin");
+        const tinygltf::Value& extent = _accessor.extras.Get("extent");
+        if (!origin.IsArray() && !extent.IsArray()) {
+            return;
+        }
+        if (!origin.IsArray() || !extent.IsArray() || origin.ArrayLen() != static_cast<size_t>(_components) ||
+            extent.ArrayLen() != static_cast<size_t>(_components)) {
+            throw std::runtime_error("an accessor's origin and extent are not lists of one number for each component");
+        }
+        for (int component = 0; component < _components; ++component) {
+            const tinygltf::Value& start = origin.Get(component);
+            const tinygltf::Value& span = extent.Get(component);
+            if (!start.IsNumber() || !span.IsNumber()) {
+                throw std::runtime_error("an accessor's origin or extent holds something other than numbers");
+            }
+            _origin[component] = static_cast<float>(start.GetNumberAsDouble());
+            _extent[component] = static_cast<float>(span.GetNumberAsDouble());
+        }
+    }
+
     const unsigned char* Address(size_t element) const {
         if (element >= Count()) {
             throw std::runtime_error("the attributes of a mesh differ in length");
@@ -81,6 +108,8 @@ private:
     int _stride = 0;
     int _componentSize = 0;
     int _components = 0;
+    std::array<float, 4> _origin{};
+    std::array<float, 4> _extent{1, 1, 1, 1};
 };
 
 Vector3 Mirror(Vector4 vector) {
@@ -162,8 +191,11 @@ ModelNode ReadNode(const tinygltf::Model& file, int index, int depth) {
 } // namespace
 
 ModelNode ReadGltf(const std::string& asset) {
-    const std::string bytes = AssetFiles::Read(asset);
+    std::string bytes = AssetFiles::Read(asset);
     try {
+        if (asset.ends_with(".gz")) {
+            bytes = Gzip::Unpack(bytes);
+        }
         tinygltf::Model file;
         std::string error;
         if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, nullptr,

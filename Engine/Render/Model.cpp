@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 std::string AssetOf(std::string_view name) {
-    return fmt::format("Models/{}.glb", name);
+    return fmt::format("Models/{}.glb.gz", name);
 }
 
 void GrowBounds(const ModelNode& node, const Matrix4& toRoot, std::optional<Bounds>& bounds) {

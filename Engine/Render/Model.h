@@ -40,7 +40,7 @@ struct ModelNode {
 /// The tree of nodes in a glTF file, turned into the engine's left-handed space.
 class Model {
 public:
-    /// The root node of Models/NAME.glb, read once for each run. Throws DataError.
+    /// The root node of Models/NAME.glb.gz, read once for each run. Throws DataError.
     static const ModelNode& Load(std::string_view name);
     static bool Exists(std::string_view name);
 };

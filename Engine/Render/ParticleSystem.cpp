@@ -179,6 +179,16 @@ void ParticleSystem::Spawn(Vector3 emitterPosition, float age) {
         particle.origin = emitterPosition + transform.TransformDirection(particle.origin * transform.WorldScale());
         particle.velocity = transform.TransformDirection(particle.velocity) * particle.scale;
     }
+    if (_particles.size() == _particles.capacity()) {
+        // Room at once for as many as its rate and bursts keep alive, rather than growing a step at a time in play.
+        int expected = Math::CeilToInt(rateOverTime * std::max(rateMultiplier, 1.0f) * startLifetime.max);
+        for (const Burst& burst : bursts) {
+            expected += burst.count;
+        }
+        constexpr size_t fewest = 8;
+        _particles.reserve(std::min(static_cast<size_t>(maxParticles),
+                                    std::max({_particles.capacity() * 2, static_cast<size_t>(expected), fewest})));
+    }
     _particles.push_back(particle);
 }
 

@@ -43,6 +43,7 @@ Ref<IAttachable> ShipSideAttachments::Detach(const std::string& spotId) {
 
 std::vector<Ref<IAttachable>> ShipSideAttachments::DetachAll() {
     std::vector<Ref<IAttachable>> removed;
+    removed.reserve(_attachments.Size());
     for (const auto& [id, attachable] : _attachments) {
         removed.push_back(attachable);
     }

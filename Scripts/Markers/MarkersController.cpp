@@ -84,6 +84,13 @@ void MarkersController::Init(const Units::Data::UnitModel* model, Ref<Transform>
     _unitModel = model;
     _playerTransform = playerTransform;
     _playerHold = playerHold;
+    // Enough for what a sea usually shows at once, so that the first markers of a voyage take no memory in play.
+    constexpr size_t usualMarkers = 16;
+    _markers.Reserve(usualMarkers);
+    _edgeMarkersShown.reserve(usualMarkers);
+    _pointersShown.reserve(usualMarkers);
+    _pointerIcons.reserve(usualMarkers);
+    _layoutTaken.reserve(usualMarkers + keepClearOf.size());
 }
 
 void MarkersController::AddMarker(Ref<IMarkerTarget> target) {

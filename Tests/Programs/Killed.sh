@@ -9,7 +9,6 @@ echo "seed $seed" # Of the moments; the same seed gives the same ones, though th
 
 touch journal # A game killed before it could open the journal has taken no save.
 softLocks=0
-touch journal # A game killed before its first save has written none of it.
 for ((kill = 1; kill <= kills; kill++)); do
     # Up to three seconds of play: the start-up, port, the sea and the crossings between them.
     moment=$(printf '%d.%03d' $((RANDOM % 3)) $((RANDOM % 1000)))

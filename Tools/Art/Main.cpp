@@ -22,7 +22,7 @@ void WriteModels(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     for (const ModelFamily build : Families) {
         for (const Art::Node& model : build()) {
-            Art::WriteGltf(model, folder / (model.name + ".glb"));
+            Art::WriteGltf(model, folder / (model.name + ".glb.gz"));
         }
     }
 }
@@ -31,7 +31,7 @@ void WriteModels(const std::filesystem::path& folder) {
 
 int main(int argumentCount, char** arguments) {
     if (argumentCount != 2 || arguments[1][0] == '-') {
-        fmt::print(stderr, "Usage: corvane-art FOLDER\nWrites the game's models there as binary glTF.\n");
+        fmt::print(stderr, "Usage: corvane-art FOLDER\nWrites the game's models there as gzipped binary glTF.\n");
         return 2;
     }
     try {

@@ -5,6 +5,7 @@
 #include "Tools/Drive/Script.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -110,13 +111,21 @@ void SceneChange(benchmark::State& state) {
     FailOnErrors(state, game);
 }
 
+/// Bytes that the program holds on the heap, whatever the allocator keeps besides.
+double HeapInUse() {
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
 /// A hundred voyages from the port to the first sea and back, with nothing drawn, so that no graphics driver counts.
+/// `heap_growth_mb` tells what the game keeps from what the allocator holds back.
 /// Run it in a process of its own, or the peak may be another benchmark's.
 void Voyages(benchmark::State& state) {
     Prepare();
     ForgetPeakMemory();
     double afterFirst = 0.0;
     double afterLast = 0.0;
+    double heapAfterFirst = 0.0;
+    double heapAfterLast = 0.0;
     for ([[maybe_unused]] auto iteration : state) {
         Drive::Driver game({.skipTutorial = true});
         Drive::RunCommand(game, "until scene Port");
@@ -126,12 +135,14 @@ void Voyages(benchmark::State& state) {
             game.Load("Port");
             game.Wait(1.0);
             (trip == 1 ? afterFirst : afterLast) = ProcessMemory("VmRSS");
+            (trip == 1 ? heapAfterFirst : heapAfterLast) = HeapInUse();
         }
         FailOnErrors(state, game);
     }
     state.counters["peak_mb"] = ProcessMemory("VmHWM") / Megabyte;
     state.counters["after_first_mb"] = afterFirst / Megabyte;
     state.counters["growth_mb"] = (afterLast - afterFirst) / Megabyte;
+    state.counters["heap_growth_mb"] = (heapAfterLast - heapAfterFirst) / Megabyte;
 }
 
 BENCHMARK(Sailing)->Iterations(600)->Unit(benchmark::kMicrosecond);

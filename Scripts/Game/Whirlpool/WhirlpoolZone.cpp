@@ -12,6 +12,9 @@ using namespace Engine;
 void WhirlpoolZone::Awake() {
     _spawnTimer.Reset(spawnInterval);
     _spawnTimer.OnElapsed.Add(this, &WhirlpoolZone::TrySpawn);
+    // A point is open or cooling at most, so the first opening in play needs no more room.
+    _activeWhirlpools.Reserve(spawnPoints.size());
+    _pointCooldowns.Reserve(spawnPoints.size());
 }
 
 void WhirlpoolZone::Update() {

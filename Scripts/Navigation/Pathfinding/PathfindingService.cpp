@@ -72,6 +72,8 @@ void PathfindingService::Reach(Node& node, const Node* from, Vector2Int goal) {
 }
 
 void PathfindingService::RebuildPath(const Node& end, std::vector<Vector3>& worldPath) const {
+    // Each step costs one, so the length is known: the list grows once at most.
+    worldPath.reserve(worldPath.size() + static_cast<size_t>(end.costFromStart) + 1);
     for (const Node* node = &end; node != nullptr; node = node->parent) {
         worldPath.push_back(_grid->GridToWorldCenter(node->position));
     }

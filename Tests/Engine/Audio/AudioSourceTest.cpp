@@ -3,6 +3,9 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/DataError.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/TempFolder.h"
+
+#include <fstream>
 
 namespace Tests {
 namespace {
@@ -80,6 +83,32 @@ TEST_F(AudioSourceTest, ClipsLoadWithAllTheirTakesAndAnUnknownOneIsAnError) {
     EXPECT_EQ(takes[1], AudioClip::Load("Sounds/CannonShot_2.wav"));
     EXPECT_FLOAT_EQ(AudioClip::LoadTakes("Skirmish")[0]->length, 5.0f);
     EXPECT_THROW(AudioClip::LoadTakes("Foghorn"), DataError);
+}
+
+TEST_F(AudioSourceTest, AClipThatIsNoSoundIsAnErrorThatNamesItsFile) {
+    const TempFolder folder;
+    const auto chunk = [](std::string_view tag, std::string body) {
+        const auto size = static_cast<uint32_t>(body.size());
+        return std::string(tag) + std::string(reinterpret_cast<const char*>(&size), 4) + body;
+    };
+    const std::string riff("RIFF\x10\x00\x00\x00WAVE", 12);
+    const std::string plainFormat("\x01\x00\x01\x00\x00\x7d\x00\x00\x00\xfa\x00\x00\x02\x00\x10\x00", 16);
+    const std::pair<const char*, std::string> cases[] = {
+        {"not a WAV file", "ID3 and then some"},
+        {"a format cut short", riff + chunk("fmt ", "\x01\x00")},
+        {"no samples", riff + chunk("fmt ", plainFormat) + chunk("data", "")},
+        {"no format", riff + chunk("data", "abcd")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = folder / fmt::format("{}.wav", name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        EXPECT_THAT([&] { AudioClip::Load(path); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(path)));
+    }
+    const std::string fine = folder / "fine.wav";
+    std::ofstream(fine, std::ios::binary)
+        << riff + chunk("fmt ", plainFormat) + chunk("data", std::string(32000, '\0'));
+    EXPECT_FLOAT_EQ(AudioClip::Load(fine)->length, 0.5f) << "a second is 64,000 bytes of 16-bit samples at 32 kHz";
 }
 
 } // namespace

@@ -210,7 +210,7 @@ TEST_F(EffectsTest, TheFollowRigLagsJumpsAlongAndShakesOnlyThePicture) {
 
 TEST_F(EffectsTest, AMissingAssetIsNamed) {
     const auto naming = [](const char* file) { return testing::ThrowsMessage<DataError>(testing::HasSubstr(file)); };
-    EXPECT_THAT([] { Model::Load("Kraken"); }, naming("Models/Kraken.glb"));
+    EXPECT_THAT([] { Model::Load("Kraken"); }, naming("Models/Kraken.glb.gz"));
     EXPECT_THAT([] { Material::Create("Kraken"); }, naming("Shaders/Kraken.glsl"));
     EXPECT_THAT([] { return Sprite("Kraken"); }, naming("Icons/Kraken.svg"));
 }

@@ -153,7 +153,8 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunEvenFromOutOfView) {
 
 TEST_F(RendererTest, AHundredCopiesOfAModelCostNoMoreDrawCallsThanOne) {
     ObjectAt(Vector3::Zero).AddComponent<Sun>().GetTransform().SetEulerAngles({60, 0, 0});
-    const ModelNode& model = Model::Load(std::filesystem::path(AssetFiles::List("Models").at(0)).stem().string());
+    const ModelNode& model =
+        Model::Load(std::filesystem::path(AssetFiles::List("Models").at(0)).stem().stem().string());
     const auto addCopy = [&](float z) {
         GameObject& copy = ObjectAt({0, 0, z});
         copy.GetTransform().SetLocalScale(Vector3::One * (5.0f / model.GetBounds().Size().Magnitude()));

@@ -79,11 +79,14 @@ void ExpectSame(const Node& built, const Engine::ModelNode& loaded) {
         return;
     }
     ASSERT_EQ(loaded.mesh->Indices().size(), built.mesh.triangles.size() * 3);
+    // Positions are stored as whole fractions of the mesh's range, in 16 bits.
+    const float positionStep = built.mesh.GetBounds().Size().Magnitude() / UINT16_MAX;
     for (size_t index = 0; index < loaded.mesh->Indices().size(); ++index) {
         const Vertex& expected = built.mesh.triangles[index / 3].corners[index % 3];
         const Engine::MeshVertex& actual = loaded.mesh->Vertices()[loaded.mesh->Indices()[index]];
-        ASSERT_EQ(actual.position, expected.position);
-        ASSERT_EQ(actual.uv, expected.uv);
+        ASSERT_LE(Vector3::Distance(actual.position, expected.position), positionStep);
+        ASSERT_NEAR(actual.uv.x, expected.uv.x, 1e-3f);
+        ASSERT_NEAR(actual.uv.y, expected.uv.y, 1e-3f);
         ASSERT_EQ(actual.color, Engine::Color32::From(expected.color));
         ASSERT_LT(Vector3::Angle(actual.normal, expected.normal), 1.0f);
     }

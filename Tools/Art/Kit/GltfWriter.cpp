@@ -1,50 +1,96 @@
 #include "Tools/Art/Kit/GltfWriter.h"
 
 #include "Engine/Core/Enum.h"
+#include "Engine/Core/Gzip.h"
 #include "Tools/Art/Kit/Node.h"
 
 #include <tiny_gltf.h>
 
 #include <bit>
 #include <fstream>
+#include <sstream>
 
 namespace Art {
 namespace {
 
 constexpr Vector3 ToRightHanded{-1, 1, 1};
 
-/// The triangles of one material as the file stores them.
+/// The coarsest step of texture coordinates that may go into 16 bits: a texel of a large texture.
+constexpr float MaxTextureStep = 1.0f / 4096.0f;
+
+/// A stored coordinate is a whole fraction of its range in 16 bits; the reader turns it back into `origin` plus the
+/// fraction of `extent`. Over a port's 300 m that is a step of 5 mm, and half the bytes of a float.
+struct Range {
+    Vector3 origin;
+    Vector3 extent;
+
+    static Range Of(Vector3 min, Vector3 max) { return {min, Vector3::Max(max - min, Vector3::One * 1e-6f)}; }
+
+    std::array<uint16_t, 3> Packed(Vector3 value) const {
+        const auto whole = [](float offset, float span) {
+            return static_cast<uint16_t>(Math::RoundToInt(Math::Clamp01(offset / span) * UINT16_MAX));
+        };
+        return {whole(value.x - origin.x, extent.x), whole(value.y - origin.y, extent.y),
+                whole(value.z - origin.z, extent.z)};
+    }
+};
+
+/// The triangles of one material as the file stores them: every attribute packed tight, as the game's reader takes
+/// them at any alignment.
 struct Primitive {
-    std::vector<Vector3> positions;
-    std::vector<std::array<int8_t, 4>> normals; ///< In 127ths, padded to four bytes as attributes must be.
+    std::vector<std::array<uint16_t, 3>> positions;
+    std::vector<Vector3> exactPositions;
+    std::vector<std::array<int8_t, 3>> normals; ///< In 127ths.
     std::vector<Engine::Color32> colors;
-    std::vector<Vector2> uvs;
+    std::vector<std::array<uint16_t, 2>> uvs;
+    std::vector<Vector2> exactUvs;
     std::vector<uint32_t> indices;
 };
 
 /// In the bytes that the file stores. Rounding errors give the two triangles of a flat quad slightly different normals,
 /// and storing them so also makes them one.
-std::array<int8_t, 4> Packed(Vector3 normal) {
+std::array<int8_t, 3> Packed(Vector3 normal) {
     const Vector3 steps = normal.Normalized() * 127.0f;
     const auto whole = [](float value) { return static_cast<int8_t>(Math::RoundToInt(value)); };
-    return {whole(steps.x), whole(steps.y), whole(steps.z), 0};
+    return {whole(steps.x), whole(steps.y), whole(steps.z)};
 }
 
-Primitive Weld(const Mesh& mesh) {
-    using Key = std::array<uint32_t, sizeof(Vertex) / sizeof(uint32_t)>;
-    std::map<Key, uint32_t> known;
+/// Corners that store the same bytes become one. Without a range, positions or texture coordinates are kept exact.
+Primitive Weld(const Mesh& mesh, const std::optional<Range>& positions, const std::optional<Range>& uvs) {
+    struct Corner {
+        std::array<uint16_t, 3> position;
+        Vector3 exactPosition;
+        std::array<int8_t, 3> normal;
+        std::array<uint8_t, 4> color;
+        std::array<uint16_t, 2> uv;
+        Vector2 exactUv;
+        auto Key() const {
+            return std::tuple(position, std::bit_cast<std::array<uint32_t, 3>>(exactPosition), normal, color, uv,
+                              std::bit_cast<uint64_t>(exactUv));
+        }
+        bool operator<(const Corner& other) const { return Key() < other.Key(); }
+    };
+    std::map<Corner, uint32_t> known;
     Primitive primitive;
     for (const Triangle& triangle : mesh.triangles) {
-        for (Vertex corner : triangle.corners) {
-            const std::array<int8_t, 4> normal = Packed(corner.normal);
-            corner.normal =
-                Vector3{static_cast<float>(normal[0]), static_cast<float>(normal[1]), static_cast<float>(normal[2])};
-            const auto [entry, isNew] = known.try_emplace(std::bit_cast<Key>(corner), known.size());
+        for (const Vertex& vertex : triangle.corners) {
+            const Engine::Color32 color = Engine::Color32::From(vertex.color);
+            const std::array<uint16_t, 3> uv =
+                uvs ? uvs->Packed({vertex.uv.x, vertex.uv.y, 0}) : std::array<uint16_t, 3>{};
+            const Corner corner{positions ? positions->Packed(vertex.position) : std::array<uint16_t, 3>{},
+                                positions ? Vector3::Zero : vertex.position,
+                                Packed(vertex.normal),
+                                {color.r, color.g, color.b, color.a},
+                                {uv[0], uv[1]},
+                                uvs ? Vector2::Zero : vertex.uv};
+            const auto [entry, isNew] = known.try_emplace(corner, static_cast<uint32_t>(known.size()));
             if (isNew) {
                 primitive.positions.push_back(corner.position);
-                primitive.normals.push_back(normal);
-                primitive.colors.push_back(Engine::Color32::From(corner.color));
+                primitive.exactPositions.push_back(corner.exactPosition);
+                primitive.normals.push_back(corner.normal);
+                primitive.colors.push_back(color);
                 primitive.uvs.push_back(corner.uv);
+                primitive.exactUvs.push_back(corner.exactUv);
             }
             primitive.indices.push_back(entry->second);
         }
@@ -70,43 +116,61 @@ public:
     }
 
     void Save(const std::string& path) {
+        std::ostringstream bytes;
         std::ofstream file(path, std::ios::binary);
-        if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&_model, file, false, true) || !file.flush()) {
+        if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&_model, bytes, false, true) ||
+            !(file << Engine::Gzip::Pack(bytes.str())) || !file.flush()) {
             throw std::runtime_error(fmt::format("{}: cannot be written", path));
         }
     }
 
 private:
-    int AddNode(const Node& source) {
+    /// What lies below a collider shapes the physics, which should not move by a rounding.
+    int AddNode(const Node& source, bool isCollider = false) {
+        isCollider = isCollider || source.name.starts_with("Collider");
         tinygltf::Node node;
         node.name = source.name;
         node.translation = {-source.position.x, source.position.y, source.position.z};
         node.rotation = {source.rotation.x, -source.rotation.y, -source.rotation.z, source.rotation.w};
         if (!source.mesh.IsEmpty()) {
-            node.mesh = AddMesh(source.name, source.mesh.Scaled(ToRightHanded));
+            node.mesh = AddMesh(source.name, source.mesh.Scaled(ToRightHanded), isCollider);
         }
         const int index = Append(_model.nodes, node);
         for (const Node& child : source.children) {
-            const int childIndex = AddNode(child);
+            const int childIndex = AddNode(child, isCollider);
             _model.nodes[index].children.push_back(childIndex);
         }
         return index;
     }
 
-    int AddMesh(const std::string& name, const Mesh& source) {
+    int AddMesh(const std::string& name, const Mesh& source, bool isExact) {
         tinygltf::Mesh mesh;
         mesh.name = name;
+        // One range for all of a mesh's parts, so that the corners where two materials meet stay together.
+        const auto [min, max] = source.GetBounds();
+        const std::optional<Range> positions = isExact ? std::nullopt : std::optional(Range::Of(min, max));
         for (const Material material : Engine::EnumValues<Material>) {
             const Mesh part = source.Filtered([material](const Triangle& face) { return face.material == material; });
             if (!part.IsEmpty()) {
-                mesh.primitives.push_back(AddPrimitive(part, material));
+                mesh.primitives.push_back(AddPrimitive(part, material, positions));
             }
         }
         return Append(_model.meshes, mesh);
     }
 
-    tinygltf::Primitive AddPrimitive(const Mesh& part, Material material) {
-        const Primitive data = Weld(part);
+    tinygltf::Primitive AddPrimitive(const Mesh& part, Material material, const std::optional<Range>& positions) {
+        const auto flat = [](Vector2 uv) { return Vector3{uv.x, uv.y, 0}; };
+        Bounds uvBounds{flat(part.triangles[0].corners[0].uv), flat(part.triangles[0].corners[0].uv)};
+        for (const Triangle& face : part.triangles) {
+            for (const Vertex& corner : face.corners) {
+                uvBounds.Encapsulate(flat(corner.uv));
+            }
+        }
+        // Coordinates that carry more than a place on a texture, as the sails' way to their furled roll does, would
+        // lose it in 16 bits.
+        const Range uvRange = Range::Of(uvBounds.min, uvBounds.max);
+        const bool packsUvs = std::max(uvRange.extent.x, uvRange.extent.y) / UINT16_MAX <= MaxTextureStep;
+        const Primitive data = Weld(part, positions, packsUvs ? std::optional(uvRange) : std::nullopt);
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = FindOrAddMaterial(material);
@@ -119,22 +183,53 @@ private:
         }
 
         auto& attributes = primitive.attributes;
-        attributes["POSITION"] = AddAccessor(data.positions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT);
-        const auto [min, max] = part.GetBounds();
-        _model.accessors.back().minValues = {min.x, min.y, min.z};
-        _model.accessors.back().maxValues = {max.x, max.y, max.z};
-
+        if (positions) {
+            attributes["POSITION"] =
+                AddAccessor(data.positions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+            SetRange(*positions);
+        } else {
+            attributes["POSITION"] =
+                AddAccessor(data.exactPositions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT);
+        }
         attributes["NORMAL"] = AddAccessor(data.normals, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_BYTE);
         _model.accessors.back().normalized = true;
-        _model.bufferViews.back().byteStride = sizeof(data.normals.front());
         _model.extensionsUsed = _model.extensionsRequired = {"KHR_mesh_quantization"};
-        attributes["COLOR_0"] = AddAccessor(data.colors, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
+        if (std::ranges::all_of(data.colors, [](Engine::Color32 color) { return color.a == UINT8_MAX; })) {
+            std::vector<std::array<uint8_t, 3>> opaque;
+            for (const Engine::Color32 color : data.colors) {
+                opaque.push_back({color.r, color.g, color.b});
+            }
+            attributes["COLOR_0"] = AddAccessor(opaque, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
+        } else {
+            attributes["COLOR_0"] = AddAccessor(data.colors, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
+        }
         _model.accessors.back().normalized = true;
 
-        if (std::ranges::any_of(data.uvs, [](Vector2 uv) { return uv != Vector2::Zero; })) {
-            attributes["TEXCOORD_0"] = AddAccessor(data.uvs, TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_FLOAT);
+        if (uvBounds.min == Vector3::Zero && uvBounds.max == Vector3::Zero) {
+            // None needed.
+        } else if (packsUvs) {
+            attributes["TEXCOORD_0"] =
+                AddAccessor(data.uvs, TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+            SetRange(uvRange);
+        } else {
+            attributes["TEXCOORD_0"] = AddAccessor(data.exactUvs, TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_FLOAT);
         }
         return primitive;
+    }
+
+    /// On the last accessor: what its fractions span.
+    void SetRange(const Range& range) {
+        tinygltf::Accessor& accessor = _model.accessors.back();
+        accessor.normalized = true;
+        const auto list = [&accessor](Vector3 value) {
+            tinygltf::Value::Array numbers{tinygltf::Value(double{value.x}), tinygltf::Value(double{value.y})};
+            if (accessor.type == TINYGLTF_TYPE_VEC3) {
+                numbers.emplace_back(double{value.z});
+            }
+            return tinygltf::Value(std::move(numbers));
+        };
+        accessor.extras =
+            tinygltf::Value(tinygltf::Value::Object{{"origin", list(range.origin)}, {"extent", list(range.extent)}});
     }
 
     template <class T>
@@ -143,8 +238,6 @@ private:
         tinygltf::BufferView view;
         view.buffer = 0;
         view.byteLength = values.size() * sizeof(T);
-        // Each view starts on four bytes, as the attributes that follow two-byte indices must.
-        bytes.resize((bytes.size() + 3) / 4 * 4);
         view.byteOffset = bytes.size();
         view.target =
             type == TINYGLTF_TYPE_SCALAR ? TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER : TINYGLTF_TARGET_ARRAY_BUFFER;

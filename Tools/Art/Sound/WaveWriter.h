@@ -6,7 +6,8 @@ namespace Corvane::Art {
 
 class Signal;
 
-/// Writes a 16-bit mono WAV file. Throws when it cannot.
+/// Writes a mono WAV file of four-bit adaptive differences, which the game decodes to 16 bits as it loads. Throws when
+/// it cannot.
 void WriteWave(const std::filesystem::path& path, const Signal& signal);
 
 } // namespace Corvane::Art

@@ -30,6 +30,11 @@ void PlayerShipSensor::Update() {
     if (_model == nullptr || !_markersController) {
         return;
     }
+    // Room for every unit there is, so that the first to come near in play finds it ready.
+    if (const size_t units = _unitsRegistry->Units().capacity(); _tempDetected.capacity() < units) {
+        _tempDetected.reserve(units);
+        _currentlyDetected.reserve(units);
+    }
     _unitsRegistry->GetUnitsInRadius(*_entity, _model->detectionRadius, _tempDetected);
     for (const Ref<UnitEntity>& unit : _tempDetected) {
         if (unit->GetMarkerType() != Markers::MarkerType::None && !Holds(_currentlyDetected, unit)) {
