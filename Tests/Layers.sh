@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails on an include that reaches up a layer (Engine/Core, the rest of Engine, Platform, Scripts, Content, App, and
-# then Tools and Tests, which nothing of the game may use), and on a header of SDL, GL, Bullet, FreeType, SQLite, JSON
-# or glTF in a public header: only those of the private Detail and Backend folders may include them.
+# then Tools, which nothing of the game may use, and Tests, which nothing else may use), and on a header of SDL, GL,
+# Bullet, FreeType, SQLite, JSON or glTF in a public header of the game: only those of the private Detail and Backend
+# folders may include them.
 # usage: Tests/Layers.sh [REPOSITORY]
 set -euo pipefail
 cd "${1:-$(dirname "$(readlink -f "$0")")/..}"
@@ -19,7 +20,7 @@ rank() {
     esac
 }
 
-sources=$(git ls-files 'Engine/*' 'Platform/*' 'Scripts/*' 'Content/*' 'App/*' | grep -E '\.(h|cpp)$')
+sources=$(git ls-files 'Engine/*' 'Platform/*' 'Scripts/*' 'Content/*' 'App/*' 'Tools/*' | grep -E '\.(h|cpp)$')
 [[ -n $sources ]] || { echo "No sources found under $PWD" >&2; exit 1; }
 
 faults=0
@@ -34,6 +35,6 @@ outside='^\s*#\s*include\s*<(SDL|GLES|EGL|GL/|bullet|btBullet|Bullet|LinearMath|
 while IFS= read -r found; do
     echo "$found: a third-party header in a public one"
     faults=$((faults + 1))
-done < <(grep -E '\.h$' <<<"$sources" | grep -vE '^App/|/(Detail|Backend)/' | xargs grep -nE "$outside" || true)
+done < <(grep -E '\.h$' <<<"$sources" | grep -vE '^(App|Tools)/|/(Detail|Backend)/' | xargs grep -nE "$outside" || true)
 
 ((faults == 0)) || { echo "$faults includes break the layers" >&2; exit 1; }

@@ -3,14 +3,19 @@
 #include "Content/Dialogs/DialogBuilder.h"
 #include "Content/Shops/ShopPieces.h"
 #include "Content/Weapons/WeaponCatalogue.h"
+#include "Engine/Core/Enum.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/UI/ScrollView.h"
 #include "Scripts/UI/AngularShakeTween.h"
 #include "Scripts/UI/Dialogs/WeaponPreviewDialog.h"
 #include "Scripts/UI/Dialogs/WeaponUpgradePopup.h"
 #include "Scripts/UI/Dialogs/WeaponsShopDialog.h"
 #include "Scripts/UI/Shop/Items/WeaponShopItem.h"
+#include "Scripts/UI/TopBarNavigation.h"
 #include "Scripts/UI/Weapon/CannonPreviewRenderer.h"
 #include "Scripts/UI/Weapon/WeaponView.h"
+
+#include <ranges>
 
 namespace Content {
 
@@ -18,7 +23,10 @@ using namespace Engine;
 using namespace Corvane::UI::Dialogs;
 using Corvane::CannonPreviewRenderer;
 using Corvane::WeaponPreviewDialog;
+using Corvane::UI::TabEntry;
+using Corvane::UI::TopBarNavigation;
 using Corvane::UI::Shop::Items::WeaponShopItem;
+using Corvane::Weapon::Data::CannonType;
 
 namespace {
 
@@ -26,6 +34,15 @@ constexpr Vector2 CellSize{394.0f, 450.0f};
 constexpr float SheetHeight = 536.0f;
 constexpr Vector3 TurntablePosition{0.0f, -500.0f, 0.0f}; ///< Under the sea, where no other camera looks.
 constexpr Vector2Int PreviewPixels{900, 780};
+constexpr float TabsHeight = Kit::TouchSize + 16.0f; ///< With room for the focus line.
+constexpr float TabIconSize = 128.0f;
+constexpr float ListSpacing = 16.0f; ///< Of a scrolling list, between its rows and at its ends.
+
+constexpr size_t FamilyCount = EnumCount<CannonType>;
+
+/// The heading of each family's section in the stock, in the order of the families.
+constexpr std::array<std::string_view, FamilyCount> FamilyTitles{"armory_medium", "armory_long",      "armory_fire",
+                                                                 "armory_mortar", "armory_grapeshot", "armory_multi"};
 
 WeaponShopItem& BuildWeaponCell(GameObject& object) {
     const auto cell = Kit::AddSkin(Kit::Root(object).Size(CellSize.x, CellSize.y), Kit::Skin::Row);
@@ -73,6 +90,69 @@ CannonPreviewRenderer& AddTurntable(const TexturePtr& target) {
     return turntable;
 }
 
+/// Sorts the cells that the armory made into the section of their family, and tells the tab bar which cells make up
+/// each section, so that a family with nothing for sale at this sea goes, tab and all.
+class StockSections final : public Component {
+public:
+    Ref<RectTransform> stock; ///< Where the armory puts its cells.
+    std::array<Ref<RectTransform>, FamilyCount> grids;
+    Ref<TopBarNavigation> navigation;
+    Ref<RectTransform> foot; ///< Room below the last section, so that its tab can scroll it to the top.
+
+private:
+    void Awake() override {
+        const std::vector<Transform*> made = stock->Children();
+        for (Transform* const child : made) {
+            if (const Ref<WeaponShopItem> cell = child->GetGameObject().GetComponent<WeaponShopItem>()) {
+                const auto family = static_cast<size_t>(cell->Model().Type());
+                child->SetParent(grids[family], Keep::LocalPose);
+                navigation->tabs[family].items.emplace_back(child->GetGameObject());
+            }
+        }
+        foot->SetAsLastSibling();
+    }
+
+    void Update() override {
+        const auto last = std::ranges::find_if(navigation->tabs | std::views::reverse, &TabEntry::HasActiveItem);
+        const float below = last != navigation->tabs.rend() ? last->block->Size().y : 0.0f;
+        const float room = std::max(0.0f, navigation->scrollRect->viewport->Size().y - below - 2.0f * ListSpacing);
+        if (foot->Size().y != room) {
+            foot->SetSize({foot->Size().x, room});
+        }
+    }
+};
+
+/// A row of tabs, one for each family of cannons, over a list with a section for each. Answers where the armory is
+/// to put its cells; they are sorted into their sections when the armory's object wakes, after the armory made them.
+Kit::Piece<LinearLayout> AddSectionedStock(GameObject& armory, Kit::Parent body) {
+    const auto bar = Kit::Box(body, "FamilyTabs").Height(TabsHeight);
+    const auto row = Kit::Row(bar, "Row", 8.0f).Fill();
+    const auto list = Kit::ScrollList(body, "Stock").Grow();
+    auto& navigation = bar.Add<TopBarNavigation>();
+    navigation.scrollRect = list;
+    navigation.duration = 0.3f;
+
+    auto& sections = armory.AddComponent<StockSections>();
+    sections.stock = list.content;
+    sections.navigation = navigation;
+    for (const CannonType family : EnumValues<CannonType>) {
+        const std::string name = ToString(family);
+        const auto tab = Kit::AddSkin(Kit::Box(row, name + "Tab").Height(TabsHeight - 16.0f).Grow(), Kit::Skin::Row);
+        Kit::Icon(tab, "Icon", "CannonTypes/" + name, TabIconSize);
+
+        const auto section = Kit::Column(list.content, name, 12.0f).FitHeight();
+        Localize(Kit::Label(section, "Heading").Height(72.0f), FamilyTitles[static_cast<size_t>(family)]);
+        sections.grids[static_cast<size_t>(family)] = Kit::Grid(section, "Grid", 3, CellSize, 16.0f).FitHeight();
+        navigation.tabs.push_back({Kit::AddButton(tab), section, {}});
+    }
+    navigation.focusLine = Kit::Panel(bar, "FocusLine", Kit::Skin::Plain)
+                               .Size(150.0f, 14.0f)
+                               .CenterAt(Anchor::Bottom)
+                               .Tint(Kit::Palette::Gold);
+    sections.foot = Kit::Box(list.content, "Foot").Height(0.0f);
+    return list.content;
+}
+
 } // namespace
 
 WeaponsShopDialog& BuildArmory(GameObject& object) {
@@ -87,8 +167,7 @@ WeaponsShopDialog& BuildArmory(GameObject& object) {
     dialog->descriptionText = card.description;
     dialog->coloredImages = {card.titleBand};
 
-    const auto list = Kit::ScrollList(dialog.body, "Stock").Grow();
-    dialog->itemsContainer = Kit::Grid(list.content, "Grid", 3, CellSize, 16.0f).FitHeight();
+    dialog->itemsContainer = AddSectionedStock(object, dialog.body);
     dialog->itemTemplate = {"WeaponCell", BuildWeaponCell};
 
     const auto buy = Kit::PriceButton(Kit::Row(dialog.body, "Buttons"), "BuyWeapon", "Currency/Coins").Width(640.0f);

@@ -3,6 +3,7 @@
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/Time.h"
 #include "Scripts/Crew/BoardingController.h"
+#include "Scripts/Extensions/FloatExtensions.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Interfaces/IDamageSource.h"
 #include "Scripts/PoolingSystem/PoolController.h"
@@ -102,7 +103,7 @@ ShipRef PlayerBoardingCooldown::FindCandidate() {
     float nearestSqrDistance = Math::Infinity;
     for (const Ref<Units::UnitEntity>& other : _unitsRegistry->Units()) {
         const float sqrDistance = other ? (other->GetTransform().Position() - position).SqrMagnitude() : Math::Infinity;
-        if (sqrDistance <= reach * reach && sqrDistance < nearestSqrDistance &&
+        if (sqrDistance <= FloatExtensions::GetSqr(reach) && sqrDistance < nearestSqrDistance &&
             IsCandidate(other.As<Interfaces::IShipUnit>())) {
             nearest = other.As<Interfaces::IShipUnit>();
             nearestSqrDistance = sqrDistance;

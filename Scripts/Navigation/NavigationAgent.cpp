@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Time.h"
 #include "Engine/Scene/Transform.h"
+#include "Scripts/Extensions/FloatExtensions.h"
 #include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
 #include "Scripts/Strategies/Input/IDesiredDirectionInputStrategy.h"
@@ -63,7 +64,7 @@ void NavigationAgent::Update() {
     }
     const Vector3 offset = _worldPath[_pathIndex] - _transform->Position();
     _input->SetDesiredDirection(offset.Normalized());
-    if (offset.SqrMagnitude() <= ArriveDistance * ArriveDistance) {
+    if (offset.SqrMagnitude() <= FloatExtensions::GetSqr(ArriveDistance)) {
         ++_pathIndex;
     }
     if (_rerouteOnObstacle) {
@@ -93,7 +94,7 @@ bool NavigationAgent::IsDirectionBlocked(Vector3 from, Vector3 direction, float 
 
 void NavigationAgent::BuildPath(Vector3 destination) {
     _pathIndex = 0;
-    const float maxRadiusSqr = _maxWorldRadius > 0.0f ? _maxWorldRadius * _maxWorldRadius : Math::Infinity;
+    const float maxRadiusSqr = _maxWorldRadius > 0.0f ? FloatExtensions::GetSqr(_maxWorldRadius) : Math::Infinity;
     if (!_pathfinder->TryBuildPath(_transform->Position(), destination, _worldPath, _upwindAngle, maxRadiusSqr)) {
         _worldPath.assign(1, destination);
     }
@@ -124,7 +125,7 @@ void NavigationAgent::RerouteIfBlocked() {
 }
 
 Vector3 NavigationAgent::ClampToWorld(Vector3 point) const {
-    if (_maxWorldRadius <= 0.0f || point.SqrMagnitude() <= _maxWorldRadius * _maxWorldRadius) {
+    if (_maxWorldRadius <= 0.0f || point.SqrMagnitude() <= FloatExtensions::GetSqr(_maxWorldRadius)) {
         return point;
     }
     return (point.Horizontal().Normalized() * _maxWorldRadius).WithY(point.y);

@@ -23,7 +23,7 @@
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tests/EndToEnd/GameTest.h"
-#include "Tests/Support/AllocationCounter.h"
+#include "Tools/Allocations/Counter.h"
 
 namespace Tests {
 
@@ -89,7 +89,7 @@ TEST_F(SailingTest, TheShipFollowsTheStickAndDriftsWhenItIsReleased) {
     EXPECT_GT(Velocity().x, 10.0f);
     EXPECT_GT(OnScreen(Position() + Velocity()).x, OnScreen(Position()).x);
 
-    const AllocationCounter allocations;
+    const Allocations::Counter allocations;
     Game().Step(30);
     EXPECT_EQ(allocations.Count(), 0u);
 

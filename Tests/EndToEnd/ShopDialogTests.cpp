@@ -1,4 +1,5 @@
 #include "Engine/Render/Camera.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/UiListing.h"
@@ -16,6 +17,8 @@
 #include "Scripts/UI/Dialogs/ForgeUpgradesShopDialog.h"
 #include "Scripts/UI/Dialogs/UpgradesShopDialog.h"
 #include "Scripts/UI/Dialogs/WeaponsShopDialog.h"
+#include "Scripts/UI/Shop/Items/WeaponShopItem.h"
+#include "Scripts/UI/TopBarNavigation.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
@@ -175,6 +178,39 @@ TEST_F(ShopDialogTest, TheArmorySellsThisSeasCannonsAndGemsMakeUpThePrice) {
     DoubleTap("BuyWeapon");
     EXPECT_EQ(Money(), Purse(2 * price, 0));
     EXPECT_EQ(Weapons().size(), owned + 2);
+}
+
+TEST_F(ShopDialogTest, TheArmorysTabsLeadToEachFamilyAndFollowTheScroll) {
+    using Weapon::Data::CannonType;
+    Tap({"Armory"});
+    const auto& tabs = *FindInScene<UI::TopBarNavigation>();
+    const RectTransform& viewport = *tabs.scrollRect->viewport;
+    const auto sectionTop = [&](CannonType family) {
+        return tabs.tabs[static_cast<size_t>(family)].block->ScreenRect().Max().y;
+    };
+    const auto focusIsUnder = [&](CannonType family) {
+        const Vector2 tab = tabs.tabs[static_cast<size_t>(family)].button->GetRectTransform().ScreenRect().Center();
+        return tabs.SelectedIndex() == static_cast<int>(family) &&
+               std::abs(tabs.focusLine->ScreenRect().Center().x - tab.x) < 1.0f;
+    };
+    EXPECT_TRUE(focusIsUnder(CannonType::Medium));
+    for (const auto& item : FindAllInScene<UI::Shop::Items::WeaponShopItem>()) {
+        EXPECT_EQ(item->GetTransform().Parent()->Parent()->GetGameObject().Name(), ToString(item->Model().Type()))
+            << item->Model().id << " is outside its family's section";
+    }
+
+    // The last section too comes up to the top, and keeps its tab.
+    for (const CannonType family : {CannonType::Mortar, CannonType::Multi, CannonType::Long}) {
+        Tap({ToString(family) + "Tab"});
+        EXPECT_NEAR(sectionTop(family), viewport.ScreenRect().Max().y, 2.0f) << ToString(family);
+        EXPECT_TRUE(focusIsUnder(family)) << ToString(family);
+    }
+
+    const Rect list = viewport.ScreenRect();
+    Game().Touch().Drag({list.Center().x, list.Max().y - 20.0f}, {list.Center().x, list.Min().y + 20.0f});
+    Play("wait 0.7");
+    EXPECT_LT(sectionTop(CannonType::Medium), list.Max().y) << "The drag did not scroll the list";
+    EXPECT_TRUE(focusIsUnder(CannonType::Medium));
 }
 
 TEST_F(ShopDialogTest, ACannonIsLevelledThenEvolvedAndStaysSo) {
@@ -359,9 +395,8 @@ TEST_F(ShopDialogTest, NoTextOverflowsInAnyLanguage) {
         localization.SetLanguage(language);
         tapAndCheck({"Upgrades", "ShipUpgrade#6", "PurchaseConfirmationPopup/Cancel", "UpgradesShopDialog/Close"});
         tapAndCheck({"Shop", "Pack1", "ExchangeConfirmationPopup/Cancel", "ExchangeShopDialog/Close"});
-        tapAndCheck({"Armory", "Fire_1", "BuyWeapon", "GemsExchangePopup/Cancel"});
-        Play("drag 270 200 270 700");
-        tapAndCheck({"Multi_2", "WeaponsShopDialog/Close"});
+        tapAndCheck({"Armory", "FireTab", "Fire_1", "BuyWeapon", "GemsExchangePopup/Cancel"});
+        tapAndCheck({"MultiTab", "Multi_2", "WeaponsShopDialog/Close"});
         FindInScene<WeaponsShopDialog>(Inactive::Include)
             ->GetComponentInChildren<ScrollView>(Inactive::Include)
             ->SetVerticalNormalizedPosition(1.0f);

@@ -10,7 +10,7 @@
 #include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
-#include "Tests/Support/AllocationCounter.h"
+#include "Tools/Allocations/Counter.h"
 
 namespace Tests {
 
@@ -77,7 +77,7 @@ TEST_F(WhirlpoolTest, OpensAndClosesWithoutAllocatingAsItGoes) {
     Game().Wait(19.0);
     ASSERT_FALSE(first.GetGameObject().IsActiveSelf());
 
-    const AllocationCounter allocations;
+    const Allocations::Counter allocations;
     const Whirlpool& second = Open(center);
     Game().Wait(19.0);
     ASSERT_FALSE(second.GetGameObject().IsActiveSelf());

@@ -5,7 +5,7 @@
 #include "Scripts/Units/ShipUnitEntity.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Zones/ZoneSpawner.h"
-#include "Tests/Support/AllocationCounter.h"
+#include "Tools/Allocations/Counter.h"
 #include "Tools/Drive/Driver.h"
 
 #include <benchmark/benchmark.h>
@@ -79,7 +79,7 @@ void Battle(benchmark::State& state) {
     double ships = 0.0;
     std::vector<double> frames;
     frames.reserve(MeasuredFrames);
-    const Tests::AllocationCounter allocations;
+    const Allocations::Counter allocations;
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();
         game.Step();

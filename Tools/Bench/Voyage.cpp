@@ -1,6 +1,6 @@
 #include "Engine/Core/Log.h"
 #include "Scripts/Game/Wind.h"
-#include "Tests/Support/AllocationCounter.h"
+#include "Tools/Allocations/Counter.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Script.h"
 
@@ -59,7 +59,7 @@ void Sailing(benchmark::State& state) {
     Drive::RunCommand(game, "stick 0.6 0.8");
     game.Wait(10.0);
 
-    const Tests::AllocationCounter allocations;
+    const Allocations::Counter allocations;
     for ([[maybe_unused]] auto iteration : state) {
         game.Step();
     }

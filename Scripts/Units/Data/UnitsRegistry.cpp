@@ -1,5 +1,6 @@
 #include "Scripts/Units/Data/UnitsRegistry.h"
 
+#include "Scripts/Extensions/FloatExtensions.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Units/UnitEntity.h"
 
@@ -40,7 +41,7 @@ void UnitsRegistry::GetUnitsInRadius(const Interfaces::IDamageable& origin, floa
     const Vector3 center = origin.GetTransform().Position();
     for (const Ref<UnitEntity>& unit : _units) {
         if (unit && unit.Get() != &origin &&
-            (unit->GetTransform().Position() - center).SqrMagnitude() <= radius * radius) {
+            (unit->GetTransform().Position() - center).SqrMagnitude() <= FloatExtensions::GetSqr(radius)) {
             result.push_back(unit);
         }
     }

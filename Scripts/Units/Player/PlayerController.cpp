@@ -8,6 +8,7 @@
 #include "Scripts/Crew/BoardingController.h"
 #include "Scripts/Crew/PlayerBoardingCooldown.h"
 #include "Scripts/CustomJoystick/CustomJoystick.h"
+#include "Scripts/Extensions/FloatExtensions.h"
 #include "Scripts/Extensions/LocationServiceExtensions.h"
 #include "Scripts/Extensions/LoggerExtensions.h"
 #include "Scripts/Game/CoroutineRunner.h"
@@ -289,7 +290,8 @@ void PlayerController::FixedUpdate() {
     }
     const Vector3 position = unitEntity->GetTransform().Position();
     const float radius = MaxWorldRadius();
-    const bool turnsBack = position.SqrMagnitude() >= radius * radius && !unitEntity->healthComponent->IsDead();
+    const bool turnsBack =
+        position.SqrMagnitude() >= FloatExtensions::GetSqr(radius) && !unitEntity->healthComponent->IsDead();
     movementComponent->SetForcedDirection(turnsBack ? std::optional(-position.Normalized()) : std::nullopt);
 }
 

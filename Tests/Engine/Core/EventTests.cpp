@@ -1,4 +1,4 @@
-#include "Tests/Support/AllocationCounter.h"
+#include "Tools/Allocations/Counter.h"
 
 namespace Tests {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(EventTest, SteadyUseDoesNotAllocate) {
         event->Remove(&a, &Listener::Hear);
     };
     use();
-    const AllocationCounter allocations;
+    const Allocations::Counter allocations;
     use();
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_EQ(heard, "aa");

@@ -1,7 +1,7 @@
 #include "Engine/Physics/SpringJoint.h"
 #include "Engine/Scene/Random.h"
 #include "Tests/Engine/Physics/PhysicsTest.h"
-#include "Tests/Support/AllocationCounter.h"
+#include "Tools/Allocations/Counter.h"
 
 using namespace Engine;
 
@@ -95,7 +95,7 @@ TEST_F(MeleeTest, NothingIsAllocatedOnceItIsInFullSwing) {
     std::array<Ref<Collider>, 16> near;
 
     // Bullet's memory comes from operator new as well.
-    const AllocationCounter allocations;
+    const Allocations::Counter allocations;
     for (int frame = 0; frame < 600; ++frame) {
         RunFrames();
         Physics::OverlapSphere({}, 20, near);

@@ -6,8 +6,8 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/TrailRenderer.h"
 #include "Engine/Scene/Random.h"
-#include "Tests/Support/AllocationCounter.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tools/Allocations/Counter.h"
 
 namespace Tests {
 
@@ -127,7 +127,7 @@ TEST_F(EffectsTest, SteadyEffectsNeitherAllocateNorDrawOnTheRunsChance) {
     };
     RandomStream untouched = Random::Stream();
     sail();
-    const AllocationCounter allocations;
+    const Allocations::Counter allocations;
     sail();
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_EQ(Random::Stream().NextBits(), untouched.NextBits());

@@ -1,5 +1,5 @@
 #include "Tests/Engine/Scene/Probe.h"
-#include "Tests/Support/AllocationCounter.h"
+#include "Tools/Allocations/Counter.h"
 
 namespace Tests {
 namespace {
@@ -144,7 +144,7 @@ TEST_F(LifeCycle, ASteadyFrameDoesNotAllocate) {
     const Blinker& blinker = lamp.AddComponent<Blinker>();
     RunSeconds(1.0);
     const int before = blinker.blinks;
-    const AllocationCounter allocations;
+    const Allocations::Counter allocations;
     RunSeconds(1.0);
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_EQ(blinker.blinks - before, 60);

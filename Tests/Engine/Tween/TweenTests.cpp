@@ -1,6 +1,6 @@
 #include "Engine/Tween/MaterialTweens.h"
-#include "Tests/Support/AllocationCounter.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tools/Allocations/Counter.h"
 
 namespace Tests {
 namespace {
@@ -169,7 +169,7 @@ TEST_F(TweenTest, SteadyPlayDoesNotAllocate) {
         RunSeconds(0.5);
     };
     play();
-    const AllocationCounter allocations;
+    const Allocations::Counter allocations;
     play();
     EXPECT_EQ(allocations.Count(), 0u);
 }

@@ -4,7 +4,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiHitTest.h"
 #include "Tests/Engine/UI/UiTest.h"
-#include "Tests/Support/AllocationCounter.h"
+#include "Tools/Allocations/Counter.h"
 
 namespace Tests {
 
@@ -107,7 +107,7 @@ TEST_F(Layout, ALongerTextGrowsItsColumnInOneFrameWithoutAllocating) {
                 0.1f);
     EXPECT_FALSE(text.Overflows());
 
-    const AllocationCounter allocations;
+    const Allocations::Counter allocations;
     heightWith("Land ho");
     heightWith("Land ho, two points to larboard");
     EXPECT_EQ(allocations.Count(), 0);

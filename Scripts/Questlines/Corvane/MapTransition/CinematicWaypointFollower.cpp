@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/Scene/Transform.h"
+#include "Scripts/Extensions/FloatExtensions.h"
 #include "Scripts/Strategies/Input/CinematicInputStrategy.h"
 #include "Scripts/Units/Player/PlayerController.h"
 
@@ -53,7 +54,7 @@ Routine CinematicWaypointFollower::SailTo(size_t index) {
     const Ref<Transform> waypoint = _waypoints[index];
     for (float elapsed = 0.0f; _player && waypoint;) {
         const Vector3 course = (waypoint->Position() - _player->GetTransform().Position()).Horizontal();
-        if (course.SqrMagnitude() <= reachThreshold * reachThreshold) {
+        if (course.SqrMagnitude() <= FloatExtensions::GetSqr(reachThreshold)) {
             break;
         }
         elapsed += Time::DeltaTime();

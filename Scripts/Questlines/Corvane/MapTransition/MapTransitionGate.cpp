@@ -1,6 +1,7 @@
 #include "Scripts/Questlines/Corvane/MapTransition/MapTransitionGate.h"
 
 #include "Engine/UI/RectTransform.h"
+#include "Scripts/Extensions/FloatExtensions.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Questlines/Corvane/MapTarget/MapQuestActionHandler.h"
@@ -37,7 +38,7 @@ void MapTransitionGate::Update() {
     }
 
     const float sqrDistance = (playerTransform->Position() - GetTransform().Position()).SqrMagnitude();
-    if (sqrDistance > detectionRadius * detectionRadius) {
+    if (sqrDistance > FloatExtensions::GetSqr(detectionRadius)) {
         if (std::exchange(_isButtonVisible, false)) {
             _buttonInstance->Hide(/*immediately=*/false);
         }
@@ -47,7 +48,7 @@ void MapTransitionGate::Update() {
     if (!std::exchange(_isButtonVisible, true)) {
         _buttonInstance->Show(/*immediately=*/false);
     }
-    if (sqrDistance <= interactionRadius * interactionRadius) {
+    if (sqrDistance <= FloatExtensions::GetSqr(interactionRadius)) {
         _buttonInstance->ShowButton();
     } else {
         _buttonInstance->ShowIcon();

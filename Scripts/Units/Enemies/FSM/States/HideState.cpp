@@ -1,6 +1,7 @@
 #include "Scripts/Units/Enemies/FSM/States/HideState.h"
 
 #include "Engine/Scene/Time.h"
+#include "Scripts/Extensions/FloatExtensions.h"
 
 namespace Corvane::Units::Enemies::FSM::States {
 
@@ -27,7 +28,7 @@ void HideState::OnLogic() {
         return;
     }
     const Vector3 offset = (_hidePoint - Position()).Horizontal();
-    const bool hasArrived = offset.SqrMagnitude() <= ArriveDistance * ArriveDistance;
+    const bool hasArrived = offset.SqrMagnitude() <= FloatExtensions::GetSqr(ArriveDistance);
     _input->ToggleInput(!hasArrived);
     if (!hasArrived) {
         _input->SetDesiredDirection(offset.Normalized());

@@ -1,4 +1,4 @@
-#include "Tests/Support/AllocationCounter.h"
+#include "Tools/Allocations/Counter.h"
 
 #include <cstdlib>
 #include <new>
@@ -14,15 +14,15 @@ void* Allocate(size_t size) noexcept {
 
 } // namespace
 
-namespace Tests {
+namespace Allocations {
 
-AllocationCounter::AllocationCounter() : _atStart(t_allocations) {}
+Counter::Counter() : _atStart(t_allocations) {}
 
-size_t AllocationCounter::Count() const {
+size_t Counter::Count() const {
     return t_allocations - _atStart;
 }
 
-} // namespace Tests
+} // namespace Allocations
 
 // Every form that can free another's memory is replaced, or the address sanitizer would see mismatched pairs.
 void* operator new(size_t size) {

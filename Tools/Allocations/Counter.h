@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
-namespace Tests {
+namespace Allocations {
 
 /// Counts the calls of operator new that this thread makes from its construction on.
-class AllocationCounter {
+class Counter {
 public:
-    AllocationCounter();
+    Counter();
 
     size_t Count() const;
 
@@ -15,4 +15,4 @@ private:
     size_t _atStart;
 };
 
-} // namespace Tests
+} // namespace Allocations
