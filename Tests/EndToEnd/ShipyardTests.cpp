@@ -237,12 +237,22 @@ TEST_F(ShipyardTest, AFleetFromAnotherDeviceThatTheLastUploadOfAQuitFindsIsKept)
                                                            {"ID": "player_sloop", "GUID": "s"}]})"},
                 {Saves::SaveService::RevisionKey(key), newer}},
                std::nullopt);
+    // Coins raise every counter and shop of the port as they come.
+    const std::string walletKey(Saves::SavesKeys::CurrencyWallet);
+    Wallet().Set(CurrencyType::Coins, 321);
+    const auto wallet = Saves::SaveService::ReadStored(walletKey);
+    ASSERT_TRUE(wallet);
+    Wallet().Set(CurrencyType::Coins, 0);
+    Platform::CloudStore(platform.cloudFolder.empty() ? platform.dataFolder / "cloud" : platform.cloudFolder)
+        .Merge(userId, {Services::Cloud::CloudService::UsersCollection, userId},
+               {{walletKey, wallet->json}, {Saves::SaveService::RevisionKey(walletKey), newer}}, std::nullopt);
 
     RestartInPort();
     EXPECT_EQ(Saves::SaveService::GetRevision(key), newer);
     EXPECT_EQ(Ships().OwnedShips().size(), 2u);
     EXPECT_EQ(OnShow(), "player_sloop");
     EXPECT_EQ(Docked().size(), 4u) << "the tartane's cannons are not lost";
+    EXPECT_EQ(Wallet().GetValue(CurrencyType::Coins), 321);
 }
 
 TEST_F(ShipyardTest, CannonsThatANewShipCannotCarryGoToTheDock) {
