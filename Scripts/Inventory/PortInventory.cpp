@@ -69,6 +69,11 @@ void PortInventory::Start() {
     _shipsController->OnShipBought.Add(this, &PortInventory::Reload);
 }
 
+void PortInventory::OnDestroy() {
+    Saves::WeaponsSave::OnWeaponsUpdated().RemoveAll(this);
+    Saves::ShipsSave::OnShipsUpdated().RemoveAll(this);
+}
+
 void PortInventory::RefreshUI() {
     _currentPage = std::clamp(_currentPage, 0, LastPage());
     int index = _currentPage * PageSize;

@@ -43,6 +43,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void RefreshUI() override;
     void Load() override;

@@ -113,6 +113,11 @@ void ShipsController::Start() {
 }
 
 void ShipsController::OnDestroy() {
+    // The records outlive the port: cloud data that the last upload of a quit brings must not rebuild a shipyard
+    // whose pools are already cleared.
+    Saves::ShipsSave::OnShipsUpdated().RemoveAll(this);
+    Saves::WeaponsSave::OnWeaponsUpdated().RemoveAll(this);
+    _currencyModel->OnAdd.RemoveAll(this);
     Tweens::KillAll();
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Core/Bounds.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Platform/Cloud/CloudStore.h"
 #include "Scripts/Attachments/AttachmentsController.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Economy/GemsExchangeService.h"
@@ -14,8 +15,11 @@
 #include "Scripts/Port/ShipPortVisualHolder.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Saves/Core/SaveService.h"
+#include "Scripts/Saves/Core/SavesKeys.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TutorialSave.h"
+#include "Scripts/Services/Cloud/CloudSaveService.h"
+#include "Scripts/Services/Cloud/CloudService.h"
 #include "Scripts/Services/Location/ILocationService.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Weapon/Cannon.h"
@@ -218,6 +222,37 @@ TEST_F(ShipyardTest, CloudDataReplacesTheFleetEvenInTheMiddleOfAChange) {
         R"({"selectedID": "c", "ownedShips": [{"ID": "player_sloop", "GUID": "c", "equipment": [{"GUID": "x", "slotID": "Left_spot_2"}]}]})");
     Tap({"Dock_0", "Front_spot_0"});
     EXPECT_THAT(Armed(), ElementsAre("Left_spot_2", "Front_spot_0"));
+}
+
+TEST_F(ShipyardTest, AFleetFromAnotherDeviceThatTheLastUploadOfAQuitFindsIsKept) {
+    // The other device bought a sloop since this one last synced; the port has ended when the quit's upload meets it.
+    const std::string key(Saves::SavesKeys::OwnedShips);
+    const std::string userId = Resolve<Services::Cloud::CloudSaveService>().UserId();
+    ASSERT_FALSE(userId.empty());
+    const int64_t newer = Saves::SaveService::GetRevision(key) + 1000;
+    const auto& platform = options.platform;
+    Platform::CloudStore(platform.cloudFolder.empty() ? platform.dataFolder / "cloud" : platform.cloudFolder)
+        .Merge(userId, {Services::Cloud::CloudService::UsersCollection, userId},
+               {{key, R"({"selectedID": "s", "ownedShips": [{"ID": "player_tartane", "GUID": "t"},
+                                                           {"ID": "player_sloop", "GUID": "s"}]})"},
+                {Saves::SaveService::RevisionKey(key), newer}},
+               std::nullopt);
+    // Coins raise every counter and shop of the port as they come.
+    const std::string walletKey(Saves::SavesKeys::CurrencyWallet);
+    Wallet().Set(CurrencyType::Coins, 321);
+    const auto wallet = Saves::SaveService::ReadStored(walletKey);
+    ASSERT_TRUE(wallet);
+    Wallet().Set(CurrencyType::Coins, 0);
+    Platform::CloudStore(platform.cloudFolder.empty() ? platform.dataFolder / "cloud" : platform.cloudFolder)
+        .Merge(userId, {Services::Cloud::CloudService::UsersCollection, userId},
+               {{walletKey, wallet->json}, {Saves::SaveService::RevisionKey(walletKey), newer}}, std::nullopt);
+
+    RestartInPort();
+    EXPECT_EQ(Saves::SaveService::GetRevision(key), newer);
+    EXPECT_EQ(Ships().OwnedShips().size(), 2u);
+    EXPECT_EQ(OnShow(), "player_sloop");
+    EXPECT_EQ(Docked().size(), 4u) << "the tartane's cannons are not lost";
+    EXPECT_EQ(Wallet().GetValue(CurrencyType::Coins), 321);
 }
 
 TEST_F(ShipyardTest, CannonsThatANewShipCannotCarryGoToTheDock) {
