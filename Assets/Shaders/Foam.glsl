@@ -16,7 +16,7 @@ void main() {
     vec3 position = UnlitVertex();
     position.y = Lift;
     vColor.rgb = ApplyFog(vColor.rgb * WaterLight(1.0), position);
-    vLace = position.xz / 10.0;
+    vLace = position.xz / 6.0; // Fine lace: at the sea's own scale a broad wake reads as cobbles.
     gl_Position = WorldToClip(position);
 }
 #else
@@ -26,7 +26,7 @@ void main() {
     vec4 pattern = texture(_Waves, vLace);
     float density = texture(_MainTex, vUv).a * vColor.a;
     float foam = FoamCover(density * (0.45 + pattern.a * 1.4), pattern.b * 0.85);
-    float churn = density * 0.26 * (1.0 - foam);
+    float churn = density * 0.18 * (1.0 - foam);
     fragColor = vec4(vColor.rgb * mix(Churned, vec3(1.0), foam / (foam + churn + 0.001)), foam + churn);
 }
 #endif

@@ -53,8 +53,8 @@ void AddSternWake(GameObject& stern, float halfBeam) {
     wake.rateOverDistance = 1.8f / halfBeam;
     wake.radius = halfBeam * 0.25f;
     wake.startLifetime = {2.4f, 3.0f};
-    wake.startSize = FloatRange(1.9f, 2.3f) * halfBeam;
-    wake.sizeOverLifetime = Curve::Linear({{0.0f, 1.0f}, {1.0f, 1.7f}});
+    wake.startSize = FloatRange(1.7f, 2.0f) * halfBeam;
+    wake.sizeOverLifetime = Curve::Linear({{0.0f, 1.0f}, {1.0f, 1.45f}});
     wake.colorOverLifetime = Dissolving(0.85f);
 }
 

@@ -18,8 +18,8 @@ ParticleSystem& BuildRain(GameObject& object) {
     rain.drag = 12.0f; // With the gravity, a steady fall of 75 units a second.
     rain.startSize = {0.12f, 0.2f};
     rain.facing = ParticleSystem::Facing::Stretched;
-    rain.stretch = 0.05f;
-    rain.startColor = Color::Hex(0xDCE8FF, 0.75f);
+    rain.stretch = 0.032f; // Dashes: longer streaks scratch the dark sea.
+    rain.startColor = Color::Hex(0xDCE8FF, 0.6f);
     rain.colorOverLifetime = {{0.0f, Color::White.WithAlpha(0.0f)}, {0.3f, Color::White}};
     return rain;
 }

@@ -1,10 +1,12 @@
 #include "Content/Tutorial/PortTutorial.h"
 
 #include "Content/Kit/Kit.h"
+#include "Content/Localization/Localize.h"
 #include "Content/Tutorial/TutorialCatalogue.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/Hand/TutorialHand.h"
+#include "Scripts/Tutorial/Port/PortLessonCaption.h"
 #include "Scripts/Tutorial/Port/PortTutorialDialog.h"
 #include "Scripts/Tutorial/Port/PortTutorialManager.h"
 #include "Scripts/UI/Screens/PortScreen.h"
@@ -23,6 +25,8 @@ constexpr float PokeSeconds = 0.9f;
 constexpr float NearestPoke = 36.0f;
 constexpr float FarthestPoke = 110.0f;
 constexpr float PressingReach = 0.2f; ///< Of the way back, within which the finger is shown pressing.
+constexpr float CaptionTop = 440.0f;  ///< Below the quest panel, above the ship's slots.
+constexpr Vector2 CaptionSize{1440.0f, 210.0f};
 
 Ref<GameObject> AddPose(Kit::Parent finger, std::string name, std::string_view sprite) {
     const auto pose = Kit::Icon(finger, std::move(name), sprite, HandSize);
@@ -54,6 +58,21 @@ Hand::TutorialHand& AddHand(Kit::Parent container) {
     return hand;
 }
 
+/// Under the copies, which are added later and so drawn over it.
+void AddCaption(Kit::Parent container) {
+    const auto card = Kit::Panel(container, "Caption", Kit::Skin::Parchment)
+                          .Size(CaptionSize.x, CaptionSize.y)
+                          .At(Anchor::Top, 0.0f, -CaptionTop);
+    auto& caption = card.Add<PortLessonCaption>();
+    const auto words = [&](std::string name, std::string_view key) -> Ref<GameObject> {
+        return Localize(Kit::Label(card, std::move(name)).FontSize(52.0f), key)
+            .Fill({56.0f, 24.0f, 56.0f, 24.0f})
+            .Object();
+    };
+    caption.equipmentWords = words("Equipment", "port_lesson_equipment");
+    caption.upgradeWords = words("Upgrade", "port_lesson_upgrade");
+}
+
 } // namespace
 
 void AddPortTutorial(Kit::Parent canvas, const Corvane::UI::Screens::PortScreen& screen) {
@@ -62,6 +81,7 @@ void AddPortTutorial(Kit::Parent canvas, const Corvane::UI::Screens::PortScreen&
     dialog.canvasGroup = root.Add<CanvasGroup>();
     dialog.backgroundGO = Kit::Backdrop(root, "Veil", Kit::Palette::Shade.WithAlpha(0.55f));
     dialog.dialogGO = Kit::Box(root, "Copies").Fill();
+    AddCaption(dialog.dialogGO);
 
     auto& manager = GameObject::Create("PortTutorialManager").AddComponent<PortTutorialManager>();
     manager.tutorialUpgradeConfig = PerRun<TutorialCatalogue>().firstUpgrade;

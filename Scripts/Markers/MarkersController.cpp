@@ -17,6 +17,9 @@
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitModel.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Corvane::Markers {
 
 using namespace Engine;
@@ -160,6 +163,7 @@ void MarkersController::LateUpdate() {
     if (_suppressed || !_playerTransform) {
         return;
     }
+    const float edgeReach = EdgeMarkerReach();
     for (auto& [target, data] : _markers) {
         if (!target) {
             SetVisible(data, false);
@@ -175,7 +179,7 @@ void MarkersController::LateUpdate() {
                 _pointersShown.emplace_back(distance, data.marker.As<WorldMarker>());
             }
         } else {
-            UpdateEdge(data, position, distance);
+            UpdateEdge(data, position, distance, distance <= edgeReach);
             if (data.isVisible) {
                 _edgeMarkersShown.emplace_back(distance, data.marker.As<UIMarker>());
             }
@@ -281,11 +285,38 @@ void MarkersController::UpdateWorld(MarkerData& data, const WorldMarkerRule& rul
     }
 }
 
-void MarkersController::UpdateEdge(MarkerData& data, Vector3 position, float distance) const {
+float MarkersController::EdgeMarkerReach() {
+    _edgeDistances.clear();
+    for (const auto& [target, data] : _markers) {
+        if (!target || (data.type != MarkerType::Faction && data.type != MarkerType::Regular)) {
+            continue;
+        }
+        const Vector3 position = target->GetTransform().Position();
+        const Vector3 seen = InView(position);
+        if (seen.z < 0.0f || seen.x < 0.0f || seen.x > 1.0f || seen.y < 0.0f || seen.y > 1.0f) {
+            _edgeDistances.push_back(Vector3::Distance(_playerTransform->Position(), position));
+        }
+    }
+    if (_edgeDistances.size() <= mostEdgeMarkers) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (mostEdgeMarkers == 0) {
+        return -1.0f;
+    }
+    const auto last = _edgeDistances.begin() + static_cast<std::ptrdiff_t>(mostEdgeMarkers - 1);
+    std::ranges::nth_element(_edgeDistances, last);
+    return *last;
+}
+
+Vector3 MarkersController::InView(Vector3 position) const {
+    return Camera::Main()->WorldToViewportPoint(position);
+}
+
+void MarkersController::UpdateEdge(MarkerData& data, Vector3 position, float distance, bool isAllowed) const {
     const Camera& camera = *Camera::Main();
-    const Vector3 seen = camera.WorldToViewportPoint(position);
+    const Vector3 seen = InView(position);
     const bool isBehind = seen.z < 0.0f;
-    SetVisible(data, isBehind || seen.x < 0.0f || seen.x > 1.0f || seen.y < 0.0f || seen.y > 1.0f);
+    SetVisible(data, isAllowed && (isBehind || seen.x < 0.0f || seen.x > 1.0f || seen.y < 0.0f || seen.y > 1.0f));
 
     UIMarker& marker = *data.marker.As<UIMarker>();
     if (data.isVisible) {

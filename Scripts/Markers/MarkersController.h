@@ -53,6 +53,8 @@ public:
     /// The HUD's own controls, which markers at the edge make way for while they show.
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
     float edgeMarkerGap = 12.0f; ///< Between markers at the edge, and between them and the controls.
+    /// The nearest targets out of view that get a marker at the edge; a crowd of them would wall in the sea.
+    size_t mostEdgeMarkers = 5;
 
     void Construct(UISystem::Screens::ScreenManager& screenManager) { _screenManager = &screenManager; }
 
@@ -71,7 +73,11 @@ private:
     void Dress(Marker& marker, const Interfaces::IMarkerTarget& target);
     void UpdateDirectional(MarkerData& data, Engine::Vector3 position, float distance) const;
     void UpdateWorld(MarkerData& data, const WorldMarkerRule& rule, Engine::Vector3 position, float distance) const;
-    void UpdateEdge(MarkerData& data, Engine::Vector3 position, float distance) const;
+    void UpdateEdge(MarkerData& data, Engine::Vector3 position, float distance, bool isAllowed) const;
+    /// How far the farthest target may be that still has a marker at the edge this frame.
+    float EdgeMarkerReach();
+    /// Where the camera shows it, with z below zero when it is behind the camera.
+    Engine::Vector3 InView(Engine::Vector3 position) const;
     /// Moves the pointers of targets that lie in nearly one direction outwards, one beyond the other, the nearest
     /// target's innermost, and off the structures' signs on the water; notes what they cover on the canvas.
     void LayOutPointers();
@@ -93,6 +99,7 @@ private:
     std::vector<std::pair<float, Engine::Ref<UIMarker>>> _edgeMarkersShown;
     std::vector<std::pair<float, Engine::Ref<WorldMarker>>> _pointersShown;
     std::vector<Engine::Vector3> _pointerIcons;
+    std::vector<float> _edgeDistances;
     std::vector<Engine::Rect> _layoutTaken; ///< On the canvas, by the controls, pointers and markers placed so far.
 };
 

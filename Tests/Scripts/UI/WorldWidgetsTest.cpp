@@ -17,6 +17,8 @@
 #include "Scripts/Units/Data/UnitModel.h"
 #include "Tests/Scripts/UI/HudTest.h"
 
+#include <fmt/format.h>
+
 #include <ranges>
 
 namespace Tests {
@@ -160,6 +162,43 @@ TEST_F(WorldWidgetsTest, FlagsInNearlyOneDirectionStandApartAlongTheEdge) {
     }
     ASSERT_EQ(places.size(), 2u);
     EXPECT_GE(std::abs(places[0].y - places[1].y), FindInScene<FlagMarker>()->footprint.height - 0.5f);
+}
+
+TEST_F(WorldWidgetsTest, OnlyTheNearestTargetsOutOfViewKeepAMarkerAtTheEdge) {
+    const size_t most = hud.screen->markersController->mostEdgeMarkers;
+    std::vector<Landmark*> ships;
+    for (size_t index = 0; index < most + 2; ++index) {
+        ships.push_back(&Mark(index % 2 == 0 ? MarkerType::Faction : MarkerType::Regular));
+    }
+    // The two nearest last, so that the order of adding decides nothing.
+    for (size_t index = 0; index < ships.size(); ++index) {
+        const float reach = 400.0f - 20.0f * static_cast<float>(index);
+        ships[index]->GetTransform().SetPosition({index % 2 == 0 ? -reach : reach, 0.0f, 0.0f});
+    }
+    Game().Wait(0.3);
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const Ref<UIMarker>& marker : FindAllInScene<UIMarker>()) {
+            if (RectTransform::Of(*marker).LocalScale() != Vector3::Zero) {
+                texts.push_back(marker->distanceText->GetText());
+            }
+        }
+        std::ranges::sort(texts);
+        return texts;
+    };
+    std::vector<std::string> nearest;
+    for (size_t index = 2; index < ships.size(); ++index) {
+        nearest.push_back(fmt::format("{} m", 400 - 20 * index));
+    }
+    std::ranges::sort(nearest);
+    EXPECT_EQ(shown(), nearest);
+
+    // One of them sails into view: the next nearest out of view takes its marker.
+    ships.back()->GetTransform().SetPosition({30.0f, 0.0f, 0.0f});
+    Game().Wait(0.3);
+    EXPECT_EQ(shown().size(), most);
+    const std::vector<std::string> now = shown();
+    EXPECT_NE(std::ranges::find(now, "380 m"), now.end());
 }
 
 TEST_F(WorldWidgetsTest, PointersShowByTheirKindsRule) {

@@ -325,6 +325,33 @@ private:
         _driver.Wait(CameraSettles);
     }
 
+    /// Open water at about that distance from the target, to the south if it can be: a ship put on land would sit in
+    /// the island with the camera looking at rock.
+    Vector3 OpenWaterOff(Vector3 target, float standOff) const {
+        const auto grid = FindInScene<Navigation::Grid::NavigationGrid>();
+        const auto along = [](float bearing) { return Quaternion::Euler(0, bearing, 0) * Vector3::Forward; };
+        const auto isOpen = [&](Vector3 point) {
+            if (!grid) {
+                return true;
+            }
+            for (float bearing = 0.0f; bearing < 360.0f; bearing += 45.0f) {
+                if (!grid->IsWalkable(grid->WorldToGrid(point + along(bearing) * 10.0f))) {
+                    return false;
+                }
+            }
+            return grid->IsWalkable(grid->WorldToGrid(point));
+        };
+        for (const float reach : {standOff, standOff * 1.5f, standOff * 2.0f}) {
+            for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
+                const Vector3 from = target + along(180.0f + turn) * reach;
+                if (isOpen(from)) {
+                    return from;
+                }
+            }
+        }
+        return target + along(180.0f) * standOff;
+    }
+
     void AwaitWhirlpool(const Game::Whirlpool::WhirlpoolZone& zone) {
         if (zone.spawnPoints.empty()) {
             return;
@@ -345,7 +372,7 @@ private:
             return;
         }
         const Ref<Game::Whirlpool::Whirlpool> pool = opened();
-        Look(pool->GetTransform().Position() + Vector3{0, 0, -ShipStandOff * 1.6f},
+        Look(OpenWaterOff(pool->GetTransform().Position(), ShipStandOff * 1.6f),
              "whirlpool-" + zone.GetGameObject().Name());
         // It holds the ship until it closes.
         if (!_driver.RunUntil([&] { return !pool->GetGameObject().IsActiveInHierarchy(); }, 120.0)) {
@@ -365,7 +392,7 @@ private:
                 continue;
             }
             const Vector3 at = ship->GetTransform().Position();
-            Look(at + Vector3{0, 0, -ShipStandOff}, name);
+            Look(OpenWaterOff(at, ShipStandOff), name);
         }
     }
 
