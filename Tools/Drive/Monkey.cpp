@@ -85,7 +85,8 @@ void Monkey::Act() {
     ++_actionCount;
     int roll = _random.Range(0, 100);
     for (const auto& [percent, action] : actionsByPercent) {
-        if ((roll -= percent) < 0) {
+        roll -= percent;
+        if (roll < 0) {
             (this->*action)();
             return;
         }

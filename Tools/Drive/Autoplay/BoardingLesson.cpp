@@ -86,11 +86,11 @@ void BoardingLesson::Sail() {
         // Before a popup that waits behind the loot.
         fingers.Release();
         fingers.Tap("TakeLoot");
-    } else if (IsVisible("TutorialPopup")) {
-        fingers.Release();
-    } else if (IsVisible("Questline/Glow") && TapPoint("Questline/Quest")) {
+    } else if (IsVisible("Questline/Glow") && TapPoint("Questline/Quest") && !IsVisible("TutorialPopup")) {
         fingers.Tap("Questline/Quest");
-    } else if (const Ref<Component> goal = Goal(); !goal || !Player() || IsVisible("ReleaseHint") || IsAimed()) {
+    } else if (const Ref<Component> goal = Goal();
+               !goal || !Player() || IsVisible("TutorialPopup") || IsVisible("ReleaseHint") || IsAimed()) {
+        // A popup's words are read with the stick let go.
         fingers.Release();
     } else if (fingers.CanSteer()) {
         fingers.Stick(CourseTo(*goal));
