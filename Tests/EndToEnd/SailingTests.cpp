@@ -277,6 +277,33 @@ TEST_F(SailingTest, AWaveCameraCoversTheWaterInView) {
     EXPECT_LT(Vector2::Distance(place, {0.0f, -0.5f}), 0.01f);
 }
 
+TEST_F(SailingTest, AShipPressedOnAShoreAtTheEdgeOfTheChartSailsAwayAgain) {
+    PutToSea();
+    Resolve<Corvane::Game::Wind>().SetDirection(Vector3::FromYaw(-14.0f));
+    // Full sail along the outer shores of islands that the edge of the chart crosses; there the ship is turned back
+    // into the land. Then the helm is put over towards open water. The first runs along the eastern ridge into the
+    // cove at its waist, where the edge crosses the beach.
+    struct Approach {
+        Vector2 start;
+        float startHeading;
+        float pressHeading;
+        float awayHeading;
+    };
+    const Approach approaches[] = {{{520.8f, 222.8f}, 13.0f, 73.0f, -40.0f},
+                                   {{540.0f, -20.0f}, 135.0f, 135.0f, -60.0f},
+                                   {{-500.0f, 60.0f}, -40.0f, -40.0f, 135.0f},
+                                   {{-500.0f, -220.0f}, -130.0f, -130.0f, -90.0f}};
+    for (const auto& [start, startHeading, pressHeading, awayHeading] : approaches) {
+        MoveTo(start, startHeading);
+        const Vector2 press = Vector3::FromYaw(pressHeading).XZ();
+        Play(fmt::format("stick {} {}\nwait 40", press.x, press.y));
+        const Vector3 pressed = Position();
+        const Vector2 away = Vector3::FromYaw(awayHeading).XZ();
+        Play(fmt::format("stick {} {}\nwait 20\nrelease", away.x, away.y));
+        EXPECT_GT(Vector3::Distance(Position(), pressed), 25.0f) << "Held at " << pressed.x << " " << pressed.z;
+    }
+}
+
 } // namespace
 
 } // namespace Tests

@@ -292,7 +292,12 @@ void PlayerController::FixedUpdate() {
     const float radius = MaxWorldRadius();
     const bool turnsBack =
         position.SqrMagnitude() >= FloatExtensions::GetSqr(radius) && !unitEntity->healthComponent->IsDead();
-    movementComponent->SetForcedDirection(turnsBack ? std::optional(-position.Normalized()) : std::nullopt);
+    const Vector3 home = -position.Normalized();
+    // Islands straddle the edge: a ship turned straight back may be turned into the land beyond it and held there, so
+    // a stick that already points back inside keeps the helm.
+    const bool steersInside =
+        _input && _input->HasInput() && Vector3::Dot(_input->InputDirection().Horizontal(), home) > 0.0f;
+    movementComponent->SetForcedDirection(turnsBack && !steersInside ? std::optional(home) : std::nullopt);
 }
 
 const ShipModel& PlayerController::ResolveShipModel(const Saves::ShipSaveData* save) const {

@@ -4,6 +4,8 @@
 #include "Tools/Art/Land/IslandShape.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 using Engine::Rect;
 
@@ -17,6 +19,12 @@ constexpr float WaterTolerance = 3.0f;      // How far from the shore a collider
 constexpr float SmallestPiece = 8.0f;
 constexpr float SampleSpacing = 1.5f;
 constexpr std::string_view ColliderPrefix = "Collider_";
+
+/// Creeks and notches narrower than twice this are closed: a ship that ran into one bow first could neither turn
+/// round in it nor back out, since ships only sail ahead. Twice this is a little less than the first ship's length;
+/// much more, and a harbour's basin closes into a corner beside its jetty.
+constexpr float TurningRoom = 6.5f;
+constexpr float ClosingSpacing = 0.75f;
 
 /// Anticlockwise. Corners that add less than a sliver of area are left out.
 std::vector<Vector2> ConvexOutline(std::vector<Vector2> points) {
@@ -76,6 +84,96 @@ bool BridgesWater(const Field& land, const std::vector<Vector2>& outline) {
     return false;
 }
 
+/// Each value becomes the least of `values[p] + (q - p)^2` over the row: with zeros on some samples and infinity on
+/// the others, the squared distance to the nearest zero. The lowest parabolas are kept on a stack, left to right.
+void SpreadSquares(std::vector<double>& values, size_t first, size_t stride, size_t count) {
+    thread_local std::vector<size_t> apexes;
+    thread_local std::vector<double> starts; // Where the parabola of each apex becomes the lowest.
+    thread_local std::vector<double> row;
+    apexes.clear();
+    starts.clear();
+    row.resize(count);
+    for (size_t q = 0; q < count; ++q) {
+        row[q] = values[first + q * stride];
+        if (!std::isfinite(row[q])) {
+            continue;
+        }
+        double start = -Math::Infinity;
+        while (!apexes.empty()) {
+            const auto p = static_cast<double>(apexes.back());
+            const auto here = static_cast<double>(q);
+            start = (row[q] + here * here - row[apexes.back()] - p * p) / (2.0 * (here - p));
+            if (start > starts.back()) {
+                break;
+            }
+            apexes.pop_back();
+            starts.pop_back();
+            start = -Math::Infinity;
+        }
+        apexes.push_back(q);
+        starts.push_back(start);
+    }
+    for (size_t q = 0, lowest = 0; q < count && !apexes.empty(); ++q) {
+        while (lowest + 1 < apexes.size() && starts[lowest + 1] <= static_cast<double>(q)) {
+            ++lowest;
+        }
+        const auto offset = static_cast<double>(q) - static_cast<double>(apexes[lowest]);
+        values[first + q * stride] = offset * offset + row[apexes[lowest]];
+    }
+}
+
+/// Squared distances, in samples, to the nearest sample for which `isFrom` holds.
+std::vector<double> SquaredDistances(const std::vector<bool>& isFrom, size_t columns, size_t rows) {
+    std::vector<double> distances(isFrom.size());
+    std::ranges::transform(isFrom, distances.begin(), [](bool from) { return from ? 0.0 : Math::Infinity; });
+    for (size_t row = 0; row < rows; ++row) {
+        SpreadSquares(distances, row * columns, 1, columns);
+    }
+    for (size_t column = 0; column < columns; ++column) {
+        SpreadSquares(distances, column, columns, rows);
+    }
+    return distances;
+}
+
+/// The land with every place filled in where a disc of `TurningRoom` that holds it cannot lie wholly at sea.
+Field WithoutCreeks(Field land, Rect extent) {
+    const float margin = TurningRoom + 2.0f * ClosingSpacing;
+    const Vector2 origin = extent.Min() - Vector2{margin, margin};
+    const auto columns = static_cast<size_t>(Math::CeilToInt((extent.width + 2.0f * margin) / ClosingSpacing)) + 1;
+    const auto rows = static_cast<size_t>(Math::CeilToInt((extent.height + 2.0f * margin) / ClosingSpacing)) + 1;
+    std::vector<bool> isLand(columns * rows);
+    for (size_t row = 0; row < rows; ++row) {
+        for (size_t column = 0; column < columns; ++column) {
+            const Vector2 point =
+                origin + Vector2{static_cast<float>(column), static_cast<float>(row)} * ClosingSpacing;
+            isLand[row * columns + column] = land(point) > 0.0f;
+        }
+    }
+    const double reach = std::pow(TurningRoom / ClosingSpacing, 2.0);
+    const std::vector<double> fromLand = SquaredDistances(isLand, columns, rows);
+    std::vector<bool> isOpenSea(isLand.size());
+    for (size_t index = 0; index < isOpenSea.size(); ++index) {
+        isOpenSea[index] = fromLand[index] > reach;
+    }
+    const std::vector<double> fromOpenSea = SquaredDistances(isOpenSea, columns, rows);
+    std::vector<bool> isFilled(isLand.size());
+    for (size_t index = 0; index < isFilled.size(); ++index) {
+        isFilled[index] = !isLand[index] && fromOpenSea[index] > reach;
+    }
+
+    return [land = std::move(land), isFilled = std::move(isFilled), origin, columns, rows](Vector2 point) {
+        const float inland = land(point);
+        const Vector2 cell = (point - origin) / ClosingSpacing;
+        const int column = Math::RoundToInt(cell.x);
+        const int row = Math::RoundToInt(cell.y);
+        if (inland > 0.0f || column < 0 || row < 0 || std::cmp_greater_equal(column, columns) ||
+            std::cmp_greater_equal(row, rows)) {
+            return inland;
+        }
+        return isFilled[static_cast<size_t>(row) * columns + static_cast<size_t>(column)] ? ClosingSpacing : inland;
+    };
+}
+
 /// Halves the area until the land in each part is near enough to convex.
 void Cover(Node& model, const Field& land, Rect area, float height) {
     const std::vector<Vector2> outline = ConvexOutline(SampleLand(land, area));
@@ -114,11 +212,12 @@ void AddRoundCollider(Node& model, Vector2 center, float radius, float height) {
 }
 
 void AddColliders(Node& model, const IslandShape& shape) {
-    Cover(
-        model, [&](Vector2 point) { return shape.Inland(point); }, shape.Extent(), BeachColliderHeight);
+    const Rect extent = shape.Extent();
+    Cover(model, WithoutCreeks([&](Vector2 point) { return shape.Inland(point); }, extent), extent,
+          BeachColliderHeight);
     for (int level = IslandShape::FirstTerrace; level <= shape.TopLevel(); ++level) {
-        Cover(
-            model, [&](Vector2 point) { return shape.Within(level, point); }, shape.Extent(), shape.Height(level, {}));
+        Cover(model, WithoutCreeks([&, level](Vector2 point) { return shape.Within(level, point); }, extent), extent,
+              shape.Height(level, {}));
     }
 }
 
