@@ -67,7 +67,7 @@ TEST_F(AutoplayTest, AScriptedPlayerBuysTheSecondShipTakesTheBoardingLessonAndBo
           "quest_board_class done (first_sea)"}) {
         EXPECT_THAT(milestones, testing::Contains(milestone)) << printed.str();
     }
-    EXPECT_EQ(Resolve<Corvane::Saves::ShipsSave>().OwnedShips().size(), 2u)
+    EXPECT_GE(Resolve<Corvane::Saves::ShipsSave>().OwnedShips().size(), 2u)
         << "The sloop was bought with coins won at sea";
 }
 

@@ -71,7 +71,8 @@ private:
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
     double _engagedAt = 0.0;
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
-    std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
+    std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt;           ///< First sought.
+    std::map<const Corvane::Units::Enemies::EnemyController*, double> _luredSince; ///< Away from a fort's guns.
     Engine::Ref<Engine::Transform> _visiting;
     bool _hasTriedForge = false; ///< On this visit.
     float _holdShare = 0.0f;
