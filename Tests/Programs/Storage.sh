@@ -4,8 +4,12 @@
 # usage: Storage.sh BIN [CUTS]
 
 # The disks are real file systems, of a size and a mode that hold for root as well, in a mount namespace of our own.
+# Root needs no user namespace for that, and may not make one inside a chroot; nor can it make a chroot's root,
+# which is no mount point, private (its own mounts are taken down again at the end).
 if [[ ${STORAGE_INSIDE:-} != 1 ]]; then
-    STORAGE_INSIDE=1 exec unshare --map-root-user --mount -- "$0" "$@"
+    [[ $(id -u) == 0 ]] && namespace=(--mount) || namespace=(--map-root-user --mount)
+    unshare "${namespace[@]}" true 2>/dev/null || namespace+=(--propagation unchanged)
+    STORAGE_INSIDE=1 exec unshare "${namespace[@]}" -- "$0" "$@"
 fi
 source "$(dirname "$0")/Common.sh"
 trap 'umount data 2>/dev/null; kill "${started[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
