@@ -121,9 +121,14 @@ void CameraController::UpdateIdleTimer() {
 void CameraController::ActivateIdle() {
     _idleTimer = 0.0f;
     _idleTransition = std::make_shared<IdleCameraTransition>(*idleConfig, _followTarget,
-                                                             Callback<>(this, &CameraController::ReturnToDefault));
+                                                             Callback<>(this, &CameraController::OnIdleComplete));
     SetTransition(_idleTransition);
     SetIdleUiVisible(false);
+}
+
+void CameraController::OnIdleComplete() {
+    // The idle shot has zoomed back out on its own: the same as any other return to the ship.
+    ReturnToDefault();
 }
 
 void CameraController::CancelIdle() {

@@ -64,6 +64,7 @@ private:
     void UpdateIdleTimer();
     void ActivateIdle();
     void CancelIdle();
+    void OnIdleComplete();
     void HandleFirstTouch();
     void SetIdleUiVisible(bool isVisible);
 

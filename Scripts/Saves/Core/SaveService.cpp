@@ -194,6 +194,11 @@ void ApplyCloudRecord(ISavable& record, const std::string& json, int64_t revisio
     SaveEvents::RaiseCloudDataApplied(key);
 }
 
+int64_t NextRevision(std::string_view key) {
+    // The cloud can hand us any number. At the very top the count stands still, and the device wins the tie.
+    return std::min(SaveService::GetRevision(key), std::numeric_limits<int64_t>::max() - 1) + 1;
+}
+
 } // namespace
 
 std::vector<ISavable*> SaveService::GetAll() {
@@ -262,14 +267,16 @@ void SaveService::SetRevision(std::string_view key, int64_t revision) {
     }
 }
 
+void SaveService::IncrementRevision(std::string_view key) {
+    SetRevision(key, NextRevision(key));
+}
+
 bool SaveService::SaveWithNextRevision(std::string_view key, std::string json) {
-    // The cloud can hand us any number. At the very top the count stands still, and the device wins the tie.
-    const int64_t revision = std::min(GetRevision(key), std::numeric_limits<int64_t>::max() - 1) + 1;
     if (IsSavingSuspended()) {
-        SetRevision(key, revision);
+        IncrementRevision(key);
         return true;
     }
-    return TryWriteRecord(key, std::move(json), revision);
+    return TryWriteRecord(key, std::move(json), NextRevision(key));
 }
 
 std::optional<SaveService::StoredRecord> SaveService::ReadStored(std::string_view key) {

@@ -45,6 +45,8 @@ public:
 
     static int64_t GetRevision(std::string_view key);
     static void SetRevision(std::string_view key, int64_t revision);
+    /// One more than the stored revision, standing still at the largest number.
+    static void IncrementRevision(std::string_view key);
 
     /// Stores a record's JSON together with its next revision. False when the store kept the old pair.
     static bool SaveWithNextRevision(std::string_view key, std::string json);
