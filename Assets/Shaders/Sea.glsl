@@ -1,5 +1,6 @@
 // The sea, painted on a level sheet from one repeating pattern (Content/Sea/WavePattern.h), read at five sizes that
-// share no factor, each bent by the one before, and from the shore map (Content/Sea/ShoreMap.h).
+// share no factor, each bent by the one before, from the shore map (Content/Sea/ShoreMap.h), and from the wave
+// camera's picture of the wakes and splashes about the view (WaveMark.glsl).
 #include "Include/Fog.glsl"
 #include "Include/Shadow.glsl"
 #include "Include/Water.glsl"
@@ -8,6 +9,9 @@
 uniform sampler2D _Waves;
 uniform sampler2D _Shore;
 uniform float _ShoreScale = 0;
+uniform sampler2D _WavesCamTex;
+uniform float _WavesCamScale = 0; // 0 while no wave camera looks at this water.
+uniform vec4 _WavesCamOffset;
 uniform vec4 _Wind = 1 0 0.5 0;
 uniform float _Raindrops = 0;
 uniform float _Roughness = 0.3;
@@ -59,6 +63,16 @@ float Surf(float offshore, float broad, float swell, float chop) {
     return max(1.25 - (offshore + (chop - 0.5) * 1.6 + lap) * 0.55, breaker * 1.05);
 }
 
+// The froth (x) and the stirring (y) that wakes and splashes left here, fading out towards the picture's edge.
+vec2 WaveMarks(vec2 place) {
+    if (_WavesCamScale <= 0.0) {
+        return vec2(0.0);
+    }
+    vec2 uv = place * _WavesCamScale + _WavesCamOffset.xy + 0.5;
+    vec2 inside = min(uv, 1.0 - uv);
+    return texture(_WavesCamTex, uv).rg * Ramp(0.0, 0.1, min(inside.x, inside.y));
+}
+
 // One spreading ring in each square of a grid, each at its own moment.
 float RainRings(vec2 place) {
     vec2 cell = floor(place);
@@ -76,6 +90,7 @@ void main() {
     vec4 ripple = texture(_Waves, vChopAndRipple.zw + chop.xy * 0.06);
     float sparkle = texture(_Waves, vPlaceAndSparkle.zw).x;
     vec2 shore = texture(_Shore, place * _ShoreScale + 0.5).rg;
+    vec2 marks = WaveMarks(place);
 
     vec3 toEye = _CameraPosition - vec3(place.x, 0.0, place.y);
     float range = length(toEye);
@@ -83,7 +98,9 @@ void main() {
     float patches = broad.a - 0.5;
     float height = swell.a * 0.7 + chop.a * 0.3;
     vec2 slope = swell.xy + chop.xy - 1.0;
-    float facing = slope.x * 0.9 + slope.y * 0.3 + (ripple.x - 0.5) * 0.45;
+    // Stirred water loses its long crests to a short broken chop.
+    float calm = 1.0 - marks.y * 0.7;
+    float facing = (slope.x * 0.9 + slope.y * 0.3) * calm + (ripple.x - 0.5) * (0.45 + marks.y * 0.9);
 
     // The body of the water, by depth.
     float shallow = saturate(shore.g * (1.0 + (patches * 1.8 + (swell.a - 0.5) * 0.4) * (1.0 - shore.g)));
@@ -96,7 +113,8 @@ void main() {
     // Crests: a sharp edge where the slope turns over, lit on its back and dark in front.
     float openness = 1.0 - 0.7 * shallow;
     float brow = chop.x + swell.x * 0.5 + ripple.a * 0.16 - 0.83;
-    float ridge = Ramp(0.18, 0.0, abs(brow)) * Ramp(0.42, 0.72, chop.a * 0.65 + swell.a * 0.35) * openness * detail;
+    float ridge =
+        Ramp(0.18, 0.0, abs(brow)) * Ramp(0.42, 0.72, chop.a * 0.65 + swell.a * 0.35) * openness * detail * calm;
     float back = Ramp(-0.01, 0.01, brow);
     color *= 1.0 + facing * 0.16 * openness - ridge * (1.0 - back) * 0.12;
     color = mix(color, _ShallowColor.rgb, ridge * back * 0.3);
@@ -112,6 +130,13 @@ void main() {
     float offshore = SurfReach - shore.r * (SurfReach + SurfInset);
     float froth = max(Surf(offshore, broad.a, swell.a, chop.a), whitecap * 0.9 * detail);
     color = mix(color, _FoamColor.rgb, FoamCover(froth, lace));
+    if (marks.x + marks.y > 0.004) {
+        // A wake's froth breaks on a finer lace than the sea's, which would read as cobbles across so broad a band.
+        vec4 fine = texture(_Waves, place / 6.0 + chop.xy * 0.02);
+        float wake = marks.x * (0.45 + fine.a * 1.1) + marks.y * 0.3;
+        color = mix(color, _ShallowColor.rgb, marks.y * 0.35 * openness); // Bubbles pale the water they are in.
+        color = mix(color, _FoamColor.rgb, FoamCover(wake, fine.b * 0.85));
+    }
 
     float light = SunShadow(vShadowCoord + vec3(slope * _ShadowTexel * 3.0, 0.0));
     color *= WaterLight(light);

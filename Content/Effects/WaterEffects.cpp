@@ -4,6 +4,7 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/Transform.h"
+#include "Scripts/Game/Layers.h"
 
 namespace Content {
 
@@ -24,6 +25,43 @@ ParticleSystem& AddFoam(GameObject& object) {
     foam.SetMaterial(PerRun<SeaCatalogue>().foam);
     foam.facing = ParticleSystem::Facing::Flat;
     return foam;
+}
+
+/// Fresh froth and stirred water, as the wave picture holds them (WaveMark.glsl).
+constexpr Color Froth{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr Color Stirred{0.0f, 1.0f, 0.0f, 1.0f};
+
+/// Froth that settles into stirred water and then calms, drawn with this much cover at its strongest.
+Gradient Settling(float cover) {
+    return {{0.0f, Froth.WithAlpha(0.0f)},
+            {0.08f, Froth.WithAlpha(cover)},
+            {0.3f, Color::Lerp(Froth, Stirred, 0.75f).WithAlpha(cover * 0.8f)},
+            {1.0f, Stirred.WithAlpha(0.0f)}};
+}
+
+/// What the wave camera sees of an effect, and the main camera never does: the water it leaves stirred, which the sea
+/// turns into lasting foam and broken ripples.
+ParticleSystem& AddWaveMarks(GameObject& parent) {
+    GameObject& object = parent.CreateChild("WaveMarks");
+    object.SetLayer(Corvane::Layers::Waves);
+    auto& marks = object.AddComponent<ParticleSystem>();
+    marks.SetMaterial(Material::Shared("WaveMark"));
+    marks.facing = ParticleSystem::Facing::Flat;
+    return marks;
+}
+
+/// The long track that a hull leaves behind it, broadening as it calms.
+void AddWakeMarks(GameObject& object, float hullLength, float halfBeam) {
+    ParticleSystem& marks = AddWaveMarks(object);
+    marks.loops = true;
+    marks.rateOverDistance = 1.2f / halfBeam;
+    marks.rateOverTime = 0.6f; // A ship at rest still stirs the water about it.
+    marks.shape = ParticleSystem::Shape::Box;
+    marks.boxSize = {0, 0, hullLength * 0.6f};
+    marks.startLifetime = {9.0f, 11.0f};
+    marks.startSize = FloatRange(2.6f, 3.0f) * halfBeam;
+    marks.sizeOverLifetime = Curve::Linear({{0.0f, 0.8f}, {1.0f, 2.4f}});
+    marks.colorOverLifetime = Settling(0.55f);
 }
 
 GameObject& ChildAt(GameObject& parent, std::string name, float z) {
@@ -117,7 +155,21 @@ ParticleSystem& BuildWake(GameObject& object, float hullLength, float halfBeam) 
     AddBowWave(ChildAt(object, "LeftBowWave", hullLength * 0.47f), -1.0f, halfBeam);
     AddBowWave(ChildAt(object, "RightBowWave", hullLength * 0.47f), 1.0f, halfBeam);
     AddSternWake(ChildAt(object, "SternWake", hullLength * -0.35f), halfBeam);
+    AddWakeMarks(object, hullLength, halfBeam);
     return lapping;
+}
+
+ParticleSystem& BuildMooringStir(GameObject& object, float hullLength, float halfBeam) {
+    ParticleSystem& marks = AddWaveMarks(object);
+    marks.loops = true;
+    marks.rateOverTime = 1.5f;
+    marks.shape = ParticleSystem::Shape::Box;
+    marks.boxSize = {halfBeam, 0, hullLength * 0.7f};
+    marks.startLifetime = {5.0f, 6.0f};
+    marks.startSize = FloatRange(2.4f, 2.8f) * halfBeam;
+    marks.sizeOverLifetime = Curve::Linear({{0.0f, 0.9f}, {1.0f, 1.8f}});
+    marks.colorOverLifetime = Settling(0.4f);
+    return marks;
 }
 
 ParticleSystem& BuildWreckFoam(GameObject& object, float hullLength) {
@@ -131,6 +183,16 @@ ParticleSystem& BuildWreckFoam(GameObject& object, float hullLength) {
     foam.startSize = hullLength * 0.55f;
     foam.sizeOverLifetime = Curve::Linear({{0.0f, 0.5f}, {1.0f, 1.2f}});
     foam.colorOverLifetime = Dissolving(0.8f);
+
+    ParticleSystem& marks = AddWaveMarks(object);
+    marks.duration = foam.duration;
+    marks.rateOverTime = 1.5f;
+    marks.shape = ParticleSystem::Shape::Box;
+    marks.boxSize = foam.boxSize;
+    marks.startLifetime = 6.0f;
+    marks.startSize = hullLength * 0.9f;
+    marks.sizeOverLifetime = Curve::Linear({{0.0f, 0.6f}, {1.0f, 1.5f}});
+    marks.colorOverLifetime = Settling(0.7f);
     return foam;
 }
 
@@ -145,6 +207,13 @@ ParticleSystem& BuildSplash(GameObject& object, float size) {
     froth.startSize = 5.0f * size;
     froth.sizeOverLifetime = Curve::Linear({{0.0f, 0.5f}, {0.2f, 0.9f}, {1.0f, 1.1f}});
     froth.colorOverLifetime = Dissolving(1.0f);
+
+    ParticleSystem& marks = AddWaveMarks(object);
+    marks.bursts = {{0.0f, 1}};
+    marks.startLifetime = froth.startLifetime; // A pooled splash is back as soon as before.
+    marks.startSize = 8.0f * size;
+    marks.sizeOverLifetime = Curve::Linear({{0.0f, 0.5f}, {1.0f, 1.6f}});
+    marks.colorOverLifetime = Settling(0.8f);
     return *object.GetComponent<ParticleSystem>();
 }
 

@@ -13,6 +13,9 @@ namespace Content {
 /// along its +z. All but a little lapping come from the distance sailed. Put it on a part that does not heel.
 Engine::ParticleSystem& BuildWake(Engine::GameObject& object, float hullLength, float halfBeam);
 
+/// The water that a hull rocking at its moorings keeps stirred, which only the wave camera sees.
+Engine::ParticleSystem& BuildMooringStir(Engine::GameObject& object, float hullLength, float halfBeam);
+
 /// The water that boils around a wreck until it has gone under, once.
 Engine::ParticleSystem& BuildWreckFoam(Engine::GameObject& object, float hullLength);
 

@@ -4,7 +4,9 @@
 #include "Content/Maps/CameraCatalogue.h"
 #include "Content/Maps/SeaMap.h"
 #include "Content/Sea/SeaLook.h"
+#include "Content/Sea/SeaSurface.h"
 #include "Content/Sea/Seascape.h"
+#include "Content/Sea/WaveCamera.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CameraFollow.h"
@@ -15,6 +17,7 @@
 #include "Scripts/Camera/FixedWidthLens.h"
 #include "Scripts/EnvironmentVisual/EnvironmentTimeEffectController.h"
 #include "Scripts/EnvironmentVisual/EnvironmentZoneController.h"
+#include "Scripts/EnvironmentVisual/WaterWavesController.h"
 #include "Scripts/EnvironmentVisual/WindToEffect.h"
 #include "Scripts/Game/GlobalEnvironmentController.h"
 #include "Scripts/Game/Layers.h"
@@ -86,7 +89,9 @@ CameraSystem::CameraController& AddSeaCamera() {
     const CameraCatalogue& tuning = PerRun<CameraCatalogue>();
     GameObject& object = GameObject::Create("Camera");
     object.GetTransform().SetLocalEulerAngles({tuning.pitch, 0.0f, 0.0f});
-    object.AddComponent<Camera>().nearClip = NearClip;
+    auto& lens = object.AddComponent<Camera>();
+    lens.nearClip = NearClip;
+    lens.cullingMask = Layers::OnScreen;
     object.AddComponent<CameraSystem::FixedWidthLens>().horizontalFieldOfView = tuning.horizontalFieldOfView;
     object.AddComponent<AudioListener>();
 
@@ -103,7 +108,7 @@ CameraSystem::CameraController& AddSeaCamera() {
 }
 
 void AddSeaEnvironment(const SeaMap& map, Transform& camera, Transform& player) {
-    AddSea(map.Look());
+    AddWaveCamera(AddSea(map.Look())).mainCamera = camera.GetGameObject().GetComponent<Camera>();
     GameObject& limit = GameObject::Create("WorldLimit");
     AddWorldLimit(limit);
     limit.AddComponent<Corvane::Game::WorldLimitCircle>();

@@ -10,6 +10,7 @@
 #include "Content/Port/PortCatalogue.h"
 #include "Content/Quests/QuestPanel.h"
 #include "Content/Sea/SeaSurface.h"
+#include "Content/Sea/WaveCamera.h"
 #include "Content/Ships/ShipCatalogue.h"
 #include "Content/Shops/PortShops.h"
 #include "Content/Tutorial/PortTutorial.h"
@@ -21,7 +22,9 @@
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/Bootstrap/SceneBootstrapGuard.h"
 #include "Scripts/EnvironmentVisual/ShipCameraFramer.h"
+#include "Scripts/EnvironmentVisual/WaterWavesController.h"
 #include "Scripts/Game/GlobalEnvironmentController.h"
+#include "Scripts/Game/Layers.h"
 #include "Scripts/Installers/PortInstaller.h"
 #include "Scripts/Inventory/InventoryManager.h"
 #include "Scripts/Inventory/ShipInventory.h"
@@ -45,6 +48,7 @@ namespace {
 constexpr float BerthHeading = -62.0f; ///< Leftwards, and enough towards the camera for square sails to show.
 constexpr float SkyDistance = 1500.0f;
 constexpr float ShadowDistance = 190.0f;
+constexpr float BerthWavesHalfWidth = 60.0f;
 
 PoolingSystem::PoolManager& BuildPools(GameObject& object) {
     auto& pools = object.AddComponent<PoolingSystem::PoolManager>();
@@ -63,6 +67,7 @@ ShipCameraFramer& AddCameraRig() {
     eye.AddComponent<AudioListener>();
     framer.targetCamera = eye.AddComponent<Camera>();
     framer.targetCamera->farClip = SkyDistance;
+    framer.targetCamera->cullingMask = Layers::OnScreen;
 
     // Wider than the ship, to leave room for the slots at its ends.
     GameObject& frame = rig.CreateChild("Frame");
@@ -82,6 +87,8 @@ void AddHarbour() {
     decoration.GetTransform().SetLocalPosition(PerRun<PortCatalogue>().harbourPosition);
     decoration.decorParent = decoration.GetTransform();
     decoration.waterRenderer = GameObject::Create("Sea").AddComponent<SeaSurface>();
+    // The view of the berth hardly moves, so the picture stays over it, where the moored ship stirs the water.
+    decoration.waterWavesController = AddFixedWaveCamera(*decoration.waterRenderer, Vector3::Zero, BerthWavesHalfWidth);
 }
 
 /// Arrows at the sides, and a band across the ship that takes swipes.

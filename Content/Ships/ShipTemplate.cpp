@@ -188,6 +188,7 @@ AttachmentsController& AddPortVariant(GameObject& hull, const ModelNode& model, 
     object.SetActive(false);
     AddShowcaseBuoyancy(object, plan);
     AddWaterline(object.CreateChild("Waterline"), {2.0f * plan.halfBeam, plan.length});
+    BuildMooringStir(object, plan.length, plan.halfBeam);
 
     const ShipMaterials& materials = PerRun<ShipMaterials>();
     auto& looks = object.AddComponent<ShipPortVisualHolder>();

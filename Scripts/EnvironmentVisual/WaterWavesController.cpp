@@ -13,25 +13,30 @@ namespace {
 
 constexpr ShaderProperty ScaleId = "_WavesCamScale";
 constexpr ShaderProperty OffsetId = "_WavesCamOffset";
+constexpr ShaderProperty TextureId = "_WavesCamTex";
 constexpr float SmallestCover = 0.25f; ///< Of the wave camera's authored size.
 
 } // namespace
 
 MaterialPtr WaterWavesController::RefreshMaterial() {
-    if (waterRenderer->GetMaterial() != _waterMaterial) {
-        _waterMaterial = waterRenderer->MakeMaterialUnique();
+    // The port's water has none until a location dresses it.
+    if (const MaterialPtr material = waterRenderer->GetMaterial(); material != _waterMaterial) {
+        _waterMaterial = material ? waterRenderer->MakeMaterialUnique() : nullptr;
     }
     UpdateMaterial();
     return _waterMaterial;
 }
 
 void WaterWavesController::Awake() {
+    if (!mainCamera) {
+        mainCamera = Camera::Main();
+    }
     _initialWaveCameraSize = waveCamera->orthographicSize;
     RefreshMaterial();
 }
 
 void WaterWavesController::LateUpdate() {
-    if (const Ref<Camera> mainCamera = Camera::Main(); mainCamera && !doNotMove) {
+    if (mainCamera && !doNotMove) {
         CoverView(*mainCamera);
     }
     UpdateMaterial();
@@ -60,10 +65,16 @@ Vector3 WaterWavesController::ProjectOnWater(const Camera& mainCamera, Vector2 v
 }
 
 void WaterWavesController::UpdateMaterial() const {
+    if (!_waterMaterial) {
+        return;
+    }
     const float camSize = 2.0f * waveCamera->orthographicSize;
     const Vector3 position = waveCamera->GetTransform().Position();
     _waterMaterial->SetFloat(ScaleId, 1.0f / camSize);
     _waterMaterial->SetVector(OffsetId, {-position.x / camSize, -position.z / camSize});
+    if (_waterMaterial->GetTexture(TextureId) != waveCamera->targetTexture) {
+        _waterMaterial->SetTexture(TextureId, waveCamera->targetTexture);
+    }
 }
 
 } // namespace Corvane

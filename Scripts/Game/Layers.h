@@ -20,6 +20,9 @@ inline constexpr Engine::Layer Sinking{11}; ///< Falls through everything.
 inline constexpr Engine::Layer Debris{12};  ///< The flying pieces of a building.
 inline constexpr Engine::Layer Preview{13}; ///< Models that only an icon or showroom camera sees.
 
+/// What a camera that draws on the screen sees: all but the wave layer.
+inline constexpr Engine::LayerMask OnScreen = ~Engine::LayerMask{Waves};
+
 /// What the navigation grid's rays look for.
 inline constexpr Engine::LayerMask Unnavigable{Obstacle, Hazard};
 

@@ -1,4 +1,3 @@
-#include "Content/Sea/SeaSurface.h"
 #include "Content/Tutorial/TutorialCatalogue.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -14,6 +13,7 @@
 #include "Scripts/EnvironmentVisual/EnvironmentZoneController.h"
 #include "Scripts/EnvironmentVisual/WaterWavesController.h"
 #include "Scripts/Game/GameSettings.h"
+#include "Scripts/Game/Layers.h"
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Saves/SettingsSave.h"
 #include "Scripts/Saves/ShipsSave.h"
@@ -255,26 +255,40 @@ TEST_F(SailingTest, TheWeatherChangesAndEndsWithItsScene) {
                 (climate.defultParameters.fogMinDistance + climate.southParameters.fogMinDistance) * 0.5f, 0.5f);
 }
 
-TEST_F(SailingTest, AWaveCameraCoversTheWaterInView) {
+TEST_F(SailingTest, AWakeLandsInTheWavePictureAndStirsTheWaterDrawnThere) {
     PutToSea();
-    const auto& waves = Instantiate("Waves", [](GameObject& object) -> auto& {
-        auto& rig = object.AddComponent<WaterWavesController>();
-        rig.waterRenderer = FindInScene<Content::SeaSurface>();
-        rig.waveCamera = object.AddComponent<Camera>();
-        rig.waveCamera->SetEnabled(false);
-        rig.coverageMargin = 1.0f;
-        return rig;
-    });
-    MoveTo({100.0f, -50.0f}, 0.0f);
-    Game().Step(3);
+    MoveTo({100.0f, -120.0f}, 90.0f);
+    Play("stick 1 0\nwait 8");
+    const auto& waves = *FindInScene<WaterWavesController>();
+    const Vector3 ship = Position();
+    const Vector3 ahead = Player().GetTransform().Forward();
+    const Vector3 astern = ship - ahead * 35.0f;
+    const Vector3 abeam = ship + Vector3::Cross(Vector3::Up, ahead) * 45.0f;
 
-    // The picture runs from -0.5 to 0.5, and along z it just reaches the bottom of the screen.
-    const Camera::ViewRay ray = Camera::Main()->ViewportPointToRay({0.5f, 0.0f});
-    const Vector3 nearest = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
-    const Material& water = *waves.waterRenderer->GetMaterial();
-    const Vector4 offset = water.GetVector("_WavesCamOffset");
-    const Vector2 place = nearest.XZ() * water.GetFloat("_WavesCamScale") + Vector2{offset.x, offset.y};
-    EXPECT_LT(Vector2::Distance(place, {0.0f, -0.5f}), 0.01f);
+    const Picture drawn = Game().Capture();
+    const Picture marks = Game().GetRenderer().Capture(*waves.waveCamera);
+    const auto at = [](const Picture& picture, const Camera& camera, Vector3 point) {
+        const Vector3 pixel = camera.WorldToScreenPoint(point);
+        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    EXPECT_GT(at(marks, *waves.waveCamera, astern).a, 60) << "the water the ship has just passed is stirred";
+    EXPECT_EQ(at(marks, *waves.waveCamera, abeam).a, 0) << "open water is not";
+
+    // The same moment with the wave picture emptied: only the water over the wake changes.
+    for (const auto& layer : FindAllInScene<Transform>()) {
+        if (layer->GetGameObject().GetLayer() == Layers::Waves) {
+            layer->GetGameObject().SetActive(false);
+        }
+    }
+    const Picture calm = Game().Capture();
+    const Camera& eye = *Camera::Main();
+    const auto difference = [&](Vector3 point) {
+        const Color32 before = at(drawn, eye, point);
+        const Color32 after = at(calm, eye, point);
+        return std::abs(before.r - after.r) + std::abs(before.g - after.g) + std::abs(before.b - after.b);
+    };
+    EXPECT_GT(difference(astern), 30);
+    EXPECT_EQ(difference(abeam), 0);
 }
 
 TEST_F(SailingTest, AShipPressedOnAShoreAtTheEdgeOfTheChartSailsAwayAgain) {

@@ -1,17 +1,20 @@
 #include "Engine/Core/Bounds.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Platform/Cloud/CloudStore.h"
 #include "Scripts/Attachments/AttachmentsController.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Economy/GemsExchangeService.h"
 #include "Scripts/EnvironmentVisual/ShipCameraFramer.h"
+#include "Scripts/EnvironmentVisual/WaterWavesController.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Inventory/LineConnector.h"
 #include "Scripts/Inventory/PortInventory.h"
 #include "Scripts/Inventory/ShipInventory.h"
 #include "Scripts/Inventory/ShipInventorySlot.h"
 #include "Scripts/Port/PortDecorationController.h"
+#include "Scripts/Port/PortDecorationRegistry.h"
 #include "Scripts/Port/ShipPortVisualHolder.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Saves/Core/SaveService.h"
@@ -299,6 +302,16 @@ TEST_F(ShipyardTest, ThePortIsDressedForThePlayersSea) {
     const Transform& decoration = FindInScene<Port::PortDecorationController>()->GetTransform();
     ASSERT_EQ(decoration.ChildCount(), 1);
     EXPECT_EQ(decoration.Child(0).GetGameObject().Name(), "VolcanicDecor");
+
+    // The water took the sea's own material, as a copy that shows the berth's wave picture and ripples in the wind.
+    const auto& waves = *FindInScene<WaterWavesController>();
+    const Material& water = *waves.waterRenderer->GetMaterial();
+    const Material& authored = *Resolve<Port::PortDecorationRegistry>().GetByKey("Map_3")->waterMaterial;
+    EXPECT_NE(&water, &authored);
+    EXPECT_EQ(water.GetColor("_DeepColor"), authored.GetColor("_DeepColor"));
+    EXPECT_FLOAT_EQ(water.GetFloat("_WavesCamScale"), 0.5f / waves.waveCamera->orthographicSize);
+    EXPECT_EQ(water.GetTexture("_WavesCamTex"), waves.waveCamera->targetTexture);
+    EXPECT_GT(water.GetVector("_Wind").w, 0.0f);
     Play("wait 1\ntap Go\nuntil scene Map_3");
 }
 

@@ -246,13 +246,14 @@ TEST_F(ShopDialogTest, ACannonIsLevelledThenEvolvedAndStaysSo) {
     EXPECT_THAT(TextOf("WeaponEvolutionDialog/Description"), HasSubstr("top level"));
     EXPECT_TRUE(IsLocked("Evolve"));
     const size_t cannons = FindAllInScene<Weapon::Cannon>().size();
+    const size_t cameras = Engine::Camera::All().size();
     Tap({"WeaponEvolutionDialog/Close"});
     DoubleTap("WeaponUpgradePopup/Inspect");
     EXPECT_EQ(TextOf("WeaponPreviewDialog/Title"), "Culverin I");
     EXPECT_EQ(FindAllInScene<Weapon::Cannon>().size(), cannons + 1);
     Tap({"WeaponPreviewDialog/Close"});
     EXPECT_EQ(FindAllInScene<Weapon::Cannon>().size(), cannons);
-    EXPECT_EQ(Engine::Camera::All().size(), 1u);
+    EXPECT_EQ(Engine::Camera::All().size(), cameras);
 
     RestartInPort();
     EXPECT_EQ(Weapons().back()->id, "Long_1");

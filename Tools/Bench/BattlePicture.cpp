@@ -1,7 +1,9 @@
 #include "Content/Effects/GunEffects.h"
 #include "Content/Effects/WaterEffects.h"
 #include "Content/Sea/SeaCatalogue.h"
+#include "Content/Sea/SeaSurface.h"
 #include "Content/Sea/Seascape.h"
+#include "Content/Sea/WaveCamera.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/HiddenContext.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -10,6 +12,8 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Clock.h"
 #include "Engine/Scene/Runtime.h"
+#include "Scripts/EnvironmentVisual/WaterWavesController.h"
+#include "Scripts/Game/Layers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,11 +82,13 @@ void AddShip(int index, float spacing) {
 
 void BuildBattle(float spacing) {
     const Content::SeaLook& look = PerRun<Content::SeaCatalogue>().Look("Tropical");
-    Content::AddSea(look);
+    Content::SeaSurface& sea = Content::AddSea(look);
     Content::AddSunlight(look);
     Content::PlaceLand(GameObject::Create("Land"), "TropicalOutpost", {70, 130});
-    Transform& eye = GameObject::Create("Camera").AddComponent<Camera>().GetTransform();
-    eye.SetPositionAndRotation({0, 110, -60}, Quaternion::Euler(59, 0, 0));
+    auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
+    camera.cullingMask = Corvane::Layers::OnScreen;
+    camera.GetTransform().SetPositionAndRotation({0, 110, -60}, Quaternion::Euler(59, 0, 0));
+    Content::AddWaveCamera(sea).mainCamera = camera;
     for (int index = 0; index < Ships; ++index) {
         AddShip(index, spacing);
     }

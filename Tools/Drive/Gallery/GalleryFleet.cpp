@@ -7,6 +7,7 @@
 #include "Engine/Render/Model.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/PerRun.h"
+#include "Scripts/Game/Layers.h"
 
 namespace Drive {
 
@@ -40,6 +41,7 @@ void AddStage(Vector3 focus, float pitch, float distance) {
     auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
     camera.fieldOfView = 35.0f;
     camera.backgroundColor = look.fogColor;
+    camera.cullingMask = Corvane::Layers::OnScreen;
     const Quaternion rotation = Quaternion::Euler(pitch, 0, 0);
     camera.GetTransform().SetPositionAndRotation(focus + rotation * Vector3::Back * distance, rotation);
 }

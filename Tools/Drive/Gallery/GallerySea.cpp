@@ -3,13 +3,17 @@
 #include "Content/Effects/GunEffects.h"
 #include "Content/Effects/WaterEffects.h"
 #include "Content/Sea/SeaCatalogue.h"
+#include "Content/Sea/SeaSurface.h"
 #include "Content/Sea/Seascape.h"
+#include "Content/Sea/WaveCamera.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CameraFollow.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Model.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Scene/PerRun.h"
+#include "Scripts/EnvironmentVisual/WaterWavesController.h"
+#include "Scripts/Game/Layers.h"
 #include "Tools/Drive/Gallery/GalleryCruise.h"
 
 #include <fmt/format.h>
@@ -70,20 +74,22 @@ Transform& AddSloop() {
     return cruise.GetTransform();
 }
 
-void AddCamera(Transform& ship, const SeaLook& look) {
+Camera& AddCamera(Transform& ship, const SeaLook& look) {
     auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
     camera.backgroundColor = look.fogColor;
+    camera.cullingMask = Corvane::Layers::OnScreen;
     camera.GetTransform().SetLocalEulerAngles({59, 0, 0});
     auto& follow = camera.GetGameObject().AddComponent<CameraFollow>();
     follow.target = &ship;
     follow.followOffset = {0, 60, -35};
+    return camera;
 }
 
 } // namespace
 
 void AddGallerySea(std::string_view biome) {
     const SeaLook& look = PerRun<SeaCatalogue>().Look(biome);
-    AddSea(look);
+    SeaSurface& sea = AddSea(look);
     AddSunlight(look);
 
     GameObject& land = GameObject::Create("Land");
@@ -93,7 +99,7 @@ void AddGallerySea(std::string_view biome) {
     PlaceLand(land, look.name + "Peak", {-20, 115});
     PlaceLand(land, look.name + "Reef", {-80, -10}, 80);
 
-    AddCamera(AddSloop(), look);
+    AddWaveCamera(sea).mainCamera = AddCamera(AddSloop(), look);
 }
 
 } // namespace Drive
