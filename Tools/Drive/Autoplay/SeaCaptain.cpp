@@ -98,8 +98,6 @@ constexpr float PrizeBoldness = 0.35f;
 /// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
 /// fight it out.
 constexpr float PrizeHull = 0.6f;
-/// A boss that the quest asks for is taken on at odds this much worse: it is fought in turns, mending in port between.
-constexpr float BossBoldness = 1.5f;
 /// Seconds without more ore coming aboard, after which a mine is taken to be dug out for now.
 constexpr double OreWaitSeconds = 20.0;
 
@@ -236,7 +234,7 @@ bool IsBossWanted(const EnemyController& enemy) {
 
 bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
     if (IsBoss(enemy)) {
-        return IsBossWanted(enemy) && Strength(enemy) < BossBoldness * OurStrength();
+        return IsBossWanted(enemy); // Whatever the odds: it is fought in turns, mending in port between.
     }
     return Strength(enemy) < boldness * OurStrength();
 }
@@ -264,7 +262,8 @@ float Odds() {
         if (Distance(*enemy) > DangerDistance) {
             break;
         }
-        if (!enemy->unitEntity->IsBoardable()) {
+        // The boss that the quest asks for is taken on whatever the odds; its guards still count.
+        if (!enemy->unitEntity->IsBoardable() && !IsBossWanted(*enemy)) {
             theirs += Strength(*enemy);
         }
     }
@@ -285,6 +284,9 @@ std::string SeaCaptain::Act() {
         _helm.LetGo();
         return *answer;
     }
+    if (std::optional<std::string> gate = _gatePilot.AnswerDialog()) {
+        return *gate;
+    }
     if (Widgets::TapPoint("Close")) {
         _helm.LetGo();
         _driver->Touch().Tap("Close");
@@ -292,6 +294,9 @@ std::string SeaCaptain::Act() {
     }
     if (ShouldGoHome()) {
         return GoHome();
+    }
+    if (std::optional<std::string> crossing = _gatePilot.Act()) {
+        return *crossing;
     }
     if (const Ref<EnemyController> prize = BoardablePrize(); prize && Lookout::IsBoardingWanted()) {
         return Board(*prize);
@@ -353,7 +358,9 @@ bool SeaCaptain::IsQuestInPort() const {
             continue;
         }
         const Ref<Transform> target = Lookout::QuestTarget(*quest);
-        if (target && target->GetGameObject().GetComponent<Corvane::Structures::Jetty>()) {
+        // The gate's berth is a jetty too, but it is sailed for from sea.
+        if (target && target->GetGameObject().GetComponent<Corvane::Structures::Jetty>() &&
+            !GatePilot::IsCrossingWanted()) {
             return quest->Data().analyticsId != _quartermaster->Unaffordable();
         }
     }
@@ -554,6 +561,10 @@ std::string SeaCaptain::Fight() {
     if (!target) {
         _helm.LetGo();
         return "looking for an enemy to fight";
+    }
+    if (IsBoss(*target)) {
+        _target = target; // Never given up on: it is what the quest asks for.
+        return _bossFight.Act(*target);
     }
     KeepScore(*target);
     _target = target;

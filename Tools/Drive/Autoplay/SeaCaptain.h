@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "Tools/Drive/Autoplay/BossFight.h"
+#include "Tools/Drive/Autoplay/GatePilot.h"
 #include "Tools/Drive/Autoplay/Helm.h"
 #include "Tools/Drive/Autoplay/Quartermaster.h"
 #include "Tools/Drive/Autoplay/Siege.h"
@@ -34,7 +36,12 @@ class SeaCaptain {
 public:
     /// The quartermaster says which errand in port would be wasted.
     SeaCaptain(Driver& driver, const Quartermaster& quartermaster)
-        : _driver(&driver), _quartermaster(&quartermaster), _helm(driver), _siege(driver, _helm) {}
+        : _driver(&driver),
+          _quartermaster(&quartermaster),
+          _helm(driver),
+          _siege(driver, _helm),
+          _bossFight(_helm),
+          _gatePilot(driver, _helm) {}
 
     /// Acts once; the caller lets time pass. Says what it is about.
     std::string Act();
@@ -68,6 +75,8 @@ private:
     const Quartermaster* _quartermaster;
     Helm _helm;
     Siege _siege;
+    BossFight _bossFight;
+    GatePilot _gatePilot;
     bool _isLeavingBerth = false;
     bool _isRunningForHome = false; ///< Until it is in port.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
