@@ -68,6 +68,9 @@ constexpr float LootReach = 70.0f;
 constexpr double LootSeconds = 30.0;
 /// Hull left, as a share, below which the ship runs for home, to be mended in port before it fights again.
 constexpr float RetreatHealth = 0.5f;
+/// Its hull left, as a share, below which a foe close by is finished off first, as long as ours is above the other.
+constexpr float FinishingHull = 0.3f;
+constexpr float LastStandHealth = 0.2f;
 /// Nearer than this, in metres, an armed enemy counts towards the odds of a fight.
 constexpr float DangerDistance = 55.0f;
 /// Odds, the enemies' strength near by over ours, above which the ship runs for home.
@@ -322,8 +325,9 @@ std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
         _helm.SteerFor(_turnAboutTowards);
         return "turning about, off the shore it ran against";
     }
-    // A ship that lies still to be taken in, or while its crew boards, is not aground.
-    const bool isMeantToLieStill = Widgets::IsVisible("ReleaseHint") || player->unitEntity->IsBoarded();
+    // A ship that lies still to be taken in, while its crew boards, or off a fort, is not aground.
+    const bool isMeantToLieStill =
+        Widgets::IsVisible("ReleaseHint") || player->unitEntity->IsBoarded() || _siege.IsLyingTo();
     if (isMeantToLieStill || (here - _lastPosition).Horizontal().Magnitude() > AgroundDrift) {
         _lastPosition = here;
         _lastMovedAt = now;
@@ -370,7 +374,12 @@ bool SeaCaptain::IsQuestInPort() const {
 bool SeaCaptain::ShouldGoHome() {
     // A ship that turned for home keeps on: its hull mends on the way, but only port mends it all.
     // One that is outnumbered makes for home only until it has shaken them off.
-    _isRunningForHome = _isRunningForHome || Lookout::PlayerHealthShare() < RetreatHealth;
+    // Unless the foe alongside is all but sunk: turning away would give it time to mend, and us a shot in the back.
+    const bool isFinishing =
+        _target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && Distance(*_target) < CloseQuarters &&
+        _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth() &&
+        Lookout::PlayerHealthShare() > LastStandHealth;
+    _isRunningForHome = _isRunningForHome || (Lookout::PlayerHealthShare() < RetreatHealth && !isFinishing);
     return _isRunningForHome || Odds() > WorstOdds || Lookout::HoldShare() >= FullHold || IsQuestInPort();
 }
 

@@ -47,7 +47,9 @@ constexpr float TurnThrottle = 0.3f;
 /// Bearings round the keep that are weighed as places to fire from.
 constexpr int RingSteps = 72;
 /// Within this of the ring, in metres, the ship is on it.
-constexpr float OnRingDistance = 8.0f;
+constexpr float OnRingDistance = 6.0f;
+/// Seconds for which the ship counts as lying to after it was last let lie, between two looks at it.
+constexpr double LyingToSeconds = 1.0;
 /// Seconds after which the water round the keep is weighed again: guns fall silent as their walls fall.
 constexpr double ArcSeconds = 10.0;
 
@@ -111,6 +113,10 @@ int GunsOf(const EnemyController& enemy) {
 }
 
 } // namespace
+
+bool Siege::IsLyingTo() const {
+    return _driver->GetClock().Elapsed() - _lyingToAt < LyingToSeconds;
+}
 
 void Siege::ChooseFort(Vector3 building) {
     if (_fort && !_fort->IsBuildingDestroyed()) {
@@ -276,7 +282,12 @@ std::optional<std::string> Siege::Act(Vector3 building, const Judge& isWorthFigh
     const Vector3 post = OnRing(Wrap(_arcFrom + length / 2));
     const std::string hull =
         fmt::format("{} hull left", core ? Math::RoundToInt(core->unitEntity->healthComponent->Health()) : 0);
-    if (!isOnArc || (Distance(post) > PostRadius && !isSafe)) {
+    if (isOnArc && !isSafe) {
+        // Drifted into the reach of a gun: straight out again, away from the keep.
+        _helm->SteerFor(here + (here - keep).Horizontal().Normalized() * ApproachDistance, ApproachThrottle);
+        return fmt::format("standing out of the {}'s reach ({}), {:.0f} m off it", name, hull, Distance(keep));
+    }
+    if (!isOnArc || Distance(post) > PostRadius) {
         if (Distance(post) < ApproachDistance) {
             _helm->SteerFor(post, ApproachThrottle);
         } else {
@@ -297,6 +308,7 @@ std::optional<std::string> Siege::Act(Vector3 building, const Judge& isWorthFigh
         return fmt::format("turning to bring the {} ({}) abeam, {:.0f} m off it", name, hull, Distance(keep));
     }
     _helm->LetGo();
+    _lyingToAt = now;
     return fmt::format("lying to off the {} ({}), {:.0f} m off, out of its guns' reach", name, hull, Distance(keep));
 }
 

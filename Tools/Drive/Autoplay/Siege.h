@@ -37,6 +37,8 @@ public:
     /// Works at the fort that the building belongs to; nothing when enemies near by come first, or when the fort has
     /// no water to be bombarded from and has to be fought under its guns, which the caller does.
     std::optional<std::string> Act(Engine::Vector3 building, const Judge& isWorthFighting);
+    /// Whether the ship was last let lie still off a keep, which is not running aground.
+    bool IsLyingTo() const;
 
 private:
     /// A standing gun, and how far it carries.
@@ -63,6 +65,7 @@ private:
     int _arcTo = 0;
     bool _hasArc = false;
     double _arcChosenAt = -1.0;
+    double _lyingToAt = -1.0e9;
     std::vector<std::pair<const Corvane::Units::Enemies::EnemyController*, double>> _luredSince;
 };
 
