@@ -374,11 +374,12 @@ bool SeaCaptain::IsQuestInPort() const {
 bool SeaCaptain::ShouldGoHome() {
     // A ship that turned for home keeps on: its hull mends on the way, but only port mends it all.
     // One that is outnumbered makes for home only until it has shaken them off.
-    // Unless the foe alongside is all but sunk: turning away would give it time to mend, and us a shot in the back.
-    const bool isFinishing =
+    // Unless the foe alongside, or the keep under fire, is all but sunk: turning away would give it time to mend.
+    const bool isFoeBeaten =
         _target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && Distance(*_target) < CloseQuarters &&
-        _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth() &&
-        Lookout::PlayerHealthShare() > LastStandHealth;
+        _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth();
+    const bool isFinishing =
+        (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) && Lookout::PlayerHealthShare() > LastStandHealth;
     _isRunningForHome = _isRunningForHome || (Lookout::PlayerHealthShare() < RetreatHealth && !isFinishing);
     return _isRunningForHome || Odds() > WorstOdds || Lookout::HoldShare() >= FullHold || IsQuestInPort();
 }

@@ -114,6 +114,12 @@ int GunsOf(const EnemyController& enemy) {
 
 } // namespace
 
+bool Siege::IsKeepBelow(float share) const {
+    const auto core = _fort && !_fort->IsBuildingDestroyed() ? _fort->GetCorePart() : nullptr;
+    const auto* const health = core && core->unitEntity ? core->unitEntity->healthComponent.Get() : nullptr;
+    return health != nullptr && health->Health() < share * health->MaxHealth();
+}
+
 bool Siege::IsLyingTo() const {
     return _driver->GetClock().Elapsed() - _lyingToAt < LyingToSeconds;
 }
@@ -247,7 +253,11 @@ std::optional<std::string> Siege::Act(Vector3 building, const Judge& isWorthFigh
     for (const Gun& gun : guns) {
         fortReach = std::max(fortReach, (gun.at - keep).Horizontal().Magnitude() + gun.reach);
     }
-    if (auto luring = DrawOffGuards(fortReach, isWorthFighting)) {
+    // Guards are drawn off only before the first hit: a keep mends while it is left, so once begun it is seen
+    // through, and whoever comes out meanwhile is fought at the post.
+    const bool isKeepWhole =
+        !core || core->unitEntity->healthComponent->Health() >= core->unitEntity->healthComponent->MaxHealth();
+    if (auto luring = isKeepWhole ? DrawOffGuards(fortReach, isWorthFighting) : std::nullopt) {
         return luring;
     }
     // Ships that come within the reach of their guns are dealt with first.

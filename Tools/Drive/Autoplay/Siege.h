@@ -39,6 +39,8 @@ public:
     std::optional<std::string> Act(Engine::Vector3 building, const Judge& isWorthFighting);
     /// Whether the ship was last let lie still off a keep, which is not running aground.
     bool IsLyingTo() const;
+    /// Whether the keep under fire has less than this share of its hull left.
+    bool IsKeepBelow(float share) const;
 
 private:
     /// A standing gun, and how far it carries.
