@@ -22,8 +22,8 @@ constexpr float SideBySide = 4.5f;
 
 } // namespace
 
-void Helm::SteerFor(Vector3 point) {
-    Steer((point - Lookout::PlayerPosition()).XZ());
+void Helm::SteerFor(Vector3 point, float throttle) {
+    Steer((point - Lookout::PlayerPosition()).XZ(), throttle);
 }
 
 void Helm::SailTo(Vector3 point) {

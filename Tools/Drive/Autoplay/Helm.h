@@ -19,8 +19,8 @@ public:
 
     explicit Helm(Driver& driver) : _driver(&driver), _navigator(driver) {}
 
-    /// Holds the stick towards this point of the sea, when the joystick can be reached.
-    void SteerFor(Engine::Vector3 point);
+    /// Holds the stick towards this point of the sea, when the joystick can be reached; less far for less sail.
+    void SteerFor(Engine::Vector3 point, float throttle = 1.0f);
     /// Heads for it by a way round the land.
     void SailTo(Engine::Vector3 point);
     /// Keeps the target off one side, so that a broadside bears on it, at about this distance in metres: circles one

@@ -33,6 +33,7 @@
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
+#include "Tools/Drive/Autoplay/Siege.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
 
@@ -60,11 +61,16 @@ constexpr float FurthestShot = 40.0f;
 constexpr float WorthSailing = 150.0f;
 /// Nearer than this, in metres, an enemy is fought before any other.
 constexpr float CloseQuarters = 35.0f;
+/// And at a fort, where it would fire on us at our post: as far as the first guns carry.
+constexpr float SiegeQuarters = 48.0f;
 /// Loot further off is left for later, and loot not reached in so many seconds is left for good.
 constexpr float LootReach = 70.0f;
 constexpr double LootSeconds = 30.0;
 /// Hull left, as a share, below which the ship runs for home, to be mended in port before it fights again.
 constexpr float RetreatHealth = 0.5f;
+/// Its hull left, as a share, below which a foe close by is finished off first, as long as ours is above the other.
+constexpr float FinishingHull = 0.3f;
+constexpr float LastStandHealth = 0.2f;
 /// Nearer than this, in metres, an armed enemy counts towards the odds of a fight.
 constexpr float DangerDistance = 55.0f;
 /// Odds, the enemies' strength near by over ours, above which the ship runs for home.
@@ -95,18 +101,6 @@ constexpr float PrizeBoldness = 0.35f;
 /// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
 /// fight it out.
 constexpr float PrizeHull = 0.6f;
-/// A boss that the quest asks for is taken on at odds this much worse: it is fought in turns, mending in port between.
-constexpr float BossBoldness = 1.5f;
-/// Round a building ashore, in metres: within reach of the guns, clear of its beach. Used only when its guns
-/// outrange ours; otherwise it is bombarded from just outside their reach.
-constexpr float SiegeDistance = 32.0f;
-/// Metres kept outside the reach of a fort's guns, and within the reach of ours.
-constexpr float ReachMargin = 2.0f;
-/// Beyond a fort's reach, where its guards are awaited and fought, and for how many seconds at most.
-constexpr float LureDistance = 25.0f;
-constexpr double LureSeconds = 60.0;
-/// Places tried round a fort for one to bombard it from.
-constexpr int SiegePosts = 36;
 /// Seconds without more ore coming aboard, after which a mine is taken to be dug out for now.
 constexpr double OreWaitSeconds = 20.0;
 
@@ -144,65 +138,6 @@ Ref<Corvane::Structures::Smithing::Mine> OwnedMine() {
         }
     }
     return nearest;
-}
-
-/// Whether a volley now would reach a place that stands still: abeam, or dead ahead for the bow.
-bool IsInSights(Vector3 place, float reach = FurthestShot) {
-    const Transform& ship = Lookout::Player()->GetTransform();
-    const Vector3 toPlace = (place - ship.Position()).Horizontal();
-    const float angle = Vector3::Angle(ship.Forward().Horizontal(), toPlace);
-    return (std::abs(angle - 90.0f) < AbeamTolerance || angle < AheadTolerance) && toPlace.Magnitude() < reach;
-}
-
-/// A standing gun of a fort, and how far it carries.
-struct FortGun {
-    Vector3 at;
-    float reach;
-};
-
-/// The standing guns of the fort that a building belongs to.
-std::vector<FortGun> FortGuns(Vector3 building) {
-    std::vector<FortGun> guns;
-    for (const auto& gun : FindAllInScene<Corvane::Weapon::Cannon>()) {
-        const auto fort =
-            gun->GetGameObject().GetComponentInParent<Corvane::Units::Enemies::Buildings::BuildingEnemyController>();
-        const Vector3 at = gun->GetTransform().Position();
-        if (fort && !fort->IsBuildingDestroyed() && gun->GetGameObject().IsActiveInHierarchy() &&
-            (at - building).Horizontal().Magnitude() < 2.0f * SiegeDistance) {
-            guns.push_back({at, gun->Range()});
-        }
-    }
-    return guns;
-}
-
-/// How far from a building its fort's guns may reach, at the most.
-float FortReach(Vector3 building, const std::vector<FortGun>& guns) {
-    float reach = 0.0f;
-    for (const FortGun& gun : guns) {
-        reach = std::max(reach, (gun.at - building).Horizontal().Magnitude() + gun.reach);
-    }
-    return reach;
-}
-
-/// Whether none of the fort's guns reaches a place.
-bool IsOutOfReach(Vector3 place, const std::vector<FortGun>& guns) {
-    return std::ranges::none_of(
-        guns, [&](const FortGun& gun) { return (gun.at - place).Horizontal().Magnitude() < gun.reach + ReachMargin; });
-}
-
-/// The reach of the shortest broadside gun aboard, crews' guns aside: what every volley can be sure of.
-float OurReach() {
-    float reach = Math::Infinity;
-    for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
-        if (const auto mounted = Lookout::Player()->fireComponent->GetSide(side)) {
-            for (const auto& cannon : mounted->Cannons()) {
-                if (cannon->Model() && !Lookout::IsForCrews(cannon->Model()->id)) {
-                    reach = std::min(reach, cannon->Range());
-                }
-            }
-        }
-    }
-    return reach == Math::Infinity ? FurthestShot : reach;
 }
 
 /// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach, where it
@@ -302,7 +237,7 @@ bool IsBossWanted(const EnemyController& enemy) {
 
 bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
     if (IsBoss(enemy)) {
-        return IsBossWanted(enemy) && Strength(enemy) < BossBoldness * OurStrength();
+        return IsBossWanted(enemy); // Whatever the odds: it is fought in turns, mending in port between.
     }
     return Strength(enemy) < boldness * OurStrength();
 }
@@ -330,7 +265,8 @@ float Odds() {
         if (Distance(*enemy) > DangerDistance) {
             break;
         }
-        if (!enemy->unitEntity->IsBoardable()) {
+        // The boss that the quest asks for is taken on whatever the odds; its guards still count.
+        if (!enemy->unitEntity->IsBoardable() && !IsBossWanted(*enemy)) {
             theirs += Strength(*enemy);
         }
     }
@@ -351,6 +287,9 @@ std::string SeaCaptain::Act() {
         _helm.LetGo();
         return *answer;
     }
+    if (std::optional<std::string> gate = _gatePilot.AnswerDialog()) {
+        return *gate;
+    }
     if (Widgets::TapPoint("Close")) {
         _helm.LetGo();
         _driver->Touch().Tap("Close");
@@ -358,6 +297,9 @@ std::string SeaCaptain::Act() {
     }
     if (ShouldGoHome()) {
         return GoHome();
+    }
+    if (std::optional<std::string> crossing = _gatePilot.Act()) {
+        return *crossing;
     }
     if (const Ref<EnemyController> prize = BoardablePrize(); prize && Lookout::IsBoardingWanted()) {
         return Board(*prize);
@@ -383,8 +325,9 @@ std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
         _helm.SteerFor(_turnAboutTowards);
         return "turning about, off the shore it ran against";
     }
-    // A ship that lies still to be taken in, or while its crew boards, is not aground.
-    const bool isMeantToLieStill = Widgets::IsVisible("ReleaseHint") || player->unitEntity->IsBoarded();
+    // A ship that lies still to be taken in, while its crew boards, or off a fort, is not aground.
+    const bool isMeantToLieStill =
+        Widgets::IsVisible("ReleaseHint") || player->unitEntity->IsBoarded() || _siege.IsLyingTo();
     if (isMeantToLieStill || (here - _lastPosition).Horizontal().Magnitude() > AgroundDrift) {
         _lastPosition = here;
         _lastMovedAt = now;
@@ -419,7 +362,9 @@ bool SeaCaptain::IsQuestInPort() const {
             continue;
         }
         const Ref<Transform> target = Lookout::QuestTarget(*quest);
-        if (target && target->GetGameObject().GetComponent<Corvane::Structures::Jetty>()) {
+        // The gate's berth is a jetty too, but it is sailed for from sea.
+        if (target && target->GetGameObject().GetComponent<Corvane::Structures::Jetty>() &&
+            !GatePilot::IsCrossingWanted()) {
             return quest->Data().analyticsId != _quartermaster->Unaffordable();
         }
     }
@@ -429,7 +374,13 @@ bool SeaCaptain::IsQuestInPort() const {
 bool SeaCaptain::ShouldGoHome() {
     // A ship that turned for home keeps on: its hull mends on the way, but only port mends it all.
     // One that is outnumbered makes for home only until it has shaken them off.
-    _isRunningForHome = _isRunningForHome || Lookout::PlayerHealthShare() < RetreatHealth;
+    // Unless the foe alongside, or the keep under fire, is all but sunk: turning away would give it time to mend.
+    const bool isFoeBeaten =
+        _target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && Distance(*_target) < CloseQuarters &&
+        _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth();
+    const bool isFinishing =
+        (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) && Lookout::PlayerHealthShare() > LastStandHealth;
+    _isRunningForHome = _isRunningForHome || (Lookout::PlayerHealthShare() < RetreatHealth && !isFinishing);
     return _isRunningForHome || Odds() > WorstOdds || Lookout::HoldShare() >= FullHold || IsQuestInPort();
 }
 
@@ -548,60 +499,8 @@ std::optional<std::string> SeaCaptain::Besiege() {
     if (!building) {
         return std::nullopt;
     }
-    const Vector3 fort = building->Position();
-    const Vector3 here = Lookout::PlayerPosition();
-    const std::vector<FortGun> guns = FortGuns(fort);
-    const float fortReach = FortReach(fort, guns);
-    const float ourReach = OurReach();
-    // The nearest place on a ring just inside our reach that none of the fort's guns reach, if there is one.
-    const float ring = ourReach - 2.0f * ReachMargin;
-    std::optional<Vector3> post;
-    for (int step = 0; step < SiegePosts; ++step) {
-        const float angle = 2.0f * Math::Pi * static_cast<float>(step) / static_cast<float>(SiegePosts);
-        const Vector3 place = fort + Vector3{std::sin(angle), 0.0f, std::cos(angle)} * ring;
-        if (IsOutOfReach(place, guns) && (!post || (place - here).Magnitude() < (*post - here).Magnitude())) {
-            post = place;
-        }
-    }
-    const Vector3 outward = post ? (*post - fort).Horizontal().Normalized() : (here - fort).Horizontal().Normalized();
-    const double now = _driver->GetClock().Elapsed();
-    for (const Ref<EnemyController>& enemy : Lookout::Enemies()) {
-        const float fromBuilding = (enemy->GetTransform().Position() - fort).Horizontal().Magnitude();
-        // Only a ship still under the fort's guns is a guard to be drawn off; one that has come out is fought as any
-        // other ship once it comes close.
-        if (Guns(*enemy) == 0 || fromBuilding > fortReach + ReachMargin || !IsBeatable(*enemy) || IsShunned(*enemy)) {
-            continue;
-        }
-        // It is shown our sails from outside the fort's reach, and awaited there for a while; one that will not come
-        // (at anchor out of sight, or passing by) is left to the fort's fate.
-        const auto [since, isNew] = _luredSince.try_emplace(enemy.Get(), now);
-        if (now - since->second > LureSeconds) {
-            _shunnedUntil[enemy.Get()] = now + ShunSeconds;
-            continue;
-        }
-        _helm.SailTo(fort + outward * (fortReach + LureDistance));
-        return fmt::format("drawing the {} away from the {}, {:.0f} m off the fort", enemy->Model()->id,
-                           building->GetGameObject().Name(), Distance(*building));
-    }
-    const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
-    // Ships that come close are dealt with first.
-    if (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters) {
-        return std::nullopt;
-    }
-    const bool isSafe = post && IsOutOfReach(here, guns);
-    if (Lookout::Player()->fireComponent->CanShot() && IsInSights(fort, ourReach) && (!post || isSafe)) {
-        _helm.Fire();
-    } else if (!post) {
-        _helm.Engage(fort, Vector3::Zero, SiegeDistance); // Its guns carry as far as ours: it is a slugging match.
-    } else if (isSafe && Distance(*building) < ourReach) {
-        _helm.Engage(fort, Vector3::Zero, ring);
-    } else {
-        _helm.SailTo(*post);
-    }
-    return fmt::format("bombarding the {}, {:.0f} m off, {}", building->GetGameObject().Name(), Distance(*building),
-                       !post    ? "within the reach of its guns"
-                       : isSafe ? "out of its guns' reach"
-                                : "making for a post out of its guns' reach");
+    return _siege.Act(building->Position(),
+                      [this](const EnemyController& enemy) { return IsBeatable(enemy) && !IsShunned(enemy); });
 }
 
 Ref<Corvane::Pickups::PickupObject> SeaCaptain::ChooseLoot() {
@@ -625,7 +524,10 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
     // Whoever comes close with guns is fought first: it is likely to be firing already. Unless it was fought too long:
     // one that keeps out of reach is left to itself.
-    if (!enemies.empty() && Distance(*enemies.front()) < CloseQuarters && Guns(*enemies.front()) > 0 &&
+    // At a fort, whatever could fire on us from outside its walls' reach is fought first.
+    const auto quest = ActiveQuest();
+    const float closeQuarters = quest && Is<DestroyBuildingQuestData>(*quest) ? SiegeQuarters : CloseQuarters;
+    if (!enemies.empty() && Distance(*enemies.front()) < closeQuarters && Guns(*enemies.front()) > 0 &&
         IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
     }
@@ -669,6 +571,10 @@ std::string SeaCaptain::Fight() {
     if (!target) {
         _helm.LetGo();
         return "looking for an enemy to fight";
+    }
+    if (IsBoss(*target)) {
+        _target = target; // Never given up on: it is what the quest asks for.
+        return _bossFight.Act(*target);
     }
     KeepScore(*target);
     _target = target;

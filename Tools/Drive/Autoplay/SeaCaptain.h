@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "Tools/Drive/Autoplay/BossFight.h"
+#include "Tools/Drive/Autoplay/GatePilot.h"
 #include "Tools/Drive/Autoplay/Helm.h"
 #include "Tools/Drive/Autoplay/Quartermaster.h"
+#include "Tools/Drive/Autoplay/Siege.h"
 
 #include <map>
 #include <optional>
@@ -33,7 +36,12 @@ class SeaCaptain {
 public:
     /// The quartermaster says which errand in port would be wasted.
     SeaCaptain(Driver& driver, const Quartermaster& quartermaster)
-        : _driver(&driver), _quartermaster(&quartermaster), _helm(driver) {}
+        : _driver(&driver),
+          _quartermaster(&quartermaster),
+          _helm(driver),
+          _siege(driver, _helm),
+          _bossFight(_helm),
+          _gatePilot(driver, _helm) {}
 
     /// Acts once; the caller lets time pass. Says what it is about.
     std::string Act();
@@ -52,7 +60,7 @@ private:
     Engine::Ref<Corvane::Pickups::PickupObject> ChooseLoot();
     /// Sails to the mine or the forge of the quest on the panel, and lies there.
     std::optional<std::string> VisitQuestPlace();
-    /// Sails round the building that the quest asks to be destroyed, firing whenever it is in sight.
+    /// Takes the fort of the building that the quest asks to be destroyed.
     std::optional<std::string> Besiege();
     /// Answers what a mine or a forge offers, as far as the quest asks for it.
     std::optional<std::string> AnswerStructure();
@@ -66,13 +74,15 @@ private:
     Driver* _driver;
     const Quartermaster* _quartermaster;
     Helm _helm;
+    Siege _siege;
+    BossFight _bossFight;
+    GatePilot _gatePilot;
     bool _isLeavingBerth = false;
     bool _isRunningForHome = false; ///< Until it is in port.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
     double _engagedAt = 0.0;
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
-    std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt;           ///< First sought.
-    std::map<const Corvane::Units::Enemies::EnemyController*, double> _luredSince; ///< Away from a fort's guns.
+    std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
     Engine::Ref<Engine::Transform> _visiting;
     bool _hasTriedForge = false; ///< On this visit.
     float _holdShare = 0.0f;

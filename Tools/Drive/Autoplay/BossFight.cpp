@@ -1,0 +1,85 @@
+#include "Tools/Drive/Autoplay/BossFight.h"
+
+#include "Engine/Core/Enum.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Scripts/Ship/Components/ShipSide.h"
+#include "Scripts/Units/Data/AIUnitModel.h"
+#include "Scripts/Units/Enemies/EnemyController.h"
+#include "Scripts/Units/Player/Components/PlayerFireComponent.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Units/ShipUnitEntity.h"
+#include "Scripts/Weapon/Cannon.h"
+#include "Scripts/Weapon/Data/CannonModel.h"
+#include "Tools/Drive/Autoplay/Helm.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
+
+namespace Drive::Autoplay {
+
+using namespace Engine;
+using Corvane::Units::Enemies::EnemyController;
+
+namespace {
+
+/// Degrees off the beam within which a volley is fired.
+constexpr float AbeamTolerance = 14.0f;
+/// Of a ball, in metres per second, near enough for every gun.
+constexpr float BallSpeed = 60.0f;
+/// Metres by which our reach has to pass the boss's for a fight at a distance.
+constexpr float ReachMargin = 4.0f;
+/// Broadside to broadside, in metres, when it cannot be outranged.
+constexpr float CloseDistance = 24.0f;
+
+/// The longest reach of our broadside guns, crews' guns aside.
+float OurReach() {
+    float reach = 0.0f;
+    for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
+        if (const auto mounted = Lookout::Player()->fireComponent->GetSide(side)) {
+            for (const auto& cannon : mounted->Cannons()) {
+                if (cannon->Model() && !Lookout::IsForCrews(cannon->Model()->id)) {
+                    reach = std::max(reach, cannon->Range());
+                }
+            }
+        }
+    }
+    return reach;
+}
+
+float TheirReach(const EnemyController& boss) {
+    float reach = 0.0f;
+    for (const auto& cannon : boss.GetGameObject().GetComponentsInChildren<Corvane::Weapon::Cannon>()) {
+        reach = std::max(reach, cannon->Range());
+    }
+    return reach;
+}
+
+/// Whether it is abeam, within this reach, where it will be when the balls arrive.
+bool IsAbeam(const EnemyController& boss, Vector3 velocity, float reach) {
+    const Transform& ship = Lookout::Player()->GetTransform();
+    Vector3 toBoss = (boss.GetTransform().Position() - ship.Position()).Horizontal();
+    const auto ours = Lookout::Player()->GetComponent<Rigidbody>();
+    const Vector3 drift = velocity - (ours ? ours->LinearVelocity() : Vector3::Zero);
+    toBoss = toBoss + drift.Horizontal() * (toBoss.Magnitude() / BallSpeed);
+    return std::abs(Vector3::Angle(ship.Forward().Horizontal(), toBoss) - 90.0f) < AbeamTolerance &&
+           toBoss.Magnitude() < reach;
+}
+
+} // namespace
+
+std::string BossFight::Act(const EnemyController& boss) {
+    const auto body = boss.GetRigidbody();
+    const Vector3 velocity = body ? body->LinearVelocity() : Vector3::Zero;
+    const float ours = OurReach();
+    const float theirs = TheirReach(boss);
+    const bool isOutranged = ours > theirs + ReachMargin;
+    const float distance = isOutranged ? 0.5f * (ours + theirs) : CloseDistance;
+    const float apart = (boss.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
+    if (Lookout::Player()->fireComponent->CanShot() && IsAbeam(boss, velocity, ours)) {
+        _helm->Fire();
+    } else {
+        _helm->Engage(boss.GetTransform().Position(), velocity, distance);
+    }
+    return fmt::format("{} the {} ({} hull left), {:.0f} m off", isOutranged ? "outranging" : "fighting, gun to gun,",
+                       boss.Model()->id, Math::RoundToInt(boss.GetHealthComponent()->Health()), apart);
+}
+
+} // namespace Drive::Autoplay
