@@ -127,9 +127,13 @@ std::optional<std::string> Quartermaster::WorkOn(const QuestHandle& quest) {
         step = UpgradeStat(quest);
     } else if (DataOf<UpgradeCannonQuestData>(quest) || DataOf<EvolveCannonQuestData>(quest)) {
         const auto* const evolution = DataOf<EvolveCannonQuestData>(quest);
-        step = ImproveCannon(evolution ? evolution->targetModel : nullptr);
+        const auto* const upgrade = DataOf<UpgradeCannonQuestData>(quest);
+        // A cannon that is not on the ship is looked for in the armory, where the quest leads: it is bought there.
+        step = Widgets::IsVisible("WeaponsShopDialog")
+                   ? BuyCannon(evolution ? evolution->targetModel : upgrade->targetModel)
+                   : ImproveCannon(evolution ? evolution->targetModel : nullptr);
     } else if (DataOf<BuyCannonQuestData>(quest)) {
-        step = BuyCannon(quest);
+        step = BuyCannon(DataOf<BuyCannonQuestData>(quest)->targetModel);
     } else if (DataOf<BuyShipQuestData>(quest)) {
         return BuyShip(quest);
     }
@@ -193,8 +197,7 @@ std::optional<std::string> Quartermaster::ImproveCannon(const Corvane::Weapon::D
     return std::nullopt;
 }
 
-std::optional<std::string> Quartermaster::BuyCannon(const QuestHandle& quest) {
-    const auto* const model = DataOf<BuyCannonQuestData>(quest)->targetModel;
+std::optional<std::string> Quartermaster::BuyCannon(const Corvane::Weapon::Data::CannonModel* model) {
     if (!model || !Widgets::IsVisible("WeaponsShopDialog")) {
         return std::nullopt;
     }

@@ -39,7 +39,7 @@ private:
     std::optional<std::string> UpgradeStat(const Questlines::Core::QuestHandle& quest);
     /// Evolves this one; upgrades when it is null.
     std::optional<std::string> ImproveCannon(const Corvane::Weapon::Data::CannonModel* evolving);
-    std::optional<std::string> BuyCannon(const Questlines::Core::QuestHandle& quest);
+    std::optional<std::string> BuyCannon(const Corvane::Weapon::Data::CannonModel* model);
     std::optional<std::string> BuyShip(const Questlines::Core::QuestHandle& quest);
     std::optional<std::string> Tap(std::string_view name, std::string what);
 
