@@ -14,20 +14,6 @@ namespace {
 /// More moves than any ship needs on one visit: one whose taps get nowhere leaves it for the next.
 constexpr int MostMovesPerVisit = 16;
 
-/// What a gun is worth against hulls: its tier first, then its level. Nothing for one made for crews.
-int Worth(const Corvane::Data::ItemData& gun) {
-    constexpr int LevelsPerTier = 10;
-    if (Lookout::IsForCrews(gun.id)) {
-        return 0;
-    }
-    // A gun in the dock may not have its model looked up yet; its id ends in its tier.
-    const std::size_t digit = gun.id.find_last_of('_');
-    const int tier = gun.model                    ? gun.model->tier
-                     : digit != std::string::npos ? std::atoi(gun.id.c_str() + digit + 1)
-                                                  : 0;
-    return 1 + tier * LevelsPerTier + gun.level;
-}
-
 struct Spot {
     std::string name;
     int worth = 0; ///< Of the gun on it; 0 for none.
@@ -40,7 +26,36 @@ bool IsShipSpot(const std::string& name) {
            name.starts_with("Back_");
 }
 
+int WorthOf(const Corvane::Data::ItemData& gun) {
+    return GunDeck::Worth(gun.id, gun.model, gun.level);
+}
+
 } // namespace
+
+int GunDeck::Worth(std::string_view id, const Corvane::Weapon::Data::CannonModel* model, int level) {
+    constexpr int LevelsPerTier = 10;
+    if (Lookout::IsForCrews(id)) {
+        return 0;
+    }
+    // A gun in the dock may not have its model looked up yet; its id ends in its tier.
+    const std::size_t digit = id.find_last_of('_');
+    const int tier = model                        ? model->tier
+                     : digit != std::string::npos ? std::atoi(std::string(id.substr(digit + 1)).c_str())
+                                                  : 0;
+    return 1 + tier * LevelsPerTier + level;
+}
+
+int GunDeck::WeakestMounted() {
+    int weakest = std::numeric_limits<int>::max();
+    for (const auto& slot : Engine::FindAllInScene<Corvane::Inventory::InventorySlot>()) {
+        const std::string& name = slot->GetGameObject().Name();
+        const auto& gun = slot->Item();
+        if (IsShipSpot(name) && !(gun && Lookout::IsForCrews(gun->id))) {
+            weakest = std::min(weakest, gun ? WorthOf(*gun) : 0);
+        }
+    }
+    return weakest;
+}
 
 std::optional<std::string> GunDeck::Act() {
     if (_moves >= MostMovesPerVisit) {
@@ -59,12 +74,12 @@ std::optional<std::string> GunDeck::Act() {
         if (name.starts_with("Dock_")) {
             if (!gun && freeBerth.empty()) {
                 freeBerth = name;
-            } else if (gun && Worth(*gun) > bestInDockWorth) {
+            } else if (gun && WorthOf(*gun) > bestInDockWorth) {
                 bestInDock = name;
-                bestInDockWorth = Worth(*gun);
+                bestInDockWorth = WorthOf(*gun);
             }
         } else if (IsShipSpot(name)) {
-            spots.push_back({name, gun ? Worth(*gun) : 0, !gun, gun && Lookout::IsForCrews(gun->id)});
+            spots.push_back({name, gun ? WorthOf(*gun) : 0, !gun, gun && Lookout::IsForCrews(gun->id)});
         }
     }
     if (bestInDock.empty()) {

@@ -2,9 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Drive {
 class Driver;
+}
+
+namespace Corvane::Weapon::Data {
+class CannonModel;
 }
 
 namespace Drive::Autoplay {
@@ -21,6 +26,11 @@ public:
 
     /// Moves one gun, and says which; nothing when the ship carries the best it can.
     std::optional<std::string> Act();
+
+    /// What a gun is worth against hulls: its tier first, then its level. Nothing for one made for crews.
+    static int Worth(std::string_view id, const Corvane::Weapon::Data::CannonModel* model, int level);
+    /// Of the weakest gun on the ship that is not kept for crews; 0 when a spot is empty.
+    static int WeakestMounted();
 
 private:
     Driver* _driver;

@@ -41,6 +41,11 @@ private:
     std::optional<std::string> ImproveCannon(const Corvane::Weapon::Data::CannonModel* evolving);
     std::optional<std::string> BuyCannon(const Corvane::Weapon::Data::CannonModel* model);
     std::optional<std::string> BuyShip(const Questlines::Core::QuestHandle& quest);
+    /// Buys in the armory the strongest gun that the purse spares and that beats the weakest on the ship, a few on
+    /// each visit, as a player does who has coins to spare: the later seas are not won with the first sea's guns.
+    std::optional<std::string> BuyBetterGun();
+    /// Coins kept back: for the ship that the quest asks to be bought, or for upgrades.
+    static int Reserve();
     std::optional<std::string> Tap(std::string_view name, std::string what);
 
     Driver* _driver;
@@ -48,8 +53,11 @@ private:
     int _spotsTried = 0;
     bool _hasChosenBranch = false;
     bool _isShortOfMeans = false;
-    std::string _openedQuest;    ///< On this visit.
-    std::string _cannonLookedAt; ///< In the shop, on this visit.
+    std::string _openedQuest;     ///< On this visit.
+    std::string _cannonLookedAt;  ///< In the shop, on this visit.
+    int _gunsBought = 0;          ///< On this visit.
+    bool _isDoneShopping = false; ///< On this visit.
+    std::size_t _gunsOwned = 0;   ///< When the armory was last looked at.
     std::string _workedOn;
     std::string _unaffordable;
 };

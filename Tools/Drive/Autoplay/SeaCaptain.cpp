@@ -90,6 +90,8 @@ constexpr double AgroundSeconds = 12.0;
 constexpr double TurnAboutSeconds = 6.0;
 /// An enemy stronger than ours, times this, is not picked on. Strength is hull times guns.
 constexpr float Boldness = 0.6f;
+/// And for the one that the quest asks for, when it is not to be boarded.
+constexpr float QuestBoldness = 1.0f;
 /// And for one that is to be boarded after: it has to be beaten without sinking it, and then lain against.
 constexpr float PrizeBoldness = 0.35f;
 /// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
@@ -246,9 +248,24 @@ int Guns(const EnemyController& enemy) {
     return guns;
 }
 
-/// Hull times guns: what a ship can take, times what it gives. A rammer's bow counts as a gun.
+/// Hull damage a gun deals in a second, at its model's level: what it gives.
+float Firepower(const Corvane::Weapon::Data::CannonModel& model) {
+    const float damage = model.BaseStats().GetOr(StatsSystem::Data::WeaponStatType::Damage);
+    return damage * static_cast<float>(std::max(model.projectilesCount, 1)) / std::max(model.cooldown, 1.0f);
+}
+
+/// What a ship with no gun, a rammer, is reckoned to give: a cannon of the first seas.
+constexpr float BowFirepower = 10.0f;
+
+/// Hull times firepower: what a ship can take, times what it gives.
 float Strength(const EnemyController& enemy) {
-    return enemy.GetHealthComponent()->Health() * static_cast<float>(std::max(Guns(enemy), 1));
+    float firepower = 0.0f;
+    for (const auto& side : enemy.Model()->sideWeapons) {
+        for (const auto& [spot, model] : side.weapons) {
+            firepower += model ? Firepower(*model) : 0.0f;
+        }
+    }
+    return enemy.GetHealthComponent()->Health() * std::max(firepower, BowFirepower);
 }
 
 float OurStrength() {
@@ -256,13 +273,15 @@ float OurStrength() {
     if (!player) {
         return 0.0f;
     }
-    int guns = 0;
+    float firepower = 0.0f;
     for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
         if (const auto mounted = player->fireComponent->GetSide(side)) {
-            guns += static_cast<int>(mounted->Cannons().size());
+            for (const auto& cannon : mounted->Cannons()) {
+                firepower += cannon->Model() ? Firepower(*cannon->Model()) : 0.0f;
+            }
         }
     }
-    return player->unitEntity->healthComponent->Health() * static_cast<float>(std::max(guns, 1));
+    return player->unitEntity->healthComponent->Health() * std::max(firepower, BowFirepower);
 }
 
 /// The side that carries a gun for crews, if any does.
@@ -633,7 +652,9 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    if (const Ref<EnemyController> wanted = QuestEnemy(); wanted && IsPrey(*wanted, boldness) && !IsShunned(*wanted)) {
+    // The ship that the quest asks for is taken on at even odds: it is what the sea is sailed for.
+    if (const Ref<EnemyController> wanted = QuestEnemy();
+        wanted && IsPrey(*wanted, Lookout::IsBoardingWanted() ? boldness : QuestBoldness) && !IsShunned(*wanted)) {
         return wanted;
     }
     // Otherwise the easiest near by: the weaker the further it is worth sailing.
