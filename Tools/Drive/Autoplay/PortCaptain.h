@@ -24,6 +24,8 @@ public:
     void Arrive();
 
     const Quartermaster& GetQuartermaster() const { return _quartermaster; }
+    /// Whether the ships that the quest asks for were too strong at sea, so that better guns are to be bought.
+    void SetOutgunned(bool isOutgunned) { _quartermaster.SetOutgunned(isOutgunned); }
 
     /// Acts once; the caller lets time pass. Says what it is about.
     std::string Act();

@@ -261,7 +261,7 @@ int Quartermaster::Reserve() {
 }
 
 std::optional<std::string> Quartermaster::BuyBetterGun() {
-    if (_isDoneShopping || _taps >= MostTapsPerVisit) {
+    if (!_isOutgunned || _isDoneShopping || _taps >= MostTapsPerVisit) {
         return std::nullopt;
     }
     const auto& wallet = _driver->Resolve<Corvane::Economy::CurrencyModel>();

@@ -414,7 +414,11 @@ std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
     }
     _lastMovedAt = now;
     _turningAboutUntil = now + TurnAboutSeconds;
-    _turnAboutTowards = here - player->GetTransform().Forward().Horizontal() * OffBerthDistance;
+    // Towards either quarter by turns: a bow pressed into a corner may have room to swing one way only.
+    const Transform& ship = player->GetTransform();
+    const float side = ++_turnAbouts % 2 == 0 ? 1.0f : -1.0f;
+    _turnAboutTowards =
+        here - ship.Forward().Horizontal() * OffBerthDistance + ship.Right().Horizontal() * (side * OffBerthDistance);
     if (_target) {
         _shunnedUntil[_target.Get()] = now + ShunSeconds; // Whatever it was, it lies the wrong side of the land.
     }
@@ -653,8 +657,10 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         return _target;
     }
     // The ship that the quest asks for is taken on at even odds: it is what the sea is sailed for.
-    if (const Ref<EnemyController> wanted = QuestEnemy();
-        wanted && IsPrey(*wanted, Lookout::IsBoardingWanted() ? boldness : QuestBoldness) && !IsShunned(*wanted)) {
+    const Ref<EnemyController> wanted = QuestEnemy();
+    const bool isWantedPrey = wanted && IsPrey(*wanted, Lookout::IsBoardingWanted() ? boldness : QuestBoldness);
+    _isOutgunned = wanted && !Lookout::IsBoardingWanted() && !isWantedPrey;
+    if (isWantedPrey && !IsShunned(*wanted)) {
         return wanted;
     }
     // Otherwise the easiest near by: the weaker the further it is worth sailing.

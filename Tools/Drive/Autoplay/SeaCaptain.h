@@ -39,6 +39,8 @@ public:
     std::string Act();
     /// For each arrival in port, where the ship is mended.
     void Arrive() { _isRunningForHome = false; }
+    /// Whether the ship that the quest asks for was too strong for ours when last seen: better guns are wanted.
+    bool IsOutgunned() const { return _isOutgunned; }
 
 private:
     /// Steers away from a shore that the ship has run against and lies still at, for a few seconds.
@@ -68,6 +70,7 @@ private:
     Helm _helm;
     bool _isLeavingBerth = false;
     bool _isRunningForHome = false; ///< Until it is in port.
+    bool _isOutgunned = false;
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
     double _engagedAt = 0.0;
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
@@ -81,6 +84,7 @@ private:
     double _lastMovedAt = 0.0;
     double _turningAboutUntil = 0.0;
     Engine::Vector3 _turnAboutTowards;
+    int _turnAbouts = 0;
 };
 
 } // namespace Drive::Autoplay
