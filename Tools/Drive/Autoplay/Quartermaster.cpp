@@ -265,7 +265,7 @@ std::optional<std::string> Quartermaster::BuyBetterGun() {
         return std::nullopt;
     }
     const auto& wallet = _driver->Resolve<Corvane::Economy::CurrencyModel>();
-    const int spare = wallet.TryGetTotalValue(Corvane::Economy::CurrencyType::Coins).value_or(0) - Reserve();
+    const int spare = wallet.TryGetValue(Corvane::Economy::CurrencyType::Coins).value_or(0) - Reserve();
     const int weakest = GunDeck::WeakestMounted();
     if (spare < CheapestGun || weakest == std::numeric_limits<int>::max()) {
         _isDoneShopping = true;

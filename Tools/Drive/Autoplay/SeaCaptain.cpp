@@ -436,7 +436,9 @@ bool SeaCaptain::IsQuestInPort() const {
         const auto* const ship = dynamic_cast<const BuyShipQuestData*>(&quest->Data());
         if (ship && ship->targetModel) {
             const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
-            if (wallet.TryGetTotalValue(ship->targetModel->currency).value_or(0) >= ship->targetModel->price) {
+            // Unless the shipyard turned it down at the last try.
+            if (wallet.TryGetValue(ship->targetModel->currency).value_or(0) >= ship->targetModel->price &&
+                quest->Data().analyticsId != _quartermaster->Unaffordable()) {
                 return true;
             }
             continue;
