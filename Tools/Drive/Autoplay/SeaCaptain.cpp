@@ -109,6 +109,8 @@ constexpr float LureDistance = 25.0f;
 constexpr double LureSeconds = 60.0;
 /// Places tried round a fort for one to bombard it from.
 constexpr int SiegePosts = 36;
+/// Seconds at sea after which a quest in port that could not be paid for is tried again.
+constexpr double PortRetrySeconds = 300.0;
 /// Seconds without more ore coming aboard, after which a mine is taken to be dug out for now.
 constexpr double OreWaitSeconds = 20.0;
 
@@ -438,17 +440,27 @@ bool SeaCaptain::IsQuestInPort() const {
             const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
             // Unless the shipyard turned it down at the last try.
             if (wallet.TryGetValue(ship->targetModel->currency).value_or(0) >= ship->targetModel->price &&
-                quest->Data().analyticsId != _quartermaster->Unaffordable()) {
+                IsWorthRetrying(*quest)) {
                 return true;
             }
             continue;
         }
         const Ref<Transform> target = Lookout::QuestTarget(*quest);
         if (target && target->GetGameObject().GetComponent<Corvane::Structures::Jetty>()) {
-            return quest->Data().analyticsId != _quartermaster->Unaffordable();
+            return IsWorthRetrying(*quest);
         }
     }
     return false;
+}
+
+bool SeaCaptain::IsWorthRetrying(const Questlines::Core::QuestHandle& quest) const {
+    return quest.Data().analyticsId != _quartermaster->Unaffordable() ||
+           _driver->GetClock().Elapsed() - _inPortAt > PortRetrySeconds;
+}
+
+void SeaCaptain::Arrive() {
+    _isRunningForHome = false;
+    _inPortAt = _driver->GetClock().Elapsed();
 }
 
 bool SeaCaptain::ShouldGoHome() {
