@@ -48,6 +48,7 @@ std::string Captain::Decide() {
     }
     if (std::exchange(_scene, scene) != scene && scene == "Port") {
         _port.Arrive();
+        _port.SetOutgunned(_sea.IsOutgunned());
         _sea.Arrive();
     }
     for (const auto& [button, what] : Answers) {

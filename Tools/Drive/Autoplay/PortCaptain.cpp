@@ -38,6 +38,7 @@ constexpr double LookAroundSeconds = 3.0;
 void PortCaptain::Arrive() {
     _arrivalTime = _driver->GetClock().Elapsed();
     _quartermaster.Arrive();
+    _gunDeck.Arrive();
     _hasTriedMounting = false;
     _hasMountedGunForCrews = false;
 }
@@ -97,6 +98,9 @@ std::string PortCaptain::Act() {
     }
     if (auto mounting = MountGunForCrews()) {
         return *mounting;
+    }
+    if (auto arming = _gunDeck.Act()) {
+        return *arming;
     }
     if (GoLabel() == BoardingLessonLabel && Widgets::TapPoint("Go")) {
         _driver->Touch().Tap("Go");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tools/Drive/Autoplay/GunDeck.h"
 #include "Tools/Drive/Autoplay/PortLesson.h"
 #include "Tools/Drive/Autoplay/Quartermaster.h"
 
@@ -16,12 +17,15 @@ namespace Drive::Autoplay {
 /// boarding lesson when its Go button offers that, and otherwise sets sail in the ship on show, when it is its own.
 class PortCaptain {
 public:
-    explicit PortCaptain(Driver& driver) : _driver(&driver), _lesson(driver), _quartermaster(driver) {}
+    explicit PortCaptain(Driver& driver)
+        : _driver(&driver), _lesson(driver), _quartermaster(driver), _gunDeck(driver) {}
 
     /// For each arrival in port.
     void Arrive();
 
     const Quartermaster& GetQuartermaster() const { return _quartermaster; }
+    /// Whether the ships that the quest asks for were too strong at sea, so that better guns are to be bought.
+    void SetOutgunned(bool isOutgunned) { _quartermaster.SetOutgunned(isOutgunned); }
 
     /// Acts once; the caller lets time pass. Says what it is about.
     std::string Act();
@@ -34,6 +38,7 @@ private:
     Driver* _driver;
     PortLesson _lesson;
     Quartermaster _quartermaster;
+    GunDeck _gunDeck;
     double _arrivalTime = 0.0;
     bool _hasTriedMounting = false;      ///< On this visit.
     bool _hasMountedGunForCrews = false; ///< On this visit.

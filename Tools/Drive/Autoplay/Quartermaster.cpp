@@ -5,6 +5,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UiHitTest.h"
 #include "Engine/UI/UiListing.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
 #include "Scripts/Questlines/Corvane/PortAction/IQuestPortAction.h"
@@ -13,10 +14,14 @@
 #include "Scripts/Questlines/Corvane/Quests/EvolveCannonQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeCannonQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeStatQuestData.h"
+#include "Scripts/Saves/LocationSave.h"
+#include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/StatsSystem/Data/StatUpgradeConfig.h"
 #include "Scripts/UI/Shop/Items/ShipUpgradeItem.h"
+#include "Scripts/UI/Shop/Items/WeaponShopItem.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
+#include "Tools/Drive/Autoplay/GunDeck.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
@@ -37,6 +42,12 @@ template <class T>
 const T* DataOf(const QuestHandle& quest) {
     return dynamic_cast<const T*>(&quest.Data());
 }
+
+/// Coins kept back for upgrades when no ship is to be bought; below the cheapest gun, the armory is not visited.
+constexpr int UpgradesReserve = 300;
+constexpr int CheapestGun = 200;
+/// Guns bought on one visit, at most.
+constexpr int MostGunsPerVisit = 4;
 
 /// What a tap opens fades in for this long.
 constexpr double FadeSeconds = 0.5;
@@ -76,6 +87,8 @@ void Quartermaster::Arrive() {
     _spotsTried = 0;
     _hasChosenBranch = false;
     _cannonLookedAt.clear();
+    _gunsBought = 0;
+    _isDoneShopping = false;
 }
 
 std::optional<std::string> Quartermaster::Act() {
@@ -93,6 +106,9 @@ std::optional<std::string> Quartermaster::Act() {
                 break;
             }
         }
+    }
+    if (auto purchase = BuyBetterGun()) {
+        return purchase;
     }
     // What the quest opened is closed again, so that the ship can sail.
     if (Widgets::TapPoint("Close")) {
@@ -127,9 +143,13 @@ std::optional<std::string> Quartermaster::WorkOn(const QuestHandle& quest) {
         step = UpgradeStat(quest);
     } else if (DataOf<UpgradeCannonQuestData>(quest) || DataOf<EvolveCannonQuestData>(quest)) {
         const auto* const evolution = DataOf<EvolveCannonQuestData>(quest);
-        step = ImproveCannon(evolution ? evolution->targetModel : nullptr);
+        const auto* const upgrade = DataOf<UpgradeCannonQuestData>(quest);
+        // A cannon that is not on the ship is looked for in the armory, where the quest leads: it is bought there.
+        step = Widgets::IsVisible("WeaponsShopDialog")
+                   ? BuyCannon(evolution ? evolution->targetModel : upgrade->targetModel)
+                   : ImproveCannon(evolution ? evolution->targetModel : nullptr);
     } else if (DataOf<BuyCannonQuestData>(quest)) {
-        step = BuyCannon(quest);
+        step = BuyCannon(DataOf<BuyCannonQuestData>(quest)->targetModel);
     } else if (DataOf<BuyShipQuestData>(quest)) {
         return BuyShip(quest);
     }
@@ -193,8 +213,7 @@ std::optional<std::string> Quartermaster::ImproveCannon(const Corvane::Weapon::D
     return std::nullopt;
 }
 
-std::optional<std::string> Quartermaster::BuyCannon(const QuestHandle& quest) {
-    const auto* const model = DataOf<BuyCannonQuestData>(quest)->targetModel;
+std::optional<std::string> Quartermaster::BuyCannon(const Corvane::Weapon::Data::CannonModel* model) {
     if (!model || !Widgets::IsVisible("WeaponsShopDialog")) {
         return std::nullopt;
     }
@@ -229,6 +248,55 @@ std::optional<std::string> Quartermaster::BuyShip(const QuestHandle& quest) {
         return Widgets::TapPoint("NextShip") ? Tap("NextShip", "looking for the " + wanted->id) : std::nullopt;
     }
     return Widgets::TapPoint("BuyShip") ? Tap("BuyShip", "buying the " + wanted->id) : std::nullopt;
+}
+
+int Quartermaster::Reserve() {
+    for (const auto& quest : Lookout::Quests()) {
+        if (const auto* const ship = DataOf<BuyShipQuestData>(*quest);
+            ship && ship->targetModel && quest->State() == QuestState::Active) {
+            return ship->targetModel->price;
+        }
+    }
+    return UpgradesReserve;
+}
+
+std::optional<std::string> Quartermaster::BuyBetterGun() {
+    if (!_isOutgunned || _isDoneShopping || _taps >= MostTapsPerVisit) {
+        return std::nullopt;
+    }
+    const auto& wallet = _driver->Resolve<Corvane::Economy::CurrencyModel>();
+    const int spare = wallet.TryGetValue(Corvane::Economy::CurrencyType::Coins).value_or(0) - Reserve();
+    const int weakest = GunDeck::WeakestMounted();
+    if (spare < CheapestGun || weakest == std::numeric_limits<int>::max()) {
+        _isDoneShopping = true;
+        return std::nullopt;
+    }
+    if (!Widgets::IsVisible("WeaponsShopDialog")) {
+        return Widgets::TapPoint("Armory") ? Tap("Armory", "opening the armory to look for a better gun")
+                                           : std::nullopt;
+    }
+    const std::size_t owned = _driver->Resolve<Corvane::Saves::WeaponsSave>().OwnedWeapons().size();
+    if (std::exchange(_gunsOwned, owned) < owned && ++_gunsBought >= MostGunsPerVisit) {
+        _isDoneShopping = true;
+        return std::nullopt;
+    }
+    const int location = _driver->Resolve<Corvane::Saves::LocationSave>().CurrentLocationId();
+    const Corvane::Weapon::Data::CannonModel* best = nullptr;
+    for (const auto& item : FindAllInScene<Corvane::UI::Shop::Items::WeaponShopItem>()) {
+        const auto& model = item->Model();
+        const bool isSoldHere =
+            model.presentInShop && model.locationsRange.min <= location && location <= model.locationsRange.max;
+        const int worth = GunDeck::Worth(model.id, &model, 0);
+        if (isSoldHere && model.currency == Corvane::Economy::CurrencyType::Coins && model.price <= spare &&
+            worth > weakest && (!best || worth > GunDeck::Worth(best->id, best, 0))) {
+            best = &model;
+        }
+    }
+    if (!best) {
+        _isDoneShopping = true;
+        return std::nullopt;
+    }
+    return BuyCannon(best);
 }
 
 std::optional<std::string> Quartermaster::Tap(std::string_view name, std::string what) {

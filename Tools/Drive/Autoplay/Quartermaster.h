@@ -30,6 +30,9 @@ public:
     /// Taps once towards the quest, and says what for; nothing when there is nothing more to do on this visit.
     std::optional<std::string> Act();
 
+    /// Whether guns are to be bought for the next time at sea, beyond what the quests ask for.
+    void SetOutgunned(bool isOutgunned) { _isOutgunned = isOutgunned; }
+
     /// The quest that could not be paid for at the last try, by id; empty when there was none.
     const std::string& Unaffordable() const { return _unaffordable; }
 
@@ -39,8 +42,13 @@ private:
     std::optional<std::string> UpgradeStat(const Questlines::Core::QuestHandle& quest);
     /// Evolves this one; upgrades when it is null.
     std::optional<std::string> ImproveCannon(const Corvane::Weapon::Data::CannonModel* evolving);
-    std::optional<std::string> BuyCannon(const Questlines::Core::QuestHandle& quest);
+    std::optional<std::string> BuyCannon(const Corvane::Weapon::Data::CannonModel* model);
     std::optional<std::string> BuyShip(const Questlines::Core::QuestHandle& quest);
+    /// When outgunned, buys in the armory the strongest gun that the purse spares and that beats the weakest on the
+    /// ship, a few on each visit: the later seas are not won with the first sea's guns.
+    std::optional<std::string> BuyBetterGun();
+    /// Coins kept back: for the ship that the quest asks to be bought, or for upgrades.
+    static int Reserve();
     std::optional<std::string> Tap(std::string_view name, std::string what);
 
     Driver* _driver;
@@ -48,8 +56,12 @@ private:
     int _spotsTried = 0;
     bool _hasChosenBranch = false;
     bool _isShortOfMeans = false;
-    std::string _openedQuest;    ///< On this visit.
-    std::string _cannonLookedAt; ///< In the shop, on this visit.
+    std::string _openedQuest;     ///< On this visit.
+    std::string _cannonLookedAt;  ///< In the shop, on this visit.
+    int _gunsBought = 0;          ///< On this visit.
+    bool _isDoneShopping = false; ///< On this visit.
+    bool _isOutgunned = false;
+    std::size_t _gunsOwned = 0; ///< When the armory was last looked at.
     std::string _workedOn;
     std::string _unaffordable;
 };

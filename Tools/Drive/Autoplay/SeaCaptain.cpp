@@ -96,11 +96,15 @@ constexpr double AgroundSeconds = 12.0;
 constexpr double TurnAboutSeconds = 6.0;
 /// An enemy stronger than ours, times this, is not picked on. Strength is hull times guns.
 constexpr float Boldness = 0.6f;
+/// And for the one that the quest asks for, when it is not to be boarded.
+constexpr float QuestBoldness = 1.0f;
 /// And for one that is to be boarded after: it has to be beaten without sinking it, and then lain against.
 constexpr float PrizeBoldness = 0.35f;
 /// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
 /// fight it out.
 constexpr float PrizeHull = 0.6f;
+/// Seconds at sea after which a quest in port that could not be paid for is tried again.
+constexpr double PortRetrySeconds = 300.0;
 /// Seconds without more ore coming aboard, after which a mine is taken to be dug out for now.
 constexpr double OreWaitSeconds = 20.0;
 
@@ -181,9 +185,24 @@ int Guns(const EnemyController& enemy) {
     return guns;
 }
 
-/// Hull times guns: what a ship can take, times what it gives. A rammer's bow counts as a gun.
+/// Hull damage a gun deals in a second, at its model's level: what it gives.
+float Firepower(const Corvane::Weapon::Data::CannonModel& model) {
+    const float damage = model.BaseStats().GetOr(StatsSystem::Data::WeaponStatType::Damage);
+    return damage * static_cast<float>(std::max(model.projectilesCount, 1)) / std::max(model.cooldown, 1.0f);
+}
+
+/// What a ship with no gun, a rammer, is reckoned to give: a cannon of the first seas.
+constexpr float BowFirepower = 10.0f;
+
+/// Hull times firepower: what a ship can take, times what it gives.
 float Strength(const EnemyController& enemy) {
-    return enemy.GetHealthComponent()->Health() * static_cast<float>(std::max(Guns(enemy), 1));
+    float firepower = 0.0f;
+    for (const auto& side : enemy.Model()->sideWeapons) {
+        for (const auto& [spot, model] : side.weapons) {
+            firepower += model ? Firepower(*model) : 0.0f;
+        }
+    }
+    return enemy.GetHealthComponent()->Health() * std::max(firepower, BowFirepower);
 }
 
 float OurStrength() {
@@ -191,13 +210,15 @@ float OurStrength() {
     if (!player) {
         return 0.0f;
     }
-    int guns = 0;
+    float firepower = 0.0f;
     for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
         if (const auto mounted = player->fireComponent->GetSide(side)) {
-            guns += static_cast<int>(mounted->Cannons().size());
+            for (const auto& cannon : mounted->Cannons()) {
+                firepower += cannon->Model() ? Firepower(*cannon->Model()) : 0.0f;
+            }
         }
     }
-    return player->unitEntity->healthComponent->Health() * static_cast<float>(std::max(guns, 1));
+    return player->unitEntity->healthComponent->Health() * std::max(firepower, BowFirepower);
 }
 
 /// The side that carries a gun for crews, if any does.
@@ -338,7 +359,11 @@ std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
     }
     _lastMovedAt = now;
     _turningAboutUntil = now + TurnAboutSeconds;
-    _turnAboutTowards = here - player->GetTransform().Forward().Horizontal() * OffBerthDistance;
+    // Towards either quarter by turns: a bow pressed into a corner may have room to swing one way only.
+    const Transform& ship = player->GetTransform();
+    const float side = ++_turnAbouts % 2 == 0 ? 1.0f : -1.0f;
+    _turnAboutTowards =
+        here - ship.Forward().Horizontal() * OffBerthDistance + ship.Right().Horizontal() * (side * OffBerthDistance);
     if (_target) {
         _shunnedUntil[_target.Get()] = now + ShunSeconds; // Whatever it was, it lies the wrong side of the land.
     }
@@ -356,7 +381,9 @@ bool SeaCaptain::IsQuestInPort() const {
         const auto* const ship = dynamic_cast<const BuyShipQuestData*>(&quest->Data());
         if (ship && ship->targetModel) {
             const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
-            if (wallet.TryGetTotalValue(ship->targetModel->currency).value_or(0) >= ship->targetModel->price) {
+            // Unless the shipyard turned it down at the last try.
+            if (wallet.TryGetValue(ship->targetModel->currency).value_or(0) >= ship->targetModel->price &&
+                IsWorthRetrying(*quest)) {
                 return true;
             }
             continue;
@@ -365,10 +392,20 @@ bool SeaCaptain::IsQuestInPort() const {
         // The gate's berth is a jetty too, but it is sailed for from sea.
         if (target && target->GetGameObject().GetComponent<Corvane::Structures::Jetty>() &&
             !GatePilot::IsCrossingWanted()) {
-            return quest->Data().analyticsId != _quartermaster->Unaffordable();
+            return IsWorthRetrying(*quest);
         }
     }
     return false;
+}
+
+bool SeaCaptain::IsWorthRetrying(const Questlines::Core::QuestHandle& quest) const {
+    return quest.Data().analyticsId != _quartermaster->Unaffordable() ||
+           _driver->GetClock().Elapsed() - _inPortAt > PortRetrySeconds;
+}
+
+void SeaCaptain::Arrive() {
+    _isRunningForHome = false;
+    _inPortAt = _driver->GetClock().Elapsed();
 }
 
 bool SeaCaptain::ShouldGoHome() {
@@ -535,7 +572,11 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    if (const Ref<EnemyController> wanted = QuestEnemy(); wanted && IsPrey(*wanted, boldness) && !IsShunned(*wanted)) {
+    // The ship that the quest asks for is taken on at even odds: it is what the sea is sailed for.
+    const Ref<EnemyController> wanted = QuestEnemy();
+    const bool isWantedPrey = wanted && IsPrey(*wanted, Lookout::IsBoardingWanted() ? boldness : QuestBoldness);
+    _isOutgunned = wanted && !Lookout::IsBoardingWanted() && !isWantedPrey;
+    if (isWantedPrey && !IsShunned(*wanted)) {
         return wanted;
     }
     // Otherwise the easiest near by: the weaker the further it is worth sailing.

@@ -46,7 +46,9 @@ public:
     /// Acts once; the caller lets time pass. Says what it is about.
     std::string Act();
     /// For each arrival in port, where the ship is mended.
-    void Arrive() { _isRunningForHome = false; }
+    void Arrive();
+    /// Whether the ship that the quest asks for was too strong for ours when last seen: better guns are wanted.
+    bool IsOutgunned() const { return _isOutgunned; }
 
 private:
     /// Steers away from a shore that the ship has run against and lies still at, for a few seconds.
@@ -70,6 +72,9 @@ private:
     bool IsShunned(const Corvane::Units::Enemies::EnemyController& enemy) const;
 
     bool IsQuestInPort() const;
+    /// Whether a quest in port that could not be paid for at the last visit is to be tried again: the hold's coins
+    /// are banked there, and the purse has grown at sea.
+    bool IsWorthRetrying(const Questlines::Core::QuestHandle& quest) const;
 
     Driver* _driver;
     const Quartermaster* _quartermaster;
@@ -79,6 +84,8 @@ private:
     GatePilot _gatePilot;
     bool _isLeavingBerth = false;
     bool _isRunningForHome = false; ///< Until it is in port.
+    bool _isOutgunned = false;
+    double _inPortAt = 0.0; ///< Last.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
     double _engagedAt = 0.0;
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
@@ -91,6 +98,7 @@ private:
     double _lastMovedAt = 0.0;
     double _turningAboutUntil = 0.0;
     Engine::Vector3 _turnAboutTowards;
+    int _turnAbouts = 0;
 };
 
 } // namespace Drive::Autoplay

@@ -10,6 +10,7 @@
 #include "Scripts/Saves/Core/SaveService.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Services/Location/ILocationService.h"
+#include "Scripts/Ship/Data/ShipModel.h"
 #include "Tools/Drive/Command.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/SaveJournal.h"
@@ -35,7 +36,8 @@ void AwaitSettled(Driver& driver, const std::string& scene) {
     }
 }
 
-/// Owns the ships that the gate asks for and counts its other tasks as done, as a player who had earned them would.
+/// Owns the ships that the gate asks for, unless they are owned already, and counts its other tasks as done, as a
+/// player who had earned them would.
 void MeetRequirements(Driver& driver, const Questlines::Corvane::MapTransition::MapTransitionQuestlineSO& gate) {
     auto& ships = driver.Resolve<Corvane::Saves::ShipsSave>();
     const std::string selected = ships.SelectedID();
@@ -44,7 +46,8 @@ void MeetRequirements(Driver& driver, const Questlines::Corvane::MapTransition::
     for (const auto& quest : gate.quests) {
         if (const auto* const purchase =
                 dynamic_cast<const Questlines::Corvane::Quests::BuyShipQuestData*>(quest.get());
-            purchase != nullptr && purchase->targetModel != nullptr) {
+            purchase != nullptr && purchase->targetModel != nullptr &&
+            !ships.TryGetShipByID(purchase->targetModel->id)) {
             ships.Add(Corvane::Saves::ShipsSave::CreateNewShip(*purchase->targetModel));
         }
         if (runner) {

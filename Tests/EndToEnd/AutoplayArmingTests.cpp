@@ -1,0 +1,60 @@
+#include "Scripts/Data/ItemData.h"
+#include "Scripts/Saves/Core/SerializationExtensions.h"
+#include "Scripts/Saves/ShipSaveData.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/WeaponsSave.h"
+#include "Tests/EndToEnd/GameTest.h"
+#include "Tools/Drive/Autoplay/Autoplay.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace Tests {
+namespace {
+
+using namespace Corvane;
+using Drive::Autoplay::Autoplay;
+using Drive::Autoplay::Goal;
+
+class AutoplayArmingTest : public GameTest {
+protected:
+    /// The guns on the selected ship, by id, in the order of its mounts.
+    std::vector<std::string> Mounted() {
+        std::vector<std::string> ids;
+        for (const auto& mount : Resolve<Saves::ShipsSave>().GetSelectedShipData()->equipment) {
+            for (const auto& item : Resolve<Saves::WeaponsSave>().OwnedWeapons()) {
+                if (item->guid == mount->guid) {
+                    ids.push_back(item->id);
+                }
+            }
+        }
+        std::ranges::sort(ids);
+        return ids;
+    }
+};
+
+TEST_F(AutoplayArmingTest, APlayerPutsTheBestGunsInTheDockOnItsShipBeforeItSetsSail) {
+    options.skipTutorial = true;
+    Play("until scene Port 30");
+    const std::vector<std::string> before = Mounted();
+    ASSERT_THAT(before, testing::ElementsAre("Mid_0", "Mid_0", "Mid_0", "Mid_0")) << "with two mounts empty";
+    // Won at sea and left in the dock: more guns than the ship has empty mounts, one of them for crews only.
+    auto& weapons = Resolve<Saves::WeaponsSave>();
+    for (const auto& [id, level] : {std::pair{"Long_2", 0}, {"Mid_2", 0}, {"Mid_1", 1}, {"Grapeshot_1", 0}}) {
+        weapons.Add(std::make_shared<Data::ItemData>(Data::ItemData{.id = id, .guid = id, .level = level}));
+    }
+    SerializationExtensions::Save(weapons);
+    Restart();
+    Play("until scene Port 30");
+
+    std::ostringstream printed;
+    EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 15.0), std::runtime_error);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Map_1") << "It set sail once armed";
+    EXPECT_THAT(Mounted(), testing::ElementsAre("Long_2", "Mid_0", "Mid_0", "Mid_0", "Mid_1", "Mid_2"))
+        << "The empty mounts took the best, the weakest gun made room for the next, and grapeshot waits for boarding";
+    EXPECT_EQ(Resolve<Saves::WeaponsSave>().OwnedWeapons().size(), 8u) << "Nothing was bought or lost";
+}
+
+} // namespace
+} // namespace Tests
