@@ -156,11 +156,11 @@ private:
         Taps("shop", "tap Shop");
         Taps("shop-pack", "tap Pack1");
         CloseAll();
-        Taps("armory", "tap Armory\nwait 0.5\ntap Fire_1");
+        Taps("armory", "tap Armory\nwait 0.5\ntap FireTab\nwait 0.7\ntap Fire_1");
         Taps("armory-buy", "tap BuyWeapon");
         CloseAll();
         _driver.Resolve<Economy::CurrencyModel>().Set(Economy::CurrencyType::Coins, 10);
-        Taps("armory-short-of-coins", "tap Armory\nwait 0.5\ntap Fire_1\nwait 0.5\ntap BuyWeapon");
+        Taps("armory-short-of-coins", "tap Armory\nwait 0.5\ntap FireTab\nwait 0.7\ntap Fire_1\nwait 0.5\ntap BuyWeapon");
         CloseAll();
         Give();
         Taps("cannon-in-dock", "tap Dock_0");
