@@ -160,7 +160,8 @@ private:
         Taps("armory-buy", "tap BuyWeapon");
         CloseAll();
         _driver.Resolve<Economy::CurrencyModel>().Set(Economy::CurrencyType::Coins, 10);
-        Taps("armory-short-of-coins", "tap Armory\nwait 0.5\ntap FireTab\nwait 0.7\ntap Fire_1\nwait 0.5\ntap BuyWeapon");
+        Taps("armory-short-of-coins",
+             "tap Armory\nwait 0.5\ntap FireTab\nwait 0.7\ntap Fire_1\nwait 0.5\ntap BuyWeapon");
         CloseAll();
         Give();
         Taps("cannon-in-dock", "tap Dock_0");
@@ -361,11 +362,21 @@ private:
                 return Vector3::Distance(pool->GetTransform().Position(), point->Position()) < 1.0f;
             });
         };
+        // One that opened while the tour was elsewhere may be about to close: wait for the next. Pools come back
+        // from their pool, so one that has closed is fresh again.
+        std::vector<Ref<Game::Whirlpool::Whirlpool>> stale;
         const auto opened = [&] {
+            std::erase_if(stale,
+                          [](const auto& pool) { return !pool || !pool->GetGameObject().IsActiveInHierarchy(); });
             const auto pools = FindAllInScene<Game::Whirlpool::Whirlpool>();
-            const auto found = std::ranges::find_if(pools, isAtPoint);
+            const auto found = std::ranges::find_if(pools, [&](const Ref<Game::Whirlpool::Whirlpool>& pool) {
+                return isAtPoint(pool) && std::ranges::find(stale, pool) == stale.end();
+            });
             return found != pools.end() ? *found : nullptr;
         };
+        for (Ref<Game::Whirlpool::Whirlpool> pool = opened(); pool; pool = opened()) {
+            stale.push_back(pool);
+        }
         Look(zone.spawnPoints.front()->Position() + Vector3{0, 0, -80}, "", false);
         if (!_driver.RunUntil([&] { return opened() != nullptr; }, 120.0)) {
             _unseen.push_back(fmt::format("{}: no whirlpool opened", zone.GetGameObject().Name()));
@@ -406,8 +417,11 @@ private:
         if (!ship) {
             return;
         }
+        // Abeam of it on open water, bow to the north if it can be, so that the broadside bears on the enemy.
         const Vector3 enemy = ship->GetTransform().Position();
-        Player().Teleport((enemy + Vector3{-14, 0, 0}).Horizontal(), Quaternion::Identity);
+        const Vector3 from = OpenWaterOff(enemy + Vector3{14, 0, 0}, 14.0f);
+        const Vector3 toEnemy = (enemy - from).Horizontal();
+        Player().Teleport(from.Horizontal(), Quaternion::LookRotation(Vector3{-toEnemy.z, 0, toEnemy.x}));
         Run("stick 0 0.3\nwait 0.3\nrelease\nwait 0.3");
         Shot("combat-broadside");
         Run("wait 0.5");
@@ -559,6 +573,7 @@ private:
         Player().Teleport(position.Horizontal(), Quaternion::Identity);
         _driver.Wait(CameraSettles);
         if (takesPicture) {
+            SitOutAd();
             Shot(name);
         }
     }
@@ -600,14 +615,19 @@ private:
 
     /// Hides whatever dialog is open, and sits out an advertisement that the game has put up meanwhile.
     void CloseAll() {
-        if (Widgets::IsVisible("HouseAd") &&
-            _driver.RunUntil([] { return Widgets::TapPoint("CloseAd").has_value(); }, 40.0)) {
-            Run("tap CloseAd\nwait 1");
-        }
+        SitOutAd();
         for (const auto& dialog : FindAllInScene<UISystem::Dialogs::BaseDialog>()) {
             dialog->HideDialog();
         }
         _driver.Wait(1.0);
+    }
+
+    /// The game puts one up now and then, also while the ship is waiting for the camera.
+    void SitOutAd() {
+        if (Widgets::IsVisible("HouseAd") &&
+            _driver.RunUntil([] { return Widgets::TapPoint("CloseAd").has_value(); }, 40.0)) {
+            Run("tap CloseAd\nwait 1");
+        }
     }
 
     void Give() {
