@@ -62,8 +62,9 @@ constexpr double CameraSettles = 1.5;      ///< Seconds for the following camera
 constexpr double FocusSettles = 1.8;       ///< For the camera to fly to a place, and before it flies back.
 constexpr float StructureStandOff = 40.0f; ///< From the coast behind its ring: outside the ring.
 constexpr float ShipStandOff = 22.0f;
-constexpr float GateStandOff = 34.0f; ///< Its berth lies before it.
-constexpr float FortStandOff = 65.0f; ///< Clear of its towers and walls.
+constexpr float GateStandOff = 34.0f;     ///< Its berth lies before it.
+constexpr float FortStandOff = 65.0f;     ///< Clear of its towers and walls.
+constexpr float CameraForeground = 30.0f; ///< South of the ship, what the idle view has below it.
 
 class Tour {
 public:
@@ -137,6 +138,8 @@ private:
         Shot("port-armed");
 
         Taps("settings", "tap Settings");
+        Taps("settings-language", "tap Language");
+        Run("tap LanguagePopup/Close\nwait 0.5");
         Opens<UI::Dialogs::DeleteProgressPopup>("settings-delete-progress");
         CloseAll();
         Opens<UI::Dialogs::RateUsPopup>("review");
@@ -327,26 +330,27 @@ private:
     }
 
     /// Open water at about that distance from the target, to the south if it can be: a ship put on land would sit in
-    /// the island with the camera looking at rock.
+    /// the island with the camera looking at rock. Better still, the water behind it is open too, where the camera
+    /// looks from when the view idles, so that no hill fills the foreground.
     Vector3 OpenWaterOff(Vector3 target, float standOff) const {
         const auto grid = FindInScene<Navigation::Grid::NavigationGrid>();
         const auto along = [](float bearing) { return Quaternion::Euler(0, bearing, 0) * Vector3::Forward; };
-        const auto isOpen = [&](Vector3 point) {
-            if (!grid) {
-                return true;
-            }
+        const auto isWater = [&](Vector3 point) { return !grid || grid->IsWalkable(grid->WorldToGrid(point)); };
+        const auto isOpen = [&](Vector3 point, bool withForeground) {
             for (float bearing = 0.0f; bearing < 360.0f; bearing += 45.0f) {
-                if (!grid->IsWalkable(grid->WorldToGrid(point + along(bearing) * 10.0f))) {
+                if (!isWater(point + along(bearing) * 10.0f)) {
                     return false;
                 }
             }
-            return grid->IsWalkable(grid->WorldToGrid(point));
+            return isWater(point) && (!withForeground || isWater(point + Vector3::Back * CameraForeground));
         };
-        for (const float reach : {standOff, standOff * 1.5f, standOff * 2.0f}) {
-            for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
-                const Vector3 from = target + along(180.0f + turn) * reach;
-                if (isOpen(from)) {
-                    return from;
+        for (const bool withForeground : {true, false}) {
+            for (const float reach : {standOff, standOff * 1.5f, standOff * 2.0f}) {
+                for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
+                    const Vector3 from = target + along(180.0f + turn) * reach;
+                    if (isOpen(from, withForeground)) {
+                        return from;
+                    }
                 }
             }
         }
