@@ -103,7 +103,7 @@ Vector3 Sail::FurledAt(Vector2 place) const {
     const float radius = rollRadius * (isPinched ? 0.45f + 0.3f * bunt : 1.0f) * (1.0f + BuntSwell * bunt);
     const Vector3 axis = (headTo - headFrom).Normalized();
     const Vector3 spoke = Quaternion::AngleAxis(360.0f * place.y, axis) * Vector3::Cross(axis, leeward);
-    const Vector3 sag = Vector3::Down * (rollRadius * BuntSwell * bunt);
+    const Vector3 sag = Vector3::Down * (rollRadius * BuntSwell * bunt * 0.5f);
     return Vector3::Lerp(headFrom, headTo, place.x) + sag + spoke * radius;
 }
 
