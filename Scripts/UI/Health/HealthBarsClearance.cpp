@@ -12,11 +12,14 @@ using namespace Engine;
 
 void HealthBarsClearance::LateUpdate() {
     _covered.clear();
-    const auto cover = [this](const Transform& part) {
+    const RectTransform& own = RectTransform::Of(*this);
+    const float pointsPerUnit = own.LocalRect().width > 0.0f ? own.ScreenRect().width / own.LocalRect().width : 1.0f;
+    const Vector2 gap = Vector2::One * (clearance * pointsPerUnit);
+    const auto cover = [&](const Transform& part) {
         std::optional<Rect> seen;
         AddShownBounds(part, seen);
         if (seen) {
-            _covered.push_back(*seen);
+            _covered.push_back(Rect::FromMinMax(seen->Min() - gap, seen->Max() + gap));
         }
     };
     for (const Ref<RectTransform>& control : keepClearOf) {
@@ -31,7 +34,6 @@ void HealthBarsClearance::LateUpdate() {
     }
 
     const float step = fadeRate * Time::UnscaledDeltaTime();
-    const Transform& own = GetTransform();
     for (int i = 0; i < own.ChildCount(); ++i) {
         const Transform& child = own.Child(i);
         const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();

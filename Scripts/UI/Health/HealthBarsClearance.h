@@ -18,7 +18,8 @@ public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
     /// Whose shown children are the markers at the edge.
     Engine::Ref<Engine::Transform> edgeMarkers;
-    float fadeRate = 8.0f; ///< Of alpha per second, in real time: it is the same in a slowed battle.
+    float clearance = 16.0f; ///< Canvas units kept free around each control and marker.
+    float fadeRate = 8.0f;   ///< Of alpha per second, in real time: it is the same in a slowed battle.
 
 private:
     void LateUpdate() override;
