@@ -220,6 +220,9 @@ private:
         if (sea == 1) {
             Run("tap Go");
         } else {
+            if (FindInScene<Units::Player::PlayerController>()) {
+                StandOff(); // Out of any whirlpool's hold, which would keep the ship from the gate.
+            }
             RunCommand(_driver, "cross-gate");
         }
         Run(fmt::format("until scene {}\nuntil hidden LoadingCurtain\nwait 2", map));
