@@ -393,8 +393,15 @@ private:
         Look(OpenWaterOff(pool->GetTransform().Position(), ShipStandOff * 1.6f),
              "whirlpool-" + zone.GetGameObject().Name());
         // It holds the ship until it closes.
-        if (!_driver.RunUntil([&] { return !pool->GetGameObject().IsActiveInHierarchy(); }, 120.0)) {
-            _unseen.push_back(fmt::format("{}: the whirlpool did not close", zone.GetGameObject().Name()));
+        const auto closed = [&] { return !pool || !pool->GetGameObject().IsActiveInHierarchy(); };
+        if (!_driver.RunUntil(closed, 120.0)) {
+            // Still tied to it, the ship could not be moved on to the next place.
+            _unseen.push_back(fmt::format("{}: the whirlpool did not close by itself", zone.GetGameObject().Name()));
+            pool->Close();
+            if (!_driver.RunUntil(closed, 10.0)) {
+                _unseen.push_back(
+                    fmt::format("{}: the whirlpool did not close when told", zone.GetGameObject().Name()));
+            }
         }
     }
 
