@@ -4,6 +4,7 @@
 #include "Content/Kit/Kit.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/PerRun.h"
+#include "Engine/UI/CanvasGroup.h"
 
 namespace Content {
 
@@ -36,6 +37,7 @@ template <class Bar>
 Bar& BuildBar(GameObject& object, Color hullColor) {
     const auto root = Kit::Root(object).Size(BarWidth, HullHeight);
     root.Add<Canvas>();
+    root.Add<CanvasGroup>(); // For the HUD to fade it out where it would run under a control.
     const auto container = Kit::Box(root, "Container").Fill();
     const Layer crew = AddLayer(container, "Crew", CrewHeight, Rim - HullHeight, Kit::Palette::Blue);
     const Layer hull = AddLayer(container, "Hull", HullHeight, 0.0f, hullColor);

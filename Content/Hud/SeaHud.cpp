@@ -16,6 +16,7 @@
 #include "Scripts/PoolingSystem/PoolManager.h"
 #include "Scripts/Questlines/Core/SceneQuestlinesView.h"
 #include "Scripts/UI/Buttons/X2RewardButton.h"
+#include "Scripts/UI/Health/HealthBarsClearance.h"
 #include "Scripts/UI/ProgressDrainController.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/VFX/ReleaseHintView.h"
@@ -24,6 +25,7 @@ namespace Content {
 
 using namespace Engine;
 using Corvane::UI::ProgressDrainController;
+using Corvane::UI::Health::HealthBarsClearance;
 using Corvane::UI::Screens::GameScreen;
 using Kit::Margin;
 
@@ -59,6 +61,9 @@ GameScreen& AddGameScreen(Kit::Parent canvas) {
         RectTransform::Of(*screen.windView),
         RectTransform::Of(*screen.x2RewardButton),
         RectTransform::Of(*screen.releaseHint)};
+    auto& clearance = screen.worldComponents->GetGameObject().AddComponent<HealthBarsClearance>();
+    clearance.keepClearOf = screen.markersController->keepClearOf;
+    clearance.edgeMarkers = screen.markersController->GetTransform();
     return screen;
 }
 

@@ -100,7 +100,7 @@ void AddCampPoint(Vector2 position) {
     GameObject& object = GameObject::Create("CampPoint");
     object.GetTransform().SetPositionAndRotation(Vector3::FromXZ(position),
                                                  Quaternion::Euler(0.0f, 180.0f, 0.0f)); // Facing the camera.
-    object.AddComponent<RewardCamps::CampSpawnPoint>().placeholder = Model::Load("CampBuoy").Instantiate(object);
+    object.AddComponent<RewardCamps::CampSpawnPoint>().placeholder = Model::Load("CampBerth").Instantiate(object);
 
     // Camps come and go from the pool, but always to these points: ships plan their paths round the berth for good.
     GameObject& berth = object.CreateChild("Berth");

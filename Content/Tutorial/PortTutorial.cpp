@@ -25,8 +25,9 @@ constexpr float PokeSeconds = 0.9f;
 constexpr float NearestPoke = 36.0f;
 constexpr float FarthestPoke = 110.0f;
 constexpr float PressingReach = 0.2f; ///< Of the way back, within which the finger is shown pressing.
-constexpr float CaptionTop = 440.0f;  ///< Below the quest panel, above the ship's slots.
-constexpr Vector2 CaptionSize{1440.0f, 210.0f};
+/// Over the quest panel, which the veil dims anyway: below it the words would cover the upper slots of some ships.
+constexpr float CaptionTop = 232.0f;
+constexpr Vector2 CaptionSize{1440.0f, 184.0f};
 
 Ref<GameObject> AddPose(Kit::Parent finger, std::string name, std::string_view sprite) {
     const auto pose = Kit::Icon(finger, std::move(name), sprite, HandSize);
@@ -65,8 +66,8 @@ void AddCaption(Kit::Parent container) {
                           .At(Anchor::Top, 0.0f, -CaptionTop);
     auto& caption = card.Add<PortLessonCaption>();
     const auto words = [&](std::string name, std::string_view key) -> Ref<GameObject> {
-        return Localize(Kit::Label(card, std::move(name)).FontSize(52.0f), key)
-            .Fill({56.0f, 24.0f, 56.0f, 24.0f})
+        return Localize(Kit::Label(card, std::move(name)).FontSize(50.0f), key)
+            .Fill({56.0f, 16.0f, 56.0f, 16.0f})
             .Object();
     };
     caption.equipmentWords = words("Equipment", "port_lesson_equipment");

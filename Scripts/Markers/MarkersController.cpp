@@ -14,6 +14,7 @@
 #include "Scripts/Markers/WorldMarker.h"
 #include "Scripts/PoolingSystem/MappedPools/MarkersPool.h"
 #include "Scripts/Structures/ZoneSign.h"
+#include "Scripts/UI/ShownBounds.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitModel.h"
 
@@ -51,32 +52,6 @@ void SetEmphasis(MarkerData& data, bool emphasized, float scale) {
     if (!Math::Approximately(data.scale, scale)) {
         data.scale = scale;
         data.marker.As<WorldMarker>()->SetScale(scale);
-    }
-}
-
-/// Below this a picture no longer counts as seen.
-constexpr float FaintestAlpha = 0.02f;
-
-Rect Union(const std::optional<Rect>& a, Rect b) {
-    return a ? Rect::FromMinMax({std::min(a->x, b.x), std::min(a->y, b.y)},
-                                {std::max(a->Max().x, b.Max().x), std::max(a->Max().y, b.Max().y)})
-             : b;
-}
-
-/// Grows the screen box around what a part of the interface and its children show: their boxes may be far larger
-/// than what is drawn in them.
-void AddShownBounds(const Transform& part, std::optional<Rect>& bounds) {
-    const Ref<CanvasGroup> group = part.GetComponent<CanvasGroup>();
-    if (!part.GetGameObject().IsActiveSelf() || part.LocalScale().x <= 0.0f ||
-        (group && group->Alpha() < FaintestAlpha)) {
-        return;
-    }
-    if (const Ref<Graphic> picture = part.GetComponent<Graphic>();
-        picture && picture->IsEnabled() && picture->Alpha() >= FaintestAlpha) {
-        bounds = Union(bounds, RectTransform::Of(*picture).ScreenRect());
-    }
-    for (int i = 0; i < part.ChildCount(); ++i) {
-        AddShownBounds(part.Child(i), bounds);
     }
 }
 
@@ -250,7 +225,7 @@ void MarkersController::LayOutEdgeMarkers() {
             continue;
         }
         std::optional<Rect> seen;
-        AddShownBounds(*control, seen);
+        UI::AddShownBounds(*control, seen);
         if (seen) {
             _layoutTaken.push_back(
                 Rect::FromMinMax(own.ScreenToLocal(seen->Min()) - middle, own.ScreenToLocal(seen->Max()) - middle));

@@ -3,7 +3,9 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Interfaces/IMarkerTarget.h"
@@ -91,6 +93,35 @@ TEST_F(WorldWidgetsTest, ABarSnapsToItsUnitTrailsItAndCountsItsPointsInLines) {
     bar.UpdateSecondaryBar(0.03f, true);
     bar.UpdateSecondaryBar(1.0f, false);
     EXPECT_EQ(bar.crewBarFiller->GetColor(), crewColor);
+}
+
+TEST_F(WorldWidgetsTest, ABarFadesWhileItRunsUnderAControlAMarkerOrTheEdgeAndComesBackInTheOpen) {
+    auto& bar = PerRun<Content::HudCatalogue>().enemyHealthBar.Instantiate(hud.screen->worldComponents);
+    bar.Init(PlaceAt({10.0f, 0.0f, 20.0f}), 1000.0f);
+    const CanvasGroup& group = *bar.GetComponent<CanvasGroup>();
+    RectTransform& rect = bar.GetRectTransform();
+    const RectTransform& parent = *rect.ParentRect();
+    const auto centreAt = [&](Vector2 screenPoint) {
+        rect.SetAnchoredPosition(parent.ScreenToLocal(screenPoint) - parent.LocalRect().Center());
+        Game().Wait(0.5);
+    };
+    const Vector2 open = parent.ScreenRect().Center();
+    centreAt(open);
+    EXPECT_EQ(group.Alpha(), 1.0f);
+
+    Landmark& ship = Mark(MarkerType::Faction);
+    MoveTo(ship, {-120.0f, 0.0f, 90.0f});
+    const Rect screen = parent.ScreenRect();
+    for (const auto& [place, point] :
+         {std::pair("the pause button", RectTransform::Of(*hud.screen->pauseButton).ScreenRect().Center()),
+          {"the wind dial", RectTransform::Of(*hud.screen->windView).ScreenRect().Center()},
+          {"a flag at the edge", RectTransform::Of(*FindInScene<FlagMarker>()).ScreenRect().Center()},
+          {"the top of the screen", Vector2{screen.Center().x, screen.Max().y}}}) {
+        centreAt(point);
+        EXPECT_EQ(group.Alpha(), 0.0f) << "Under " << place;
+        centreAt(open);
+        EXPECT_EQ(group.Alpha(), 1.0f) << "Back from " << place;
+    }
 }
 
 TEST_F(WorldWidgetsTest, TheBoardingButtonTakesATapOnlyAsAButtonAndNotInTheIdleView) {

@@ -7,6 +7,7 @@ constexpr int Columns = 6;
 constexpr int Rows = 4;
 constexpr float MaxBelly = 2.0f;
 constexpr float FootArch = 0.08f; // Of the sail's height.
+constexpr float BuntSwell = 1.3f; // How much fuller than the rest of the roll its middle is.
 
 constexpr Color Canvas = Color::White;
 constexpr Color Dyed = Color::Hex(0x9A9AA6);
@@ -94,12 +95,16 @@ Vector3 Sail::SetAt(Vector2 place) const {
 }
 
 Vector3 Sail::FurledAt(Vector2 place) const {
-    // The cloth winds once round the head, pinched by a gasket at every other seam.
+    // The cloth winds once round the head, pinched by a gasket at every other seam. Most of it is gathered in the
+    // middle, where the bunt swells and sags under the spar: even on the smallest boat a furled sail still reads as
+    // canvas, and not as a bare spar.
     const bool isPinched = Math::RoundToInt(place.x * Columns) % 2 == 0;
-    const float radius = rollRadius * (isPinched ? 0.45f + 0.3f * Bulge(place.x) : 1.0f);
+    const float bunt = Bulge(place.x);
+    const float radius = rollRadius * (isPinched ? 0.45f + 0.3f * bunt : 1.0f) * (1.0f + BuntSwell * bunt);
     const Vector3 axis = (headTo - headFrom).Normalized();
     const Vector3 spoke = Quaternion::AngleAxis(360.0f * place.y, axis) * Vector3::Cross(axis, leeward);
-    return Vector3::Lerp(headFrom, headTo, place.x) + spoke * radius;
+    const Vector3 sag = Vector3::Down * (rollRadius * BuntSwell * bunt * 0.5f);
+    return Vector3::Lerp(headFrom, headTo, place.x) + sag + spoke * radius;
 }
 
 } // namespace Art

@@ -56,10 +56,23 @@ Node BlueprintCamp() {
                                      Stores().Scaled(0.85f).Moved(-3, 0, -3));
 }
 
+/// A camp's raft still waiting for its trader: the canvas rolled up, a pennant to steer for and buoys at its corners,
+/// so that from afar it reads as the camp it will become and not as a lone mark in the sea.
+Node CampBerth() {
+    const Mesh bundle = Shapes::Spar({-2.1f, 0.7f, 0}, {2.1f, 0.7f, 0}, 0.7f, 0.7f, 8, Canvas) +
+                        Shapes::Spar({0.9f, 0.7f, 0}, {1.2f, 0.7f, 0}, 0.76f, 0.76f, 8, Timber).Mirrored();
+    const Mesh wares = bundle.Moved(-0.5f, 0, -2.8f) + Crate().Placed({2.6f, 0, 1.2f}, 20) +
+                       Crate().Scaled(0.8f).Placed({2.4f, 1.4f, 1.3f}, -10) + Barrel().Moved(-2.6f, 0, 2.4f) +
+                       Banner(7.5f, Gold).Moved(-3.8f, 0, -0.5f);
+    Node berth = Camp("CampBerth", wares);
+    berth.mesh += Buoy(Gold).Moved(6.8f, 0, 6.4f).Mirrored() + Buoy(Gold).Moved(6.8f, 0, -6.4f).Mirrored();
+    return berth;
+}
+
 } // namespace
 
 std::vector<Node> BuildCamps() {
-    return {CannonDealerCamp(), DamageBoostCamp(), BlueprintCamp(), {"CampBuoy", Buoy(Gold)}};
+    return {CannonDealerCamp(), DamageBoostCamp(), BlueprintCamp(), CampBerth()};
 }
 
 } // namespace Art

@@ -7,7 +7,7 @@
 namespace Art {
 
 /// The pedlars' rafts, which float on their origin anywhere on the sea: "CannonDealerCamp" (with the markers
-/// "CannonStand" and "Billboard"), "DamageBoostCamp" and "BlueprintCamp"; and "CampBuoy", which keeps an empty berth.
+/// "CannonStand" and "Billboard"), "DamageBoostCamp" and "BlueprintCamp"; and "CampBerth", which keeps an empty berth.
 std::vector<Node> BuildCamps();
 
 } // namespace Art

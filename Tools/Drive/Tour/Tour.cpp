@@ -62,8 +62,9 @@ constexpr double CameraSettles = 1.5;      ///< Seconds for the following camera
 constexpr double FocusSettles = 1.8;       ///< For the camera to fly to a place, and before it flies back.
 constexpr float StructureStandOff = 40.0f; ///< From the coast behind its ring: outside the ring.
 constexpr float ShipStandOff = 22.0f;
-constexpr float GateStandOff = 34.0f; ///< Its berth lies before it.
-constexpr float FortStandOff = 65.0f; ///< Clear of its towers and walls.
+constexpr float GateStandOff = 34.0f;     ///< Its berth lies before it.
+constexpr float FortStandOff = 65.0f;     ///< Clear of its towers and walls.
+constexpr float CameraForeground = 30.0f; ///< South of the ship, what the idle view has below it.
 
 class Tour {
 public:
@@ -137,6 +138,8 @@ private:
         Shot("port-armed");
 
         Taps("settings", "tap Settings");
+        Taps("settings-language", "tap Language");
+        Run("tap LanguagePopup/Close\nwait 0.5");
         Opens<UI::Dialogs::DeleteProgressPopup>("settings-delete-progress");
         CloseAll();
         Opens<UI::Dialogs::RateUsPopup>("review");
@@ -156,11 +159,12 @@ private:
         Taps("shop", "tap Shop");
         Taps("shop-pack", "tap Pack1");
         CloseAll();
-        Taps("armory", "tap Armory\nwait 0.5\ntap Fire_1");
+        Taps("armory", "tap Armory\nwait 0.5\ntap FireTab\nwait 0.7\ntap Fire_1");
         Taps("armory-buy", "tap BuyWeapon");
         CloseAll();
         _driver.Resolve<Economy::CurrencyModel>().Set(Economy::CurrencyType::Coins, 10);
-        Taps("armory-short-of-coins", "tap Armory\nwait 0.5\ntap Fire_1\nwait 0.5\ntap BuyWeapon");
+        Taps("armory-short-of-coins",
+             "tap Armory\nwait 0.5\ntap FireTab\nwait 0.7\ntap Fire_1\nwait 0.5\ntap BuyWeapon");
         CloseAll();
         Give();
         Taps("cannon-in-dock", "tap Dock_0");
@@ -216,6 +220,9 @@ private:
         if (sea == 1) {
             Run("tap Go");
         } else {
+            if (FindInScene<Units::Player::PlayerController>()) {
+                StandOff(); // Out of any whirlpool's hold, which would keep the ship from the gate.
+            }
             RunCommand(_driver, "cross-gate");
         }
         Run(fmt::format("until scene {}\nuntil hidden LoadingCurtain\nwait 2", map));
@@ -326,26 +333,27 @@ private:
     }
 
     /// Open water at about that distance from the target, to the south if it can be: a ship put on land would sit in
-    /// the island with the camera looking at rock.
+    /// the island with the camera looking at rock. Better still, the water behind it is open too, where the camera
+    /// looks from when the view idles, so that no hill fills the foreground.
     Vector3 OpenWaterOff(Vector3 target, float standOff) const {
         const auto grid = FindInScene<Navigation::Grid::NavigationGrid>();
         const auto along = [](float bearing) { return Quaternion::Euler(0, bearing, 0) * Vector3::Forward; };
-        const auto isOpen = [&](Vector3 point) {
-            if (!grid) {
-                return true;
-            }
+        const auto isWater = [&](Vector3 point) { return !grid || grid->IsWalkable(grid->WorldToGrid(point)); };
+        const auto isOpen = [&](Vector3 point, bool withForeground) {
             for (float bearing = 0.0f; bearing < 360.0f; bearing += 45.0f) {
-                if (!grid->IsWalkable(grid->WorldToGrid(point + along(bearing) * 10.0f))) {
+                if (!isWater(point + along(bearing) * 10.0f)) {
                     return false;
                 }
             }
-            return grid->IsWalkable(grid->WorldToGrid(point));
+            return isWater(point) && (!withForeground || isWater(point + Vector3::Back * CameraForeground));
         };
-        for (const float reach : {standOff, standOff * 1.5f, standOff * 2.0f}) {
-            for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
-                const Vector3 from = target + along(180.0f + turn) * reach;
-                if (isOpen(from)) {
-                    return from;
+        for (const bool withForeground : {true, false}) {
+            for (const float reach : {standOff, standOff * 1.5f, standOff * 2.0f}) {
+                for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
+                    const Vector3 from = target + along(180.0f + turn) * reach;
+                    if (isOpen(from, withForeground)) {
+                        return from;
+                    }
                 }
             }
         }
@@ -361,11 +369,21 @@ private:
                 return Vector3::Distance(pool->GetTransform().Position(), point->Position()) < 1.0f;
             });
         };
+        // One that opened while the tour was elsewhere may be about to close: wait for the next. Pools come back
+        // from their pool, so one that has closed is fresh again.
+        std::vector<Ref<Game::Whirlpool::Whirlpool>> stale;
         const auto opened = [&] {
+            std::erase_if(stale,
+                          [](const auto& pool) { return !pool || !pool->GetGameObject().IsActiveInHierarchy(); });
             const auto pools = FindAllInScene<Game::Whirlpool::Whirlpool>();
-            const auto found = std::ranges::find_if(pools, isAtPoint);
+            const auto found = std::ranges::find_if(pools, [&](const Ref<Game::Whirlpool::Whirlpool>& pool) {
+                return isAtPoint(pool) && std::ranges::find(stale, pool) == stale.end();
+            });
             return found != pools.end() ? *found : nullptr;
         };
+        for (Ref<Game::Whirlpool::Whirlpool> pool = opened(); pool; pool = opened()) {
+            stale.push_back(pool);
+        }
         Look(zone.spawnPoints.front()->Position() + Vector3{0, 0, -80}, "", false);
         if (!_driver.RunUntil([&] { return opened() != nullptr; }, 120.0)) {
             _unseen.push_back(fmt::format("{}: no whirlpool opened", zone.GetGameObject().Name()));
@@ -375,8 +393,15 @@ private:
         Look(OpenWaterOff(pool->GetTransform().Position(), ShipStandOff * 1.6f),
              "whirlpool-" + zone.GetGameObject().Name());
         // It holds the ship until it closes.
-        if (!_driver.RunUntil([&] { return !pool->GetGameObject().IsActiveInHierarchy(); }, 120.0)) {
-            _unseen.push_back(fmt::format("{}: the whirlpool did not close", zone.GetGameObject().Name()));
+        const auto closed = [&] { return !pool || !pool->GetGameObject().IsActiveInHierarchy(); };
+        if (!_driver.RunUntil(closed, 120.0)) {
+            // Still tied to it, the ship could not be moved on to the next place.
+            _unseen.push_back(fmt::format("{}: the whirlpool did not close by itself", zone.GetGameObject().Name()));
+            pool->Close();
+            if (!_driver.RunUntil(closed, 10.0)) {
+                _unseen.push_back(
+                    fmt::format("{}: the whirlpool did not close when told", zone.GetGameObject().Name()));
+            }
         }
     }
 
@@ -406,8 +431,11 @@ private:
         if (!ship) {
             return;
         }
+        // Abeam of it on open water, bow to the north if it can be, so that the broadside bears on the enemy.
         const Vector3 enemy = ship->GetTransform().Position();
-        Player().Teleport((enemy + Vector3{-14, 0, 0}).Horizontal(), Quaternion::Identity);
+        const Vector3 from = OpenWaterOff(enemy + Vector3{14, 0, 0}, 14.0f);
+        const Vector3 toEnemy = (enemy - from).Horizontal();
+        Player().Teleport(from.Horizontal(), Quaternion::LookRotation(Vector3{-toEnemy.z, 0, toEnemy.x}));
         Run("stick 0 0.3\nwait 0.3\nrelease\nwait 0.3");
         Shot("combat-broadside");
         Run("wait 0.5");
@@ -559,6 +587,7 @@ private:
         Player().Teleport(position.Horizontal(), Quaternion::Identity);
         _driver.Wait(CameraSettles);
         if (takesPicture) {
+            SitOutAd();
             Shot(name);
         }
     }
@@ -600,14 +629,19 @@ private:
 
     /// Hides whatever dialog is open, and sits out an advertisement that the game has put up meanwhile.
     void CloseAll() {
-        if (Widgets::IsVisible("HouseAd") &&
-            _driver.RunUntil([] { return Widgets::TapPoint("CloseAd").has_value(); }, 40.0)) {
-            Run("tap CloseAd\nwait 1");
-        }
+        SitOutAd();
         for (const auto& dialog : FindAllInScene<UISystem::Dialogs::BaseDialog>()) {
             dialog->HideDialog();
         }
         _driver.Wait(1.0);
+    }
+
+    /// The game puts one up now and then, also while the ship is waiting for the camera.
+    void SitOutAd() {
+        if (Widgets::IsVisible("HouseAd") &&
+            _driver.RunUntil([] { return Widgets::TapPoint("CloseAd").has_value(); }, 40.0)) {
+            Run("tap CloseAd\nwait 1");
+        }
     }
 
     void Give() {

@@ -1,0 +1,64 @@
+#include "Scripts/UI/Health/HealthBarsClearance.h"
+
+#include "Engine/Scene/Time.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/UI/Health/AttachedHealthBar.h"
+#include "Scripts/UI/ShownBounds.h"
+
+namespace Corvane::UI::Health {
+
+using namespace Engine;
+
+void HealthBarsClearance::LateUpdate() {
+    _covered.clear();
+    const RectTransform& own = RectTransform::Of(*this);
+    const float pointsPerUnit = own.LocalRect().width > 0.0f ? own.ScreenRect().width / own.LocalRect().width : 1.0f;
+    const Vector2 gap = Vector2::One * (clearance * pointsPerUnit);
+    const auto cover = [&](const Transform& part) {
+        std::optional<Rect> seen;
+        AddShownBounds(part, seen);
+        if (seen) {
+            _covered.push_back(Rect::FromMinMax(seen->Min() - gap, seen->Max() + gap));
+        }
+    };
+    for (const Ref<RectTransform>& control : keepClearOf) {
+        if (control && control->GetGameObject().IsActiveInHierarchy()) {
+            cover(*control);
+        }
+    }
+    if (edgeMarkers) {
+        for (int i = 0; i < edgeMarkers->ChildCount(); ++i) {
+            cover(edgeMarkers->Child(i));
+        }
+    }
+
+    const float step = fadeRate * Time::UnscaledDeltaTime();
+    for (int i = 0; i < own.ChildCount(); ++i) {
+        const Transform& child = own.Child(i);
+        const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();
+        const Ref<CanvasGroup> group = child.GetComponent<CanvasGroup>();
+        if (!bar || !group || !child.GetGameObject().IsActiveSelf()) {
+            continue;
+        }
+        const float wanted = IsCovered(*bar->container) ? 0.0f : 1.0f;
+        group->SetAlpha(Math::MoveTowards(group->Alpha(), wanted, step));
+    }
+}
+
+bool HealthBarsClearance::IsCovered(const Transform& bar) const {
+    std::optional<Rect> shown;
+    AddShownBounds(bar, shown);
+    if (!shown) {
+        return false;
+    }
+    // Cut off by the screen's edge, the level and the loot go first.
+    const Rect screen = RectTransform::Of(*this).ScreenRect();
+    if (shown->x < screen.x || shown->y < screen.y || shown->Max().x > screen.Max().x ||
+        shown->Max().y > screen.Max().y) {
+        return true;
+    }
+    return std::ranges::any_of(_covered, [&](Rect control) { return control.Overlaps(*shown); });
+}
+
+} // namespace Corvane::UI::Health

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Core/Rect.h"
+#include "Engine/Scene/Component.h"
+
+#include <vector>
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace Corvane::UI::Health {
+
+/// Fades out the bars over the ships while they run under the HUD's own controls or the markers at the screen's
+/// edge, or off the screen, where half a bar and a number would show. Its children are the bars it keeps clear.
+class HealthBarsClearance final : public Engine::Component {
+public:
+    std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
+    /// Whose shown children are the markers at the edge.
+    Engine::Ref<Engine::Transform> edgeMarkers;
+    float clearance = 16.0f; ///< Canvas units kept free around each control and marker.
+    float fadeRate = 8.0f;   ///< Of alpha per second, in real time: it is the same in a slowed battle.
+
+private:
+    void LateUpdate() override;
+
+    bool IsCovered(const Engine::Transform& bar) const;
+
+    std::vector<Engine::Rect> _covered; ///< In screen points, this frame.
+};
+
+} // namespace Corvane::UI::Health
