@@ -174,6 +174,24 @@ TEST_F(EnemyBehaviour, ABoarderTiesOnAndACancelledPullLeavesNoRope) {
     EXPECT_LT(DistanceToPlayer(enemy), 8.0f);
 }
 
+TEST_F(EnemyBehaviour, ABoarderLeavesAloneACrewThatWouldNeverFightItAndComesForThePlayer) {
+    // Only the player's crew fights hand to hand: tied to any other ship, a boarder would hang on there for ever.
+    MovePlayer(FarAway);
+    auto& home = AddHome(OpenWater);
+    Enemy& foe = Spawn("scavenger_boat", OpenWater - Vector3{50.0f, 0.0f, 0.0f}, home, true, Faction::British);
+    foe.SetKinematic(true);
+    Enemy& boarder = Spawn("boarder_tartane", OpenWater - Vector3{100.0f, 0.0f, 0.0f}, home, true);
+    for (int second = 0; second < 60; ++second) {
+        Game().Wait(1.0);
+        ASSERT_NE(StateOf(boarder), std::string_view(BOARDING)) << second;
+        ASSERT_FALSE(boarder.GetComponent<SpringJoint>()) << second;
+    }
+
+    MovePlayer(OpenWater);
+    boarder.Teleport(Abeam); // It has drifted downwind, out of sight.
+    EXPECT_TRUE(AwaitPhase<EnemyBoardingState>(boarder, EnemyBoardingState::Phase::Attached, 60.0));
+}
+
 TEST_F(EnemyBehaviour, ACaravanRoundsAnIslandTacksUpwindAndStartsOver) {
     MovePlayer(FarAway);
     // Across the home island, and then dead into the wind.
