@@ -3,6 +3,7 @@
 #include "Engine/Core/Callback.h"
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 namespace Engine {
@@ -96,6 +97,22 @@ public:
         Raising raising(*this);
         while (const Detail::ErasedCallback* callback = raising.Next()) {
             Callback<Args...>::Call(*callback, args...);
+        }
+    }
+
+    /// As Raise, but a listener that throws keeps none of the others from hearing: its fault goes to `onFault`.
+    template <class OnFault>
+    void RaiseToEach(const OnFault& onFault, Args... args) {
+        if (IsEmpty()) {
+            return;
+        }
+        Raising raising(*this);
+        while (const Detail::ErasedCallback* callback = raising.Next()) {
+            try {
+                Callback<Args...>::Call(*callback, args...);
+            } catch (const std::exception& fault) {
+                onFault(fault);
+            }
         }
     }
 };

@@ -48,6 +48,9 @@ public:
     void ForceStopSkirmish(ShipRef target);
 
     bool IsSkirmishing(ShipRef target) const;
+    /// Whether it fights for its ship at all. Only the player's ship is given one that does, so two other ships lying
+    /// alongside each other never fight hand to hand.
+    bool IsManning() const { return static_cast<bool>(_selfUnit); }
     bool HasActiveSkirmish() const { return !_activePairs.empty(); }
     bool IsSkirmishEnabled() const;
     float DamagePercent() const;

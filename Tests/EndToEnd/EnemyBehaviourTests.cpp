@@ -132,6 +132,34 @@ TEST_F(EnemyBehaviour, AShipLuredOutOfItsZoneGoesHomeAndRidesAtAnchor) {
     EXPECT_LT(Vector3::Distance(PositionOf(enemy), enemy.anchor->GetTransform().Position()), 8.0f);
 }
 
+TEST_F(EnemyBehaviour, APatrolGivesUpALongChaseNearTheEdgeOfItsZoneAndGoesBack) {
+    Player().unitEntity->SetInvulnerable(true);
+    std::string ring;
+    for (int point = 0; point < 6; ++point) {
+        const Vector3 at = OpenWater + Quaternion::AngleAxis(60.0f * point, Vector3::Up) * Vector3{0.0f, 0.0f, 60.0f};
+        ring += fmt::format("{}[{}, {}]", point == 0 ? "" : ", ", at.x, at.z);
+    }
+    auto& home = AddHome(OpenWater, fmt::format(R"("returnRadius": 130, "waypoints": [{}])", ring));
+    Enemy& patrol = Spawn("patrol_sloop", OpenWater, home);
+    ASSERT_TRUE(AwaitState(patrol, CHASE, 5.0));
+    // The player keeps just ahead of it, away across the sea.
+    float farthest = 0.0f;
+    bool wasOutside = false;
+    for (int step = 0; step < 90; ++step) {
+        const Vector3 ahead = (PositionOf(patrol) + Vector3{45.0f, 0.0f, 0.0f}).Horizontal();
+        Player().Teleport(ahead, Quaternion::Identity);
+        Game().Wait(1.0);
+        farthest = std::max(farthest, Vector3::Distance(PositionOf(patrol), OpenWater));
+        wasOutside |= StateOf(patrol) == WANDER;
+    }
+    EXPECT_TRUE(wasOutside) << "It gave up the chase";
+    EXPECT_LT(farthest, 170.0f) << "Hardly farther than its way to turn beyond the zone's 130";
+
+    MovePlayer(FarAway);
+    EXPECT_TRUE(AwaitArrival(patrol, OpenWater, 80.0f, 60.0));
+    EXPECT_EQ(StateOf(patrol), WANDER);
+}
+
 TEST_F(EnemyBehaviour, ACowardRunsAndAShyShipPutsTheIslandBetween) {
     Enemy& coward = Spawn("gold_sloop", OpenWater + Vector3{20.0f, 0.0f, 0.0f}, AddHome(OpenWater));
     ASSERT_TRUE(AwaitState(coward, ESCAPE, 1.0));
@@ -172,6 +200,24 @@ TEST_F(EnemyBehaviour, ABoarderTiesOnAndACancelledPullLeavesNoRope) {
     ASSERT_TRUE(AwaitPhase<EnemyBoardingState>(enemy, Phase::Attached, 40.0));
     Game().Wait(0.5);
     EXPECT_LT(DistanceToPlayer(enemy), 8.0f);
+}
+
+TEST_F(EnemyBehaviour, ABoarderLeavesAloneACrewThatWouldNeverFightItAndComesForThePlayer) {
+    // Only the player's crew fights hand to hand: tied to any other ship, a boarder would hang on there for ever.
+    MovePlayer(FarAway);
+    auto& home = AddHome(OpenWater);
+    Enemy& foe = Spawn("scavenger_boat", OpenWater - Vector3{50.0f, 0.0f, 0.0f}, home, true, Faction::British);
+    foe.SetKinematic(true);
+    Enemy& boarder = Spawn("boarder_tartane", OpenWater - Vector3{100.0f, 0.0f, 0.0f}, home, true);
+    for (int second = 0; second < 60; ++second) {
+        Game().Wait(1.0);
+        ASSERT_NE(StateOf(boarder), std::string_view(BOARDING)) << second;
+        ASSERT_FALSE(boarder.GetComponent<SpringJoint>()) << second;
+    }
+
+    MovePlayer(OpenWater);
+    boarder.Teleport(Abeam); // It has drifted downwind, out of sight.
+    EXPECT_TRUE(AwaitPhase<EnemyBoardingState>(boarder, EnemyBoardingState::Phase::Attached, 60.0));
 }
 
 TEST_F(EnemyBehaviour, ACaravanRoundsAnIslandTacksUpwindAndStartsOver) {

@@ -19,6 +19,7 @@
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TimeSave.h"
 #include "Scripts/Ship/Components/SailsVisualizer.h"
+#include "Scripts/Structures/RewardCamps/RewardCamp.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
@@ -43,13 +44,17 @@ protected:
             Saves::ShipsSave::CreateNewShip(*Resolve<Corvane::Game::GameSettings>().availableShips.front()));
     }
 
-    /// Leaves the player alone with the land, and the wind blowing north.
+    /// Leaves the player alone with the land, with no camp to stop at, and the wind blowing north.
     void PutToSea(const std::string& scene = "Map_1") {
         Game().Load(scene);
         for (const Ref<Transform>& object : FindAllInScene<Transform>()) {
             if (!object->Parent() && object->GetGameObject().Name() == "Enemies") {
                 object->GetGameObject().SetActive(false);
             }
+        }
+        for (const Ref<Structures::RewardCamps::RewardCamp>& camp :
+             FindAllInScene<Structures::RewardCamps::RewardCamp>()) {
+            camp->GetGameObject().SetActive(false);
         }
         Resolve<Corvane::Game::Wind>().SetDirection(Vector3::Forward);
         Game().Wait(3.0);
@@ -131,6 +136,32 @@ TEST_F(SailingTest, AShipDrivenIntoTheHarbourFrontSailsOutAgain) {
         Play(fmt::format("stick {} {}\nwait 10", in.x, in.y));
         const Vector3 pressed = Position();
         Play(fmt::format("stick {} {}\nwait 20\nrelease", -in.x, -in.y));
+        EXPECT_GT(Vector3::Distance(Position(), pressed), 25.0f) << "Stuck at " << pressed.x << " " << pressed.z;
+    }
+}
+
+TEST_F(SailingTest, ALongShipDrivenIntoASlotBesideTheJettyBacksOutOfIt) {
+    // On the second sea a beach reaches out beside the jetty, and leaves a slot some 9 wide and 14 deep between them:
+    // no ship longer than the first can turn in it.
+    struct Case {
+        size_t ship;
+        Vector2 from;
+        float heading;
+    };
+    const Case cases[] = {
+        {2, {-30.0f, 0.0f}, 0.0f}, {2, {-60.0f, 0.0f}, 25.0f}, {5, {-20.0f, 0.0f}, -25.0f}, {6, {-60.0f, 0.0f}, 25.0f}};
+    const auto& ships = Resolve<Corvane::Game::GameSettings>().availableShips;
+    for (const auto& [ship, from, heading] : cases) {
+        SCOPED_TRACE(ships.at(ship)->id);
+        Resolve<Saves::ShipsSave>().Add(Saves::ShipsSave::CreateNewShip(*ships.at(ship)));
+        PutToSea("Map_2");
+        const Vector2 in = Vector3::FromYaw(heading).XZ();
+        MoveTo(from, heading);
+        Play(fmt::format("stick {} {}\nwait 20", in.x, in.y));
+        const Vector3 pressed = Position();
+        ASSERT_GT(pressed.z, 45.0f) << "Short of the slot";
+        const Vector2 aft = -Vector3::FromYaw(Heading()).XZ();
+        Play(fmt::format("stick {} {}\nwait 30\nrelease", aft.x, aft.y));
         EXPECT_GT(Vector3::Distance(Position(), pressed), 25.0f) << "Stuck at " << pressed.x << " " << pressed.z;
     }
 }

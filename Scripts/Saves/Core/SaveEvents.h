@@ -20,7 +20,8 @@ public:
     static Engine::Event<bool>& OnStoreFailing() { return Engine::PerRun<State>().storeFailing; }
 
     static void RaiseSaved(std::string_view key, std::string_view json) { OnSaved().Raise(key, json); }
-    static void RaiseCloudDataApplied(std::string_view key) { OnCloudDataApplied().Raise(key); }
+    /// Every listener hears of it, whatever another one does: each that fails is logged as an error.
+    static void RaiseCloudDataApplied(std::string_view key);
 
 private:
     struct State {

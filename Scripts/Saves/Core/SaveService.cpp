@@ -201,6 +201,16 @@ int64_t NextRevision(std::string_view key) {
 
 } // namespace
 
+void SaveEvents::RaiseCloudDataApplied(std::string_view key) {
+    // The record is already overwritten, and the walk over the cloud's records goes on: one listener's fault must not
+    // keep the others, or the records still to come, from the cloud's data.
+    OnCloudDataApplied().RaiseToEach(
+        [key](const std::exception& fault) {
+            LogError(fmt::format("A listener failed on the cloud's '{}': {}", key, fault.what()));
+        },
+        key);
+}
+
 std::vector<ISavable*> SaveService::GetAll() {
     std::vector<ISavable*> records;
     for (const Registration& registration : GetState().saves) {

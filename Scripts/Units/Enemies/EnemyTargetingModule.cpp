@@ -3,6 +3,7 @@
 #include "Engine/Scene/StateMachine.h"
 #include "Engine/Scene/Time.h"
 #include "Scripts/Crew/CrewComponent.h"
+#include "Scripts/Crew/CrewSkirmishManager.h"
 #include "Scripts/Factions/Data/FactionsModel.h"
 #include "Scripts/Game/Blackboard.h"
 #include "Scripts/Interfaces/ICrewOwner.h"
@@ -40,10 +41,13 @@ bool IsPursuit(std::string_view state) {
     return state == FSMStates::CHASE || state == FSMStates::RAM || state == FSMStates::BOARDING;
 }
 
-bool HasCrew(const UnitEntity& unit) {
+/// A crew to overcome, and one that will come to blows: a boarder tied to a ship whose crew never fights would hang on
+/// to it for ever, far from anyone who could end it.
+bool CanBeBoarded(const UnitEntity& unit) {
     const auto* const owner = dynamic_cast<const Interfaces::ICrewOwner*>(&unit);
     const Ref<Crew::CrewComponent> crew = owner != nullptr ? owner->GetCrewComponent() : nullptr;
-    return crew && crew->IsActiveAndEnabled();
+    const Ref<Crew::CrewSkirmishManager> skirmish = unit.GetComponent<Crew::CrewSkirmishManager>();
+    return crew && crew->IsActiveAndEnabled() && skirmish && skirmish->IsManning();
 }
 
 template <class T>
@@ -136,7 +140,7 @@ Ref<UnitEntity> EnemyTargetingModule::FindAllyDefenseTarget() const {
 
 bool EnemyTargetingModule::IsValidTarget(const UnitEntity& unit) const {
     return _factionsModel->relationsMatrix(_self->GetFaction(), unit.GetFaction()) == RelationType::Hostile &&
-           (_model->behaviorModel->behavior != BehaviorType::Boarder || HasCrew(unit));
+           (_model->behaviorModel->behavior != BehaviorType::Boarder || CanBeBoarded(unit));
 }
 
 } // namespace Corvane::Units::Enemies

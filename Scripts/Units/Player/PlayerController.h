@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Scripts/Structures/Smithing/ForgeUpgrade.h"
+#include "Scripts/Units/Player/Components/HeldBowRelease.h"
 #include "Scripts/Units/Player/Components/PlayerCombatState.h"
 #include "Scripts/Units/Player/Components/PlayerDeathController.h"
 #include "Scripts/Units/ShipUnitEntity.h"
@@ -223,6 +224,7 @@ private:
     mutable bool _hasReportedUnknownLevel = false;
     std::optional<Components::PlayerDeathController> _deathController;
     Components::PlayerCombatState _combatState{CombatSeconds};
+    Components::HeldBowRelease _bowRelease;
 };
 
 } // namespace Corvane::Units::Player

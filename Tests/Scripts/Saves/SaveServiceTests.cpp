@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 namespace Tests {
 
@@ -187,6 +188,24 @@ TEST_F(SaveServiceTest, BadCloudTextLeavesItsRecordAloneAndTheOthersAreApplied) 
     EXPECT_EQ(Stored("OwnedShips") + Stored("OwnedShips_rev"), before + "1");
     EXPECT_EQ(Stored("Location") + Stored("Location_rev"), R"({"currentLocationId":3}7)");
     EXPECT_EQ(Get<TimeSave>().TotalPlaytimeSeconds(), 0) << "It came without a revision";
+}
+
+TEST_F(SaveServiceTest, AListenerThatFailsKeepsNeitherTheOtherListenersNorTheOtherRecordsFromTheCloudsData) {
+    Launch();
+    SaveEvents::OnCloudDataApplied().Add(
+        &log, [](std::string_view key) { throw std::runtime_error(fmt::format("no room for {}", key)); });
+    std::set<std::string, std::less<>> heard;
+    SaveEvents::OnCloudDataApplied().Add(&log, [&](std::string_view key) { heard.emplace(key); });
+    SaveService::ApplyCloudData(
+        {{"OwnedShips", R"({"selectedID":"theirs","ownedShips":[]})"}, {"Location", R"({"currentLocationId":3})"}},
+        {{"OwnedShips", 7}, {"Location", 7}});
+
+    EXPECT_EQ(log.TakeErrors("A listener failed on the cloud's 'OwnedShips': no room for OwnedShips"), 1u);
+    EXPECT_EQ(log.TakeErrors("A listener failed on the cloud's 'Location': no room for Location"), 1u);
+    EXPECT_EQ(heard, (std::set<std::string, std::less<>>{"Location", "OwnedShips"}));
+    EXPECT_EQ(Get<ShipsSave>().SelectedID(), "theirs");
+    EXPECT_EQ(Get<LocationSave>().CurrentLocationId(), 3);
+    EXPECT_EQ(Stored("Location") + Stored("Location_rev"), R"({"currentLocationId":3}7)");
 }
 
 } // namespace
