@@ -10,7 +10,7 @@ namespace {
 constexpr float ShortestCycle = 0.01f;
 
 /// Units per second; room is made for an emitter by distance as if it went this fast, faster than any ship sails.
-constexpr float FastestEmitterSpeed = 24.0f;
+constexpr float FastestEmitterSpeed = 16.0f;
 
 Picture DrawSoftDot() {
     constexpr int Size = 64;
