@@ -2,9 +2,12 @@
 
 #include "Content/Sea/Shoreline.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/Transform.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
 
 namespace Content {
 
@@ -25,6 +28,62 @@ float FarthestShore() {
     }
     return farthest;
 }
+
+/// The charts of the last few coasts drawn, so that a voyage back to a sea already seen does not chart it again. A
+/// chart is known by its shorelines' meshes, which the models' cache keeps for the run, and by where they stand.
+class ShoreCharts {
+public:
+    struct Chart {
+        TexturePtr texels;
+        float halfWidth = 0.0f;
+    };
+
+    const Chart& Of(std::span<const Shoreline* const> shorelines) {
+        const auto known = std::ranges::find_if(_charts, [&](const Entry& entry) { return entry.Shows(shorelines); });
+        if (known != _charts.end()) {
+            std::rotate(_charts.begin(), known, known + 1);
+        } else {
+            if (_charts.size() == KeptCharts) {
+                _charts.pop_back();
+            }
+            _charts.insert(_charts.begin(), Entry::Of(shorelines));
+        }
+        return _charts.front().chart;
+    }
+
+private:
+    /// The port and the sea of a voyage between them, and one more.
+    static constexpr size_t KeptCharts = 3;
+
+    struct Shore {
+        std::weak_ptr<const Mesh> mesh;
+        Matrix4 toWorld;
+    };
+
+    struct Entry {
+        std::vector<Shore> shores;
+        Chart chart;
+
+        static Entry Of(std::span<const Shoreline* const> shorelines) {
+            Entry entry;
+            for (const Shoreline* shoreline : shorelines) {
+                entry.shores.push_back({shoreline->mesh, shoreline->GetTransform().LocalToWorld()});
+            }
+            const ShoreMap map = SeaSurface::ChartShores();
+            entry.chart = {Texture::Create(map.Texels()), map.HalfWidth()};
+            return entry;
+        }
+
+        bool Shows(std::span<const Shoreline* const> shorelines) const {
+            return std::ranges::equal(shorelines, shores, [](const Shoreline* shoreline, const Shore& shore) {
+                return !shore.mesh.expired() && shore.mesh.lock() == shoreline->mesh &&
+                       shore.toWorld.columns == shoreline->GetTransform().LocalToWorld().columns;
+            });
+        }
+    };
+
+    std::vector<Entry> _charts;
+};
 
 } // namespace
 
@@ -50,9 +109,9 @@ ShoreMap SeaSurface::ChartShores() {
 void SeaSurface::Submit(DrawList& list) {
     if (_chartedVersion != Shoreline::Active().version) {
         _chartedVersion = Shoreline::Active().version;
-        const ShoreMap map = ChartShores();
-        overrides.SetTexture(ShoreId, Texture::Create(map.Texels()));
-        overrides.SetFloat(ShoreScaleId, 0.5f / map.HalfWidth());
+        const ShoreCharts::Chart& chart = PerRun<ShoreCharts>().Of(Shoreline::Active().shorelines);
+        overrides.SetTexture(ShoreId, chart.texels);
+        overrides.SetFloat(ShoreScaleId, 0.5f / chart.halfWidth);
     }
     const Matrix4 underCamera = Matrix4::TRS(list.View().position.Horizontal(), Quaternion::Identity, Vector3::One);
     list.AddMesh(Style(), *_sheet, 0, underCamera);

@@ -105,4 +105,12 @@ int Physics::OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>
     return overlaps.Count();
 }
 
+Physics::StillWorld::StillWorld() {
+    PerRun<PhysicsWorld>().HoldStill();
+}
+
+Physics::StillWorld::~StillWorld() {
+    PerRun<PhysicsWorld>().ReleaseStill();
+}
+
 } // namespace Engine

@@ -31,6 +31,16 @@ public:
     /// Fills the buffer with the colliders that reach into the sphere, nearest centre first, and answers how many.
     static int OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>> results,
                              LayerMask mask = LayerMask::All());
+
+    /// For many queries in a row with nothing moved, added, removed or changed between them: while one lives, the
+    /// queries see the world as the first of them found it, which spares each of them looking at every collider.
+    class StillWorld {
+    public:
+        StillWorld();
+        StillWorld(const StillWorld&) = delete;
+        StillWorld& operator=(const StillWorld&) = delete;
+        ~StillWorld();
+    };
 };
 
 } // namespace Engine

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float ShortestCycle = 0.01f;
 
+/// Units per second; room is made for an emitter by distance as if it went this fast, faster than any ship sails.
+constexpr float FastestEmitterSpeed = 16.0f;
+
 Picture DrawSoftDot() {
     constexpr int Size = 64;
     Picture dot({Size, Size});
@@ -180,16 +183,23 @@ void ParticleSystem::Spawn(Vector3 emitterPosition, float age) {
         particle.velocity = transform.TransformDirection(particle.velocity) * particle.scale;
     }
     if (_particles.size() == _particles.capacity()) {
-        // Room at once for as many as its rate and bursts keep alive, rather than growing a step at a time in play.
-        int expected = Math::CeilToInt(rateOverTime * std::max(rateMultiplier, 1.0f) * startLifetime.max);
-        for (const Burst& burst : bursts) {
-            expected += burst.count;
-        }
-        constexpr size_t fewest = 8;
-        _particles.reserve(std::min(static_cast<size_t>(maxParticles),
-                                    std::max({_particles.capacity() * 2, static_cast<size_t>(expected), fewest})));
+        MakeRoom();
     }
     _particles.push_back(particle);
+}
+
+void ParticleSystem::MakeRoom() {
+    // Room at once for as many as its rate and bursts keep alive, rather than growing a step at a time in play.
+    const float perSecond = rateOverTime + rateOverDistance * FastestEmitterSpeed;
+    int expected = Math::CeilToInt(perSecond * std::max(rateMultiplier, 1.0f) * startLifetime.max);
+    for (const Burst& burst : bursts) {
+        expected += burst.count;
+    }
+    constexpr size_t fewest = 8;
+    const size_t wanted = _particles.size() < _particles.capacity()
+                              ? static_cast<size_t>(expected)
+                              : std::max(_particles.capacity() * 2, static_cast<size_t>(expected));
+    _particles.reserve(std::min(static_cast<size_t>(std::max(maxParticles, 0)), std::max(wanted, fewest)));
 }
 
 std::pair<Vector3, Vector3> ParticleSystem::PickStartAndHeading() {

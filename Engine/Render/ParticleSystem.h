@@ -104,6 +104,11 @@ public:
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     void Emit(int count);
 
+    /// The container calls it as the scene is built, inactive objects and pools included, and again at each take
+    /// from a pool: room is made then for as many particles as its rate and bursts keep alive, so that the first
+    /// emission in play allocates nothing.
+    void Construct() { MakeRoom(); }
+
     /// After a teleport, so that the jump does not count as distance travelled.
     void ForgetLastPosition() { _lastPosition.reset(); }
 
@@ -136,6 +141,7 @@ private:
     void EmitAlongPath(float seconds);
     void EmitBursts(float from, float to);
     void Spawn(Vector3 emitterPosition, float age);
+    void MakeRoom();
     std::pair<Vector3, Vector3> PickStartAndHeading();
     float Pick(FloatRange range) { return _random.Range(range.min, range.max); }
     std::pair<Vector3, Vector3> WorldPositionAndVelocity(const Particle& particle, float age) const;

@@ -1,5 +1,6 @@
 #include "Engine/Render/Renderer.h"
 
+#include "Engine/Render/Backend/EdgeSmoothing.h"
 #include "Engine/Render/Backend/FrameBudget.h"
 #include "Engine/Render/Backend/Painter.h"
 #include "Engine/Render/Backend/ShadowView.h"
@@ -49,7 +50,10 @@ std::span<Color32> PixelsOf(Picture& picture) {
 class Renderer::Pipeline {
 public:
     explicit Pipeline(Quality quality)
-        : _samples(quality.samples), _painter(quality.samples), _shadowMap(quality.shadowMapSize) {}
+        : _samples(quality.smoothsEdges ? 1 : quality.samples),
+          _smoothsEdges(quality.smoothsEdges),
+          _painter(quality.samples),
+          _shadowMap(quality.shadowMapSize) {}
 
     const RenderTarget& DrawFrame() {
         _painter.BeginFrame();
@@ -76,8 +80,9 @@ public:
             }
         }
         screen.Resolve();
-        DrawOverlay(screen.Size());
-        return screen;
+        const RenderTarget& shown = SmoothEdges(screen);
+        DrawOverlay(shown.Size());
+        return shown;
     }
 
     const RenderTarget& DrawAlone(const Camera& camera) {
@@ -102,6 +107,26 @@ private:
             _screen.emplace(size, samples);
         }
         return *_screen;
+    }
+
+    /// The overlay's own edges are smooth already, so it comes after.
+    const RenderTarget& SmoothEdges(const RenderTarget& world) {
+        if (!_smoothsEdges || !_budget.AffordsAntiAliasing()) {
+            return world;
+        }
+        if (!_smoothing) {
+            _smoothing.emplace(); // Its shader is an asset, which needs a running game.
+        }
+        if (!_smoothing->IsValid()) {
+            return world;
+        }
+        if (!_smoothed || _smoothed->Size() != world.Size()) {
+            _smoothed.emplace(world.Size(), 1);
+        }
+        _smoothed->BindForWorld();
+        _smoothing->Draw(world);
+        Painter::Clear(std::nullopt);
+        return *_smoothed;
     }
 
     void DrawCamera(const Camera& camera, const RenderTarget& target) {
@@ -164,11 +189,14 @@ private:
     }
 
     int _samples;
+    bool _smoothsEdges;
     Painter _painter;
     ShadowMap _shadowMap;
     FrameBudget _budget;
     std::optional<RenderTarget> _screen;
     int _screenSamples = 0;
+    std::optional<EdgeSmoothing> _smoothing;
+    std::optional<RenderTarget> _smoothed;
     DrawQueue _queue;
     std::vector<const Camera*> _cameras;
 };

@@ -20,7 +20,8 @@ struct RenderStats {
 class Renderer {
 public:
     struct Quality {
-        int samples = 4; ///< For each pixel; 1 switches anti-aliasing off.
+        int samples = 4; ///< For each pixel, where edges are not smoothed, and in anti-aliased textures; 1 is none.
+        bool smoothsEdges = true; ///< Over the screen's finished picture, in the place of its samples.
         int shadowMapSize = 1024;
     };
 

@@ -67,6 +67,9 @@ public:
     }
 
     int ChildCount() const { return static_cast<int>(_children.size()); }
+
+    /// Room for this many more children than it has, so that taking them on in play allocates nothing.
+    void ReserveChildren(int more) { _children.reserve(_children.size() + static_cast<size_t>(std::max(more, 0))); }
     Transform& Child(int index) const { return *_children.at(index); }
 
     /// The live list: walk it only with code that adds, moves and wakes nothing. Otherwise count with Child.

@@ -65,6 +65,7 @@ void MarkersController::Init(const Units::Data::UnitModel* model, Ref<Transform>
     // Enough for what a sea usually shows at once, so that the first markers of a voyage take no memory in play.
     constexpr size_t usualMarkers = 16;
     _markers.Reserve(usualMarkers);
+    GetTransform().ReserveChildren(usualMarkers);
     _edgeMarkersShown.reserve(usualMarkers);
     _pointersShown.reserve(usualMarkers);
     _pointerIcons.reserve(usualMarkers);

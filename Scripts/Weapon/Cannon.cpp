@@ -75,10 +75,14 @@ void Cannon::Init(const Data::CannonModel& model, int level, Attachments::DeckTy
     _gravityModifier = IsHighArc() ? HighArcGravityModifier : 1.0f;
     FindOwner();
 
-    _reloadTimer.emplace(model.cooldown);
+    // A pooled cannon keeps its timer and the one listener on it from mount to mount.
+    if (!_reloadTimer) {
+        _reloadTimer.emplace();
+        _reloadTimer->OnElapsed.Add(this, &Cannon::HandleReloadElapsed);
+    }
+    _reloadTimer->Reset(model.cooldown);
     _reloadTimer->SetElapsedTime(model.cooldown);
     _reloadTimer->Stop();
-    _reloadTimer->OnElapsed.Add(this, &Cannon::HandleReloadElapsed);
     _isReady = true;
 }
 

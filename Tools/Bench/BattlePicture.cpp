@@ -95,11 +95,13 @@ void BuildBattle(float spacing) {
 }
 
 /// A frame of forty ships in battle at 540 x 960, drawn and read back. At a spacing of 18 all of them are in view.
+/// Anti-aliasing: 0 none, 1 the edges smoothed over the finished picture, 4 four samples to each pixel.
 void BattlePicture(benchmark::State& state) {
     VirtualClock clock;
     Runtime runtime(clock, 1);
     const HiddenContext context;
-    Renderer renderer({.samples = static_cast<int>(state.range(1))});
+    const auto antiAliasing = static_cast<int>(state.range(1));
+    Renderer renderer({.samples = std::max(antiAliasing, 1), .smoothsEdges = antiAliasing == 1});
     BuildBattle(static_cast<float>(state.range(0)));
     for (int frame = 0; frame < WarmUpFrames; ++frame) {
         runtime.Step();
@@ -125,8 +127,8 @@ void BattleUndrawn(benchmark::State& state) {
 }
 
 BENCHMARK(BattlePicture)
-    ->ArgNames({"spacing", "samples"})
-    ->ArgsProduct({{18, 40}, {1, 4}})
+    ->ArgNames({"spacing", "antiAliasing"})
+    ->ArgsProduct({{18, 40}, {0, 1, 4}})
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

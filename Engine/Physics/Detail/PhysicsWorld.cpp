@@ -25,6 +25,10 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 btCollisionWorld& PhysicsWorld::Synchronized() {
+    if (_isSyncedWhileStill) {
+        return _colliders.Bullet();
+    }
+    _isSyncedWhileStill = _stillHolds > 0;
     AdoptTransforms();
     for (ColliderProxy* collider : _colliders.All()) {
         collider->Sync();

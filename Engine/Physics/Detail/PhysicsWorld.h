@@ -28,8 +28,11 @@ public:
     void Add(Joint& joint) { _joints.push_back(&joint); }
     void Remove(Joint& joint) { std::erase(_joints, &joint); }
 
-    /// Brings Bullet's colliders up to date with the scene, for a query.
+    /// Brings Bullet's colliders up to date with the scene, for a query; while the world is held still, only once.
     btCollisionWorld& Synchronized();
+
+    void HoldStill() { ++_stillHolds; }
+    void ReleaseStill() { _isSyncedWhileStill = --_stillHolds > 0 && _isSyncedWhileStill; }
 
 private:
     void ShowTruePoses();
@@ -46,6 +49,8 @@ private:
     Solver _solver;
     std::vector<Body*> _bodies; ///< Parents before their children.
     std::vector<Joint*> _joints;
+    int _stillHolds = 0;
+    bool _isSyncedWhileStill = false;
 };
 
 } // namespace Engine::Detail

@@ -78,10 +78,26 @@ void SpinTowards(Rigidbody& body, float degreesPerSecond) {
     body.AddTorque(Vector3::Up * (shortfall * SpinResponse), ForceMode::Acceleration);
 }
 
+/// The most cells that the colliders can cover at their full size, wherever they stand: one more each way than their
+/// bounds span, for where those fall across the cells' edges.
+size_t MostCellsUnder(const Navigation::Grid::NavigationGrid& grid, std::span<const Ref<Collider>> colliders) {
+    size_t cells = 0;
+    for (const Ref<Collider>& collider : colliders) {
+        const Bounds bounds = collider->WorldBounds();
+        const Vector2Int span = grid.WorldToGrid(bounds.max) - grid.WorldToGrid(bounds.min);
+        cells += static_cast<size_t>(std::max(span.x + 2, 0)) * static_cast<size_t>(std::max(span.y + 2, 0));
+    }
+    return cells;
+}
+
 } // namespace
 
 void Whirlpool::Construct(Navigation::Grid::NavigationGrid* grid) {
     _grid = grid;
+    // First when the scene is built, at its full size; a later take finds the room already made.
+    if (_grid) {
+        _occupiedCells.reserve(MostCellsUnder(*_grid, gridColliders));
+    }
 }
 
 void Whirlpool::OnSpawn() {

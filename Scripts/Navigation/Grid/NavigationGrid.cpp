@@ -152,6 +152,7 @@ void NavigationGrid::GetOccupiedCellsByRaycast(Colliders colliders, Cells& cells
     for (const Ref<Collider>& collider : colliders) {
         GetCellsForBounds(collider->WorldBounds(), cells);
     }
+    const Physics::StillWorld still;
     std::erase_if(cells, [&](Vector2Int cell) {
         const Vector3 above = GridToWorldCenter(cell) + Vector3::Up * config->raycastHeight;
         const std::optional<RaycastHit> hit =

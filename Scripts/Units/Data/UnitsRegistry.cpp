@@ -38,6 +38,8 @@ Ref<UnitEntity> UnitsRegistry::TryGetUnit(const Transform* transform) const {
 
 void UnitsRegistry::GetUnitsInRadius(const Interfaces::IDamageable& origin, float radius, UnitList& result) const {
     result.clear();
+    // Room for all at once, rather than a step at a time as a battle closes in.
+    result.reserve(_units.size());
     const Vector3 center = origin.GetTransform().Position();
     for (const Ref<UnitEntity>& unit : _units) {
         if (unit && unit.Get() != &origin &&

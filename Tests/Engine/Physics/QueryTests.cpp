@@ -50,6 +50,28 @@ TEST_F(QueryTest, BoundsAndRaysSeeEveryShapeTurnedAndScaledBeforeTheFirstStep) {
     }
 }
 
+TEST_F(QueryTest, AStillWorldAnswersAsBeforeAndSeesChangesOnceItEnds) {
+    BoxCollider& rock = MakeBox("Rock", {0, 0, 0}, {4, 4, 4});
+    const auto hitsAt = [](float x) { return Physics::Raycast({x, 10, 0}, Vector3::Down, 20).has_value(); };
+    {
+        const Physics::StillWorld still;
+        const Physics::StillWorld nested;
+        EXPECT_TRUE(hitsAt(0));
+        EXPECT_FALSE(hitsAt(10));
+        EXPECT_TRUE(hitsAt(1.5f));
+    }
+    rock.GetTransform().SetPosition({10, 0, 0});
+    EXPECT_FALSE(hitsAt(0));
+    EXPECT_TRUE(hitsAt(10));
+    {
+        const Physics::StillWorld still;
+        EXPECT_TRUE(hitsAt(10));
+    }
+    rock.GetGameObject().Destroy();
+    RunSteps(1);
+    EXPECT_FALSE(hitsAt(10));
+}
+
 TEST_F(QueryTest, ARayStopsAtTheFirstThingInItsMaskAndRange) {
     constexpr Layer Water{8};
     BoxCollider& rock = MakeBox("Rock", {0, -5, 0}, {4, 4, 4});

@@ -274,18 +274,39 @@ TEST_F(RendererTest, ACameraDrawsIntoATextureThatIsShownAndReadBack) {
 }
 
 TEST_F(RendererTest, EdgesAreSmoothUnlessTheWindowsFramesComeTooSlowly) {
-    AddTile({0.5f, 0, 0}, Color::White);
-    const auto edgeAfter = [&](int framesPerSecond, int seconds) {
+    // A white square turned a little on black: its edges are all steps, and only smoothing puts greys on them.
+    AddTile(Vector3::Zero, Color::White).GetTransform().SetEulerAngles({0, 12, 0});
+    const auto greysAfter = [&](int framesPerSecond, int seconds) {
         Runtime::SetTargetFrameRate(framesPerSecond);
         for (int frame = 0; frame < framesPerSecond * seconds; ++frame) {
             RunFrames();
             renderer.DrawToWindow(Screen::Size());
         }
-        return renderer.Capture().At(60, 100).r;
+        const Picture picture = renderer.Capture();
+        int greys = 0;
+        for (int y = 0; y < picture.Size().y; ++y) {
+            for (int x = 0; x < picture.Size().x; ++x) {
+                greys += picture.At(x, y).r > 24 && picture.At(x, y).r < 232 ? 1 : 0;
+            }
+        }
+        return greys;
     };
-    EXPECT_NEAR(edgeAfter(30, 2), 128, 2);
-    EXPECT_THAT(edgeAfter(20, 2), testing::AnyOf(0, 255));
-    EXPECT_NEAR(edgeAfter(60, 6), 128, 2);
+    // The square's outline is about 80 pixels long, and every step of it softens.
+    EXPECT_GT(greysAfter(30, 2), 40);
+    EXPECT_EQ(greysAfter(20, 2), 0);
+    EXPECT_GT(greysAfter(60, 6), 40);
+}
+
+TEST_F(RendererTest, SmoothingLeavesFlatColoursAndStraightEdgesAsTheyAre) {
+    AddTile({0.5f, 0, 0}, Color::White);
+    camera->backgroundColor = Color::Blue;
+    const Picture picture = renderer.Capture();
+    EXPECT_EQ(picture.At(50, 100), White);
+    EXPECT_EQ(picture.At(5, 5), Blue);
+    // Along the middle of a long straight edge there is no step to soften, so both sides keep nearly their own.
+    EXPECT_GE(picture.At(50, 109).b, 250);
+    EXPECT_GE(picture.At(50, 109).r, 232);
+    EXPECT_LE(picture.At(50, 110).r, 24);
 }
 
 TEST_F(RendererTest, EveryShaderCompiles) {
