@@ -141,8 +141,8 @@ TEST_F(SailingTest, AShipDrivenIntoTheHarbourFrontSailsOutAgain) {
 }
 
 TEST_F(SailingTest, ALongShipDrivenIntoASlotBesideTheJettyBacksOutOfIt) {
-    // On the second sea a beach reaches out beside the jetty, and leaves a slot some 9 wide and 14 deep between them:
-    // no ship longer than the first can turn in it.
+    // On the second sea a beach reaches out beside the jetty, into a corner that holds the bow of any ship longer than
+    // the first: it cannot turn there by sailing ahead.
     struct Case {
         size_t ship;
         Vector2 from;
@@ -157,9 +157,11 @@ TEST_F(SailingTest, ALongShipDrivenIntoASlotBesideTheJettyBacksOutOfIt) {
         PutToSea("Map_2");
         const Vector2 in = Vector3::FromYaw(heading).XZ();
         MoveTo(from, heading);
-        Play(fmt::format("stick {} {}\nwait 20", in.x, in.y));
+        Play(fmt::format("stick {} {}\nwait 17", in.x, in.y));
+        const Vector3 closing = Position();
+        Play("wait 3");
         const Vector3 pressed = Position();
-        ASSERT_GT(pressed.z, 45.0f) << "Short of the slot";
+        ASSERT_LT(Vector3::Distance(closing, pressed), 1.5f) << "Not held by the shore";
         const Vector2 aft = -Vector3::FromYaw(Heading()).XZ();
         Play(fmt::format("stick {} {}\nwait 30\nrelease", aft.x, aft.y));
         EXPECT_GT(Vector3::Distance(Position(), pressed), 25.0f) << "Stuck at " << pressed.x << " " << pressed.z;
