@@ -39,6 +39,7 @@ void PortCaptain::Arrive() {
     _arrivalTime = _driver->GetClock().Elapsed();
     _quartermaster.Arrive();
     _gunDeck.Arrive();
+    _armourer.Arrive();
     _hasTriedMounting = false;
     _hasMountedGunForCrews = false;
 }
@@ -101,6 +102,9 @@ std::string PortCaptain::Act() {
     }
     if (auto arming = _gunDeck.Act()) {
         return *arming;
+    }
+    if (auto levelling = _armourer.Act()) {
+        return *levelling;
     }
     if (GoLabel() == BoardingLessonLabel && Widgets::TapPoint("Go")) {
         _driver->Touch().Tap("Go");
