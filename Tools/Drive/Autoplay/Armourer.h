@@ -22,6 +22,9 @@ public:
     /// Taps once towards the next level, and says what for; nothing when there is nothing more to do on this visit.
     std::optional<std::string> Act();
 
+    /// Whether a gun's card is open for its next level: the levelling goes on before anything else is done in port.
+    bool IsAtWork() const { return !_selected.empty(); }
+
     /// Whether the quest on the panel asks for a boss.
     static bool IsBossAhead();
 

@@ -94,6 +94,11 @@ std::string PortCaptain::Act() {
     if (_lesson.TryFollowHand()) {
         return "following the pointing hand in port";
     }
+    if (_armourer.IsAtWork()) {
+        if (auto levelling = _armourer.Act()) {
+            return *levelling;
+        }
+    }
     if (auto errand = _quartermaster.Act()) {
         return *errand;
     }
