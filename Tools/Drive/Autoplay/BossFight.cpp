@@ -75,6 +75,12 @@ std::string BossFight::Act(const EnemyController& boss) {
     const float apart = (boss.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
     if (Lookout::Player()->fireComponent->CanShot() && IsAbeam(boss, velocity, ours)) {
         _helm->Fire();
+    } else if (isOutranged && apart < theirs + ReachMargin) {
+        // Within its reach: away from it until its guns fall short, then abeam again. We are the faster.
+        const Vector3 away = (Lookout::PlayerPosition() - boss.GetTransform().Position()).Horizontal().Normalized();
+        _helm->SailTo(Lookout::PlayerPosition() + away * ours);
+        return fmt::format("opening the range on the {} ({} hull left), {:.0f} m off", boss.Model()->id,
+                           Math::RoundToInt(boss.GetHealthComponent()->Health()), apart);
     } else {
         _helm->Engage(boss.GetTransform().Position(), velocity, distance);
     }

@@ -71,6 +71,9 @@ constexpr float RetreatHealth = 0.5f;
 /// Its hull left, as a share, below which a foe close by is finished off first, as long as ours is above the other.
 constexpr float FinishingHull = 0.3f;
 constexpr float LastStandHealth = 0.2f;
+/// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
+constexpr float BossReadiness = 0.6f;
+constexpr float BossApproach = 150.0f;
 /// Nearer than this, in metres, an armed enemy counts towards the odds of a fight.
 constexpr float DangerDistance = 55.0f;
 /// Odds, the enemies' strength near by over ours, above which the ship runs for home.
@@ -416,8 +419,12 @@ bool SeaCaptain::ShouldGoHome() {
         _target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && Distance(*_target) < CloseQuarters &&
         _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth();
     const bool isFinishing =
-        (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) && Lookout::PlayerHealthShare() > LastStandHealth;
-    _isRunningForHome = _isRunningForHome || (Lookout::PlayerHealthShare() < RetreatHealth && !isFinishing);
+        (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) && Lookout::PlayerStrengthShare() > LastStandHealth;
+    // The crew, unlike the hull, mends only in port: a boss is sought out with both whole.
+    const bool isUnreadyForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach &&
+                                  Lookout::PlayerStrengthShare() < BossReadiness;
+    _isRunningForHome =
+        _isRunningForHome || isUnreadyForBoss || (Lookout::PlayerStrengthShare() < RetreatHealth && !isFinishing);
     return _isRunningForHome || Odds() > WorstOdds || Lookout::HoldShare() >= FullHold || IsQuestInPort();
 }
 
@@ -444,9 +451,9 @@ std::string SeaCaptain::GoHome() {
     if (!isTakenIn) {
         _helm.SailTo(entrance);
     }
-    return fmt::format(
-        "docking at the home jetty, {:.0f} m from its berth, with the hold {:.0f}% full and the hull at {:.0f}%",
-        distance, Lookout::HoldShare() * 100.0f, Lookout::PlayerHealthShare() * 100.0f);
+    return fmt::format("docking at the home jetty, {:.0f} m from its berth, with the hold {:.0f}% full and the hull or "
+                       "crew at {:.0f}%",
+                       distance, Lookout::HoldShare() * 100.0f, Lookout::PlayerStrengthShare() * 100.0f);
 }
 
 std::optional<std::string> SeaCaptain::AnswerStructure() {
