@@ -80,7 +80,8 @@ std::string BossFight::Act(const EnemyController& boss) {
     const float ours = OurReach();
     const float theirs = TheirReach(boss);
     const bool isOutranged = ours > theirs + ReachMargin;
-    const float distance = isOutranged ? 0.5f * (ours + theirs) : CloseDistance;
+    // As far out as our balls carry: its own fall short by the whole margin, and a ship is long.
+    const float distance = isOutranged ? ours - 0.5f * ReachMargin : CloseDistance;
     const float apart = (boss.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
     if (Lookout::Player()->fireComponent->CanShot() && IsAbeam(boss, velocity, ours)) {
         _helm->Fire();
