@@ -26,6 +26,8 @@ constexpr float AbeamTolerance = 14.0f;
 constexpr float BallSpeed = 60.0f;
 /// Metres by which our reach has to pass the boss's for a fight at a distance.
 constexpr float ReachMargin = 4.0f;
+/// Metres beyond its reach at which we turn away when it closes: a turn takes time, and boarders are quick.
+constexpr float OpeningMargin = 14.0f;
 /// Broadside to broadside, in metres, when it cannot be outranged.
 constexpr float CloseDistance = 24.0f;
 
@@ -63,6 +65,13 @@ bool IsAbeam(const EnemyController& boss, Vector3 velocity, float reach) {
            toBoss.Magnitude() < reach;
 }
 
+/// Whether the gap between us narrows.
+bool IsClosing(const EnemyController& boss, Vector3 velocity) {
+    const auto ours = Lookout::Player()->GetComponent<Rigidbody>();
+    const Vector3 drift = velocity - (ours ? ours->LinearVelocity() : Vector3::Zero);
+    return Vector3::Dot(drift.Horizontal(), Lookout::PlayerPosition() - boss.GetTransform().Position()) > 0.0f;
+}
+
 } // namespace
 
 std::string BossFight::Act(const EnemyController& boss) {
@@ -71,10 +80,17 @@ std::string BossFight::Act(const EnemyController& boss) {
     const float ours = OurReach();
     const float theirs = TheirReach(boss);
     const bool isOutranged = ours > theirs + ReachMargin;
-    const float distance = isOutranged ? 0.5f * (ours + theirs) : CloseDistance;
+    // As far out as our balls carry: its own fall short by the whole margin, and a ship is long.
+    const float distance = isOutranged ? ours - 0.5f * ReachMargin : CloseDistance;
     const float apart = (boss.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
     if (Lookout::Player()->fireComponent->CanShot() && IsAbeam(boss, velocity, ours)) {
         _helm->Fire();
+    } else if (isOutranged && apart < theirs + OpeningMargin && IsClosing(boss, velocity)) {
+        // Within its reach: away from it until its guns fall short, then abeam again. We are the faster.
+        const Vector3 away = (Lookout::PlayerPosition() - boss.GetTransform().Position()).Horizontal().Normalized();
+        _helm->SailTo(Lookout::PlayerPosition() + away * ours);
+        return fmt::format("opening the range on the {} ({} hull left), {:.0f} m off", boss.Model()->id,
+                           Math::RoundToInt(boss.GetHealthComponent()->Health()), apart);
     } else {
         _helm->Engage(boss.GetTransform().Position(), velocity, distance);
     }

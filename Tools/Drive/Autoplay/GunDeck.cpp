@@ -57,6 +57,16 @@ int GunDeck::WeakestMounted() {
     return weakest;
 }
 
+bool GunDeck::IsSpareInDock() {
+    for (const auto& slot : Engine::FindAllInScene<Corvane::Inventory::InventorySlot>()) {
+        const auto& gun = slot->Item();
+        if (slot->GetGameObject().Name().starts_with("Dock_") && gun && !Lookout::IsForCrews(gun->id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> GunDeck::Act() {
     if (_moves >= MostMovesPerVisit) {
         return std::nullopt;

@@ -31,6 +31,8 @@ public:
     static int Worth(std::string_view id, const Corvane::Weapon::Data::CannonModel* model, int level);
     /// Of the weakest gun on the ship that is not kept for crews; 0 when a spot is empty.
     static int WeakestMounted();
+    /// Whether the dock holds a gun for hulls, to be mounted.
+    static bool IsSpareInDock();
 
 private:
     Driver* _driver;

@@ -1,6 +1,7 @@
 #include "Tools/Drive/Autoplay/Lookout.h"
 
 #include "Engine/Scene/SceneManager.h"
+#include "Scripts/Crew/CrewComponent.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
@@ -48,6 +49,15 @@ float PlayerHealthShare() {
     }
     const auto& health = *player->unitEntity->healthComponent;
     return health.Health() / std::max(health.MaxHealth(), 1.0f);
+}
+
+float PlayerStrengthShare() {
+    const auto player = Player();
+    if (!player || !player->unitEntity->crewComponent) {
+        return PlayerHealthShare();
+    }
+    const auto& crew = *player->unitEntity->crewComponent;
+    return std::min(PlayerHealthShare(), crew.Health() / std::max(crew.MaxHealth(), 1.0f));
 }
 
 float HoldShare() {

@@ -39,6 +39,7 @@ void PortCaptain::Arrive() {
     _arrivalTime = _driver->GetClock().Elapsed();
     _quartermaster.Arrive();
     _gunDeck.Arrive();
+    _armourer.Arrive();
     _hasTriedMounting = false;
     _hasMountedGunForCrews = false;
 }
@@ -93,6 +94,11 @@ std::string PortCaptain::Act() {
     if (_lesson.TryFollowHand()) {
         return "following the pointing hand in port";
     }
+    if (_armourer.IsAtWork()) {
+        if (auto levelling = _armourer.Act()) {
+            return *levelling;
+        }
+    }
     if (auto errand = _quartermaster.Act()) {
         return *errand;
     }
@@ -101,6 +107,9 @@ std::string PortCaptain::Act() {
     }
     if (auto arming = _gunDeck.Act()) {
         return *arming;
+    }
+    if (auto levelling = _armourer.Act()) {
+        return *levelling;
     }
     if (GoLabel() == BoardingLessonLabel && Widgets::TapPoint("Go")) {
         _driver->Touch().Tap("Go");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tools/Drive/Autoplay/Armourer.h"
 #include "Tools/Drive/Autoplay/GunDeck.h"
 #include "Tools/Drive/Autoplay/PortLesson.h"
 #include "Tools/Drive/Autoplay/Quartermaster.h"
@@ -18,7 +19,7 @@ namespace Drive::Autoplay {
 class PortCaptain {
 public:
     explicit PortCaptain(Driver& driver)
-        : _driver(&driver), _lesson(driver), _quartermaster(driver), _gunDeck(driver) {}
+        : _driver(&driver), _lesson(driver), _quartermaster(driver), _gunDeck(driver), _armourer(driver) {}
 
     /// For each arrival in port.
     void Arrive();
@@ -39,6 +40,7 @@ private:
     PortLesson _lesson;
     Quartermaster _quartermaster;
     GunDeck _gunDeck;
+    Armourer _armourer;
     double _arrivalTime = 0.0;
     bool _hasTriedMounting = false;      ///< On this visit.
     bool _hasMountedGunForCrews = false; ///< On this visit.

@@ -261,12 +261,14 @@ int Quartermaster::Reserve() {
 }
 
 std::optional<std::string> Quartermaster::BuyBetterGun() {
-    if (!_isOutgunned || _isDoneShopping || _taps >= MostTapsPerVisit) {
+    // A spot left empty is filled as well, when the dock has nothing for it: a gun more is worth more than a level.
+    const int weakest = GunDeck::WeakestMounted();
+    const bool isSpotEmpty = weakest == 0 && !GunDeck::IsSpareInDock();
+    if (!(_isOutgunned || isSpotEmpty) || _isDoneShopping || _taps >= MostTapsPerVisit) {
         return std::nullopt;
     }
     const auto& wallet = _driver->Resolve<Corvane::Economy::CurrencyModel>();
     const int spare = wallet.TryGetValue(Corvane::Economy::CurrencyType::Coins).value_or(0) - Reserve();
-    const int weakest = GunDeck::WeakestMounted();
     if (spare < CheapestGun || weakest == std::numeric_limits<int>::max()) {
         _isDoneShopping = true;
         return std::nullopt;

@@ -32,6 +32,7 @@
 #include "Scripts/Units/ShipUnitEntity.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
+#include "Tools/Drive/Autoplay/Armourer.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Autoplay/Siege.h"
 #include "Tools/Drive/Driver.h"
@@ -71,6 +72,11 @@ constexpr float RetreatHealth = 0.5f;
 /// Its hull left, as a share, below which a foe close by is finished off first, as long as ours is above the other.
 constexpr float FinishingHull = 0.3f;
 constexpr float LastStandHealth = 0.2f;
+/// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
+constexpr float BossFinishingHull = 0.4f;
+/// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
+constexpr float BossReadiness = 0.6f;
+constexpr float BossApproach = 150.0f;
 /// Nearer than this, in metres, an armed enemy counts towards the odds of a fight.
 constexpr float DangerDistance = 55.0f;
 /// Odds, the enemies' strength near by over ours, above which the ship runs for home.
@@ -413,12 +419,21 @@ bool SeaCaptain::ShouldGoHome() {
     // One that is outnumbered makes for home only until it has shaken them off.
     // Unless the foe alongside, or the keep under fire, is all but sunk: turning away would give it time to mend.
     const bool isFoeBeaten =
-        _target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && Distance(*_target) < CloseQuarters &&
-        _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth();
-    const bool isFinishing =
-        (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) && Lookout::PlayerHealthShare() > LastStandHealth;
-    _isRunningForHome = _isRunningForHome || (Lookout::PlayerHealthShare() < RetreatHealth && !isFinishing);
-    return _isRunningForHome || Odds() > WorstOdds || Lookout::HoldShare() >= FullHold || IsQuestInPort();
+        _target && !_target->unitEntity->IsDead() &&
+        Distance(*_target) < (IsBoss(*_target) ? BossApproach : CloseQuarters) &&
+        _target->GetHealthComponent()->Health() <
+            (IsBoss(*_target) ? BossFinishingHull : FinishingHull) * _target->GetHealthComponent()->MaxHealth();
+    // Crews are lost and won back in boarding at every turn; before a boss, whose guns cut them down, they count.
+    const float strength = Armourer::IsBossAhead() ? Lookout::PlayerStrengthShare() : Lookout::PlayerHealthShare();
+    const bool isFinishing = (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) && strength > LastStandHealth;
+    // The crew, unlike the hull, mends only in port: a boss is sought out with both whole.
+    const bool isUnreadyForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach &&
+                                  Lookout::PlayerStrengthShare() < BossReadiness;
+    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < RetreatHealth && !isFinishing);
+    // A boss is fought whatever the odds: what ends a try is our hull or crew.
+    const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
+    return _isRunningForHome || (Odds() > WorstOdds && !isBossFight) || Lookout::HoldShare() >= FullHold ||
+           IsQuestInPort();
 }
 
 std::string SeaCaptain::GoHome() {
@@ -444,9 +459,9 @@ std::string SeaCaptain::GoHome() {
     if (!isTakenIn) {
         _helm.SailTo(entrance);
     }
-    return fmt::format(
-        "docking at the home jetty, {:.0f} m from its berth, with the hold {:.0f}% full and the hull at {:.0f}%",
-        distance, Lookout::HoldShare() * 100.0f, Lookout::PlayerHealthShare() * 100.0f);
+    return fmt::format("docking at the home jetty, {:.0f} m from its berth, with the hold {:.0f}% full and the hull or "
+                       "crew at {:.0f}%",
+                       distance, Lookout::HoldShare() * 100.0f, Lookout::PlayerStrengthShare() * 100.0f);
 }
 
 std::optional<std::string> SeaCaptain::AnswerStructure() {
