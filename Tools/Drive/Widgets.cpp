@@ -1,6 +1,7 @@
 #include "Tools/Drive/Widgets.h"
 
 #include "Engine/Core/Strings.h"
+#include "Engine/Scene/Screen.h"
 #include "Engine/UI/Control.h"
 #include "Engine/UI/UiHitTest.h"
 
@@ -74,6 +75,18 @@ std::optional<Vector2> TapPoint(std::string_view name) {
                     Reaches(point, *entry)) {
                     return point;
                 }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vector2> EmptyPoint() {
+    constexpr float Step = 40.0f;
+    for (float y = Step; y < static_cast<float>(Screen::Height()); y += Step) {
+        for (float x = Step; x < static_cast<float>(Screen::Width()); x += Step) {
+            if (!UiHitTest::Top({x, y})) {
+                return Vector2{x, y};
             }
         }
     }

@@ -1,7 +1,5 @@
 #include "Tools/Drive/Autoplay/Armourer.h"
 
-#include "Engine/Scene/Screen.h"
-#include "Engine/UI/UiHitTest.h"
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Inventory/InventorySlot.h"
@@ -27,24 +25,6 @@ constexpr int MostTapsPerVisit = 40;
 /// What a tap opens fades in for this long.
 constexpr double FadeSeconds = 0.5;
 
-bool IsShipSpot(const std::string& name) {
-    return name.starts_with("Left_") || name.starts_with("Right_") || name.starts_with("Front_") ||
-           name.starts_with("Back_");
-}
-
-/// Where a touch lands on no control, text or picture.
-std::optional<Vector2> FindEmptyPoint() {
-    constexpr float Step = 40.0f;
-    for (float y = Step; y < static_cast<float>(Screen::Height()); y += Step) {
-        for (float x = Step; x < static_cast<float>(Screen::Width()); x += Step) {
-            if (!UiHitTest::Top({x, y})) {
-                return Vector2{x, y};
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 /// The spot of the weakest gun whose next level the purse pays for; empty when there is none.
 std::string ChooseSpot(int coins) {
     std::string chosen;
@@ -52,7 +32,8 @@ std::string ChooseSpot(int coins) {
     for (const auto& slot : FindAllInScene<Corvane::Inventory::InventorySlot>()) {
         const std::string& name = slot->GetGameObject().Name();
         const auto& gun = slot->Item();
-        if (!IsShipSpot(name) || !gun || !gun->model || Lookout::IsForCrews(gun->id) || !Widgets::TapPoint(name)) {
+        if (!GunDeck::IsShipSpot(name) || !gun || !gun->model || Lookout::IsForCrews(gun->id) ||
+            !Widgets::TapPoint(name)) {
             continue;
         }
         const auto* const next = gun->model->UpgradeConfig()[gun->level + 1];
@@ -119,7 +100,7 @@ std::optional<std::string> Armourer::PutBack() {
     if (!Widgets::IsVisible(Card)) {
         return std::nullopt;
     }
-    if (const std::optional<Vector2> nothing = FindEmptyPoint()) {
+    if (const std::optional<Vector2> nothing = Widgets::EmptyPoint()) {
         _driver->Touch().Tap(*nothing); // A touch on nothing puts the selected gun back.
         _driver->Wait(FadeSeconds);
         return "putting the levelled gun back";

@@ -21,16 +21,16 @@ struct Spot {
     bool isForCrews = false;
 };
 
-bool IsShipSpot(const std::string& name) {
-    return name.starts_with("Left_") || name.starts_with("Right_") || name.starts_with("Front_") ||
-           name.starts_with("Back_");
-}
-
 int WorthOf(const Corvane::Data::ItemData& gun) {
     return GunDeck::Worth(gun.id, gun.model, gun.level);
 }
 
 } // namespace
+
+bool GunDeck::IsShipSpot(std::string_view name) {
+    return name.starts_with("Left_") || name.starts_with("Right_") || name.starts_with("Front_") ||
+           name.starts_with("Back_");
+}
 
 int GunDeck::Worth(std::string_view id, const Corvane::Weapon::Data::CannonModel* model, int level) {
     constexpr int LevelsPerTier = 10;

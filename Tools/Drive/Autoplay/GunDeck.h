@@ -31,6 +31,8 @@ public:
     static int Worth(std::string_view id, const Corvane::Weapon::Data::CannonModel* model, int level);
     /// Of the weakest gun on the ship that is not kept for crews; 0 when a spot is empty.
     static int WeakestMounted();
+    /// Whether a slot of the port's picture is one of the ship's gun spots, not of the dock.
+    static bool IsShipSpot(std::string_view name);
     /// Whether the dock holds a gun for hulls, to be mounted.
     static bool IsSpareInDock();
 

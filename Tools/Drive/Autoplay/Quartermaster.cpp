@@ -1,9 +1,7 @@
 #include "Tools/Drive/Autoplay/Quartermaster.h"
 
-#include "Engine/Scene/Screen.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
-#include "Engine/UI/UiHitTest.h"
 #include "Engine/UI/UiListing.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Port/ShipsController.h"
@@ -61,19 +59,6 @@ bool IsUnlocked(std::string_view button) {
     return !entries.empty() && entries.back().isInteractable;
 }
 
-/// Where a touch lands on no control, text or picture.
-std::optional<Vector2> FindEmptyPoint() {
-    constexpr float Step = 40.0f;
-    for (float y = Step; y < static_cast<float>(Screen::Height()); y += Step) {
-        for (float x = Step; x < static_cast<float>(Screen::Width()); x += Step) {
-            if (!UiHitTest::Top({x, y})) {
-                return Vector2{x, y};
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 bool IsDoneInPort(const QuestHandle& quest) {
     return DataOf<Questlines::Corvane::PortAction::IQuestPortAction>(quest) || DataOf<BuyShipQuestData>(quest);
 }
@@ -115,7 +100,7 @@ std::optional<std::string> Quartermaster::Act() {
         return Tap("Close", "closing the shop");
     }
     if (Widgets::IsVisible("WeaponUpgradePopup")) {
-        if (const std::optional<Vector2> nothing = FindEmptyPoint()) {
+        if (const std::optional<Vector2> nothing = Widgets::EmptyPoint()) {
             _driver->Touch().Tap(*nothing); // A touch on nothing puts the selected cannon back.
             return "putting the cannon back";
         }
