@@ -184,7 +184,7 @@ void ShipCatalogue::LoadUpgrade(const CsvRow& row) {
 
     StatUpgradeConfig& upgrade = _upgrades.emplace_back();
     upgrade.name = fmt::format("{}_{}", shipID, stat);
-    upgrade.shipID = shipID;
+    upgrade.SetShipID(shipID);
     upgrade.icon = Sprite(fmt::format("Stats/{}", stat));
     upgrade.title = "upgrade_" + Strings::ToLowerAscii(EnumName(stat));
     upgrade.description = upgrade.title + "_description";

@@ -77,15 +77,15 @@ BoardingRewardsService::BoardingRewardsService(const Game::GameSettings& gameSet
       _camera(Camera::Main()) {}
 
 const BoardingRewards* BoardingRewardsService::GetActiveRewards(const Units::Data::AIUnitModel& model) const {
-    if (_gameSettings->boardingLootTables != RebalancedTables || model.boardingRewards == nullptr) {
-        return model.boardingRewards;
+    if (_gameSettings->boardingLootTables != RebalancedTables || model.BoardingRewardsAsset() == nullptr) {
+        return model.BoardingRewardsAsset();
     }
-    const std::string name = RebalancedPrefix + model.boardingRewards->name;
+    const std::string name = RebalancedPrefix + model.BoardingRewardsAsset()->name;
     if (const auto* const twin = model.boardingDropMap != nullptr ? model.boardingDropMap->GetByName(name) : nullptr) {
         return twin;
     }
     Log::Warning(name + " not found. Using default.");
-    return model.boardingRewards;
+    return model.BoardingRewardsAsset();
 }
 
 LootRewards BoardingRewardsService::GenerateLootList(Ref<Units::Enemies::EnemyController> target) const {

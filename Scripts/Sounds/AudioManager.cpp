@@ -44,7 +44,7 @@ void KeepLooping(AudioSource& source, const Sound& sound, float startVolume) {
 } // namespace
 
 void AudioManager::Awake() {
-    for (const Sound& sound : soundDataObject->sounds) {
+    for (const Sound& sound : soundDataObject->SoundList()) {
         if (!_soundsByType.Contains(sound.soundType)) {
             _soundsByType[sound.soundType] = &sound;
         }

@@ -26,6 +26,8 @@ public:
     Engine::AudioMixer* audioMixer = nullptr;
     std::vector<Sound> sounds;
 
+    const std::vector<Sound>& SoundList() const { return sounds; }
+
     bool IsSoundDisabled() const;
     void SaveValue(bool isOn) const;
 };

@@ -11,8 +11,17 @@ using namespace Engine;
 
 namespace {
 
+/// Enumerations whose values are keys of the matrix, in order.
 template <ScopedEnum... Enums>
-const std::vector<std::string>& KeysOfEnums() {
+struct EnumList {};
+
+/// What is got and paid.
+using ResourceTypes = EnumList<CurrencyType, WeaponBlueprintType>;
+/// What a row may be kept to.
+using ScopeTypes = EnumList<Ship::Data::ShipType>;
+
+template <ScopedEnum... Enums>
+const std::vector<std::string>& KeysOfEnums(EnumList<Enums...> /*list*/ = {}) {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> all;
         (std::ranges::transform(EnumValues<Enums>, std::back_inserter(all), For<Enums>), ...);
@@ -69,11 +78,11 @@ const std::vector<std::string>& KeysOf(std::string_view typeName) {
 }
 
 const std::vector<std::string>& ResourceKeys() {
-    return KeysOfEnums<CurrencyType, WeaponBlueprintType>();
+    return KeysOfEnums(ResourceTypes{});
 }
 
 const std::vector<std::string>& ScopeKeys() {
-    return KeysOfEnums<Ship::Data::ShipType>();
+    return KeysOfEnums(ScopeTypes{});
 }
 
 std::string Display(std::string_view key) {

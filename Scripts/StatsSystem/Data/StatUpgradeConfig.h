@@ -41,6 +41,8 @@ public:
 
     /// Reads a row whose "Upgrade" names one of the effects' stats. A wrong cell throws.
     void ParseData(const Engine::CsvRow& row) override;
+    /// The ship that the upgrade is offered for.
+    void SetShipID(std::string id) { shipID = std::move(id); }
 };
 
 } // namespace StatsSystem::Data

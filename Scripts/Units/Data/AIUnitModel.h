@@ -57,6 +57,8 @@ public:
     bool ignoreParse = false;
 
     float Armor() const override { return armor; }
+    /// The loot table of a boarding; none for a ship that cannot be boarded for loot.
+    const BoardingRewards* BoardingRewardsAsset() const { return boardingRewards; }
 
     /// Reads the loot, the detection radius and the three names. It stops at a name that it cannot find.
     void ParseData(const Engine::CsvRow& row) override;
