@@ -1,7 +1,12 @@
 #include "Tools/Drive/Autoplay/Autoplay.h"
 
+#include "Engine/Core/Enum.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/UiListing.h"
+#include "Scripts/Components/Hurtbox.h"
+#include "Scripts/Units/Data/AIUnitModel.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Units/UnitEntity.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Driver.h"
 
@@ -54,6 +59,7 @@ void Autoplay::Play(Goal goal, double seconds) {
 }
 
 void Autoplay::Narrate() {
+    WatchOurHull();
     // What it is about, without the figures that change at every moment.
     const std::string& intent = _captain.Intent();
     std::string gist = intent.substr(0, intent.find_first_of("0123456789("));
@@ -65,7 +71,55 @@ void Autoplay::Narrate() {
         Log::Info(fmt::format("autoplay: {} at {} {}, hull {:.0f}%: {}", Milestones::FormatTime(now),
                               Math::RoundToInt(position.x), Math::RoundToInt(position.z),
                               Lookout::PlayerHealthShare() * 100.0f, intent));
+        if (!_hits.empty()) {
+            Log::Info(fmt::format("autoplay: hit by {}", DescribeDamage()));
+        }
     }
+}
+
+void Autoplay::WatchOurHull() {
+    const auto player = Lookout::Player();
+    const Ref<Corvane::Units::UnitEntity> hull = player ? player->unitEntity : nullptr;
+    if (hull == _watched) {
+        return;
+    }
+    for (const Ref<Corvane::Hurtbox>& hurtbox : _watchedHurtboxes) {
+        if (hurtbox) {
+            hurtbox->OnDamaged.RemoveAll(this);
+        }
+    }
+    _watchedHurtboxes.clear();
+    _watched = hull;
+    if (_watched) {
+        // Its own and that of the ship it sails: what reaches either reaches the hull.
+        for (const auto& hurtbox : player->GetGameObject().GetComponentsInChildren<Corvane::Hurtbox>()) {
+            hurtbox->OnDamaged.Add(this, &Autoplay::HandleDamage);
+            _watchedHurtboxes.emplace_back(hurtbox);
+        }
+    }
+}
+
+void Autoplay::HandleDamage(const Corvane::Interfaces::IDamageSource& source, float damage) {
+    const Ref<Corvane::Units::UnitEntity> attacker = source.Attacker();
+    const Corvane::Units::Data::AIUnitModel* model = attacker ? attacker->GetAIUnitModel() : nullptr;
+    const std::string who = attacker ? (model ? model->id : attacker->GetGameObject().Name()) : "nobody";
+    const float apart =
+        attacker ? (attacker->GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude() : 0.0f;
+    Hits& hits = _hits[fmt::format("{} ({})", who, EnumName(source.GetDamageType()))];
+    hits.nearest = hits.count == 0 ? apart : std::min(hits.nearest, apart);
+    hits.farthest = std::max(hits.farthest, apart);
+    hits.count += 1;
+    hits.damage += damage;
+}
+
+std::string Autoplay::DescribeDamage() {
+    std::string text;
+    for (const auto& [who, hits] : _hits) {
+        text += fmt::format("{}{} {}x for {:.0f} at {:.0f}-{:.0f} m", text.empty() ? "" : ", ", who, hits.count,
+                            hits.damage, hits.nearest, hits.farthest);
+    }
+    _hits.clear();
+    return text;
 }
 
 void Autoplay::HandleLogLine(Severity severity, std::string_view line) {

@@ -5,8 +5,22 @@
 #include "Tools/Drive/Autoplay/Goal.h"
 #include "Tools/Drive/Autoplay/Milestones.h"
 
+#include <map>
 #include <ostream>
 #include <string>
+#include <vector>
+
+namespace Corvane {
+class Hurtbox;
+}
+
+namespace Corvane::Interfaces {
+class IDamageSource;
+}
+
+namespace Corvane::Units {
+class UnitEntity;
+}
 
 namespace Drive {
 class Driver;
@@ -34,6 +48,11 @@ private:
     /// Logs what it sets out to do, for --verbose.
     void Narrate();
     void HandleLogLine(Engine::Severity severity, std::string_view line);
+    /// Listens to the hull we sail now, which changes with the scene.
+    void WatchOurHull();
+    void HandleDamage(const Corvane::Interfaces::IDamageSource& source, float damage);
+    /// What hit us since the last line, and from how far.
+    std::string DescribeDamage();
     void Check(double lastProgressTime) const;
 
     Driver* _driver;
@@ -43,6 +62,17 @@ private:
     std::string _firstError;
     std::string _gist;
     double _narratedAt = 0.0;
+
+    /// Of one attacker and one kind of damage.
+    struct Hits {
+        int count = 0;
+        float damage = 0.0f;
+        float nearest = 0.0f;
+        float farthest = 0.0f;
+    };
+    Engine::Ref<Corvane::Units::UnitEntity> _watched;
+    std::vector<Engine::Ref<Corvane::Hurtbox>> _watchedHurtboxes;
+    std::map<std::string, Hits> _hits;
 };
 
 } // namespace Drive::Autoplay

@@ -3,6 +3,7 @@
 #include "Engine/Core/Enum.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Ship/Components/ShipSide.h"
+#include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/Components/PlayerFireComponent.h"
@@ -46,8 +47,11 @@ float OurReach() {
     return reach;
 }
 
+/// How far it fires: its guns' balls carry as far as they are aimed, and it aims at whatever its hull's sector takes
+/// in, which may lie beyond the guns' own reach.
 float TheirReach(const EnemyController& boss) {
-    float reach = 0.0f;
+    const auto* ship = boss.Model() ? boss.Model()->shipModel : nullptr;
+    float reach = ship ? ship->attackSector.maxDistance : 0.0f;
     for (const auto& cannon : boss.GetGameObject().GetComponentsInChildren<Corvane::Weapon::Cannon>()) {
         reach = std::max(reach, cannon->Range());
     }
