@@ -13,6 +13,9 @@ instanced float _WindDisp = 1; // 0 hangs slack and shivers.
 varying vec4 vAmbient; // With the fog's amount.
 varying vec3 vSunlit;
 varying vec3 vShadowCoord;
+varying vec3 vAlbedo;
+varying vec3 vWorld;
+varying float vFurl;
 
 #ifdef VERTEX
 vec3 FurlOffset() {
@@ -36,6 +39,9 @@ void main() {
     vAmbient = vec4(albedo * (AmbientLight(vec3(0.0, 0.6, 0.0)) + scattered), FogAmount(position));
     vSunlit = albedo * sunlight * 0.42;
     vShadowCoord = ShadowCoord(position, normal);
+    vAlbedo = albedo;
+    vWorld = position;
+    vFurl = saturate(_UpSail);
     PassWear(aPosition);
     gl_Position = WorldToClip(position);
 }
@@ -45,7 +51,15 @@ void main() {
     if (Soundness(blotches) < 0.0) {
         discard;
     }
-    vec3 color = vAmbient.rgb + vSunlit * SoftSunShadow(vShadowCoord);
+    float shadow = SoftSunShadow(vShadowCoord);
+    vec3 color = vAmbient.rgb + vSunlit * shadow;
+    if (vFurl > 0.0) {
+        // Rolled up, the cloth is a bundle that no light shines through: each of its folds is lit as a solid, so the
+        // roll shows a bright top and a shaded underside rather than one flat white band.
+        vec3 fold = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+        fold *= dot(fold, _CameraPosition - vWorld) < 0.0 ? -1.0 : 1.0;
+        color = mix(color, Shade(vAlbedo, fold, shadow) * 0.92, vFurl);
+    }
     fragColor = vec4(ApplyFog(ApplyWear(color, blotches), vAmbient.a), 1.0);
 }
 #endif

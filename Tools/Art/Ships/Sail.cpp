@@ -7,7 +7,10 @@ constexpr int Columns = 6;
 constexpr int Rows = 4;
 constexpr float MaxBelly = 2.0f;
 constexpr float FootArch = 0.08f; // Of the sail's height.
-constexpr float BuntSwell = 1.3f; // How much fuller than the rest of the roll its middle is.
+constexpr float BuntSwell = 0.7f; // How much fuller than the rest of the roll its middle is.
+/// The roll's four folds lie flat on top, fore, below and aft of the spar, so that its top catches the sun and its sides
+/// are shaded, like a bundle, rather than two slopes that are lit alike and read as a flat wing.
+constexpr float FoldTurn = 45.0f;
 
 constexpr Color Canvas = Color::White;
 constexpr Color Dyed = Color::Hex(0x9A9AA6);
@@ -102,7 +105,7 @@ Vector3 Sail::FurledAt(Vector2 place) const {
     const float bunt = Bulge(place.x);
     const float radius = rollRadius * (isPinched ? 0.45f + 0.3f * bunt : 1.0f) * (1.0f + BuntSwell * bunt);
     const Vector3 axis = (headTo - headFrom).Normalized();
-    const Vector3 spoke = Quaternion::AngleAxis(360.0f * place.y, axis) * Vector3::Cross(axis, leeward);
+    const Vector3 spoke = Quaternion::AngleAxis(360.0f * place.y + FoldTurn, axis) * Vector3::Cross(axis, leeward);
     const Vector3 sag = Vector3::Down * (rollRadius * BuntSwell * bunt * 0.5f);
     return Vector3::Lerp(headFrom, headTo, place.x) + sag + spoke * radius;
 }

@@ -9,6 +9,9 @@
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/Game/Layers.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Drive {
 
 using namespace Engine;
@@ -39,7 +42,11 @@ void AddStage(Vector3 focus, float pitch, float distance) {
     ShaderValues::Global().SetFloat("_FogScale", 0.0f);
 
     auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
-    camera.fieldOfView = 35.0f;
+    // As wide as on a 3:4 screen on a narrower one too, so that the line-ups are not cut off at the sides.
+    constexpr float Field = 35.0f;
+    constexpr float NarrowestWhole = 0.75f;
+    const float widening = std::max(NarrowestWhole / camera.Aspect(), 1.0f);
+    camera.fieldOfView = 2.0f * std::atan(std::tan(Field * 0.5f * Math::Deg2Rad) * widening) * Math::Rad2Deg;
     camera.backgroundColor = look.fogColor;
     camera.cullingMask = Corvane::Layers::OnScreen;
     const Quaternion rotation = Quaternion::Euler(pitch, 0, 0);

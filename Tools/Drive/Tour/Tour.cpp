@@ -43,6 +43,7 @@
 #include "Scripts/Units/ShipUnitEntity.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Scripts/Zones/BaseZoneSpawner.h"
+#include "Tools/Drive/Autoplay/FirstVoyage.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Script.h"
 #include "Tools/Drive/Widgets.h"
@@ -100,15 +101,7 @@ private:
     void Lessons() {
         Chapter("lessons");
         Run("load Tutorial\nuntil hidden LoadingCurtain\nwait 2");
-        Shot("first-voyage");
-        const auto& stages = PerRun<Content::TutorialCatalogue>().firstVoyage.stages;
-        for (size_t stage = 0; stage < stages.size(); ++stage) {
-            auto& popup = *FindInScene<UI::Dialogs::TutorialPopup>(Inactive::Include);
-            popup.SetData(stages[stage], {});
-            popup.ShowDialog();
-            Run("wait 0.6");
-            Shot(fmt::format("first-voyage-stage-{}", stage + 1));
-        }
+        FirstVoyage();
         CloseAll();
         Run("load BoardingTutorial\nuntil hidden LoadingCurtain\nwait 2");
         Shot("boarding-lesson");
@@ -117,6 +110,42 @@ private:
         Run("stick 0 1\nwait 4");
         Shot("boarding-lesson-under-way");
         Run("release");
+    }
+
+    /// Sails the lesson as a new player would, and pictures each stage as it opens, with what it is about in view:
+    /// the buoys, the hulk, the merchant's loot and the jetty. A stage of a fight is pictured again when it is near.
+    void FirstVoyage() {
+        constexpr double Longest = 600.0;
+        constexpr float Near = 26.0f;
+        Autoplay::FirstVoyage voyage(_driver);
+        const int stages = static_cast<int>(PerRun<Content::TutorialCatalogue>().firstVoyage.stages.size());
+        int pictured = -1;
+        int pictureNear = -1;
+        for (double sailed = 0.0; sailed < Longest && SceneManager::ActiveSceneName() == "Tutorial";
+             sailed += 0.25) {
+            const int stage = Autoplay::FirstVoyage::CurrentStage();
+            if (stage > pictured && stage < stages && Widgets::IsVisible("TutorialPopup")) {
+                Run("wait 1.4"); // Its button pops in after a second.
+                Shot(fmt::format("first-voyage-stage-{}", stage + 1));
+                pictured = stage;
+                if (stage + 1 == stages) {
+                    break;
+                }
+            }
+            const auto goal = Autoplay::FirstVoyage::Goal();
+            const auto player = FindInScene<Units::Player::PlayerController>();
+            if (stage == pictured && stage > pictureNear && goal && player && !Widgets::IsVisible("TutorialPopup") &&
+                goal->GetComponent<Units::ShipUnitEntity>() &&
+                Vector3::Distance(goal->GetTransform().Position(), player->GetTransform().Position()) < Near) {
+                Shot(fmt::format("first-voyage-stage-{}-near", stage + 1));
+                pictureNear = stage;
+            }
+            voyage.Sail();
+        }
+        if (pictured + 1 < stages) {
+            _unseen.push_back(fmt::format("the first voyage: stage {} of {} was not reached", pictured + 2, stages));
+        }
+        _driver.Touch().Release();
     }
 
     void Port(int sea) {
@@ -244,6 +273,10 @@ private:
         }
         Structures();
         Zones();
+        // Off the home jetty, where the view drifts down to the ship once the stick has been left alone.
+        StandOff();
+        Run("wait 14");
+        Shot("idle");
         Combat();
         for (const auto& zone : FindAllInScene<Game::Whirlpool::WhirlpoolZone>()) {
             AwaitWhirlpool(*zone);
@@ -585,11 +618,20 @@ private:
     void Look(Vector3 position, const std::string& name, bool takesPicture = true) {
         CloseAll();
         Player().Teleport(position.Horizontal(), Quaternion::Identity);
+        WakeTheView();
         _driver.Wait(CameraSettles);
         if (takesPicture) {
             SitOutAd();
             Shot(name);
         }
+    }
+
+    /// A touch of the stick, as a player's thumb would give: left alone for some seconds, the view drifts down to
+    /// an idle shot of the ship and hides the controls, which is pictured once on its own.
+    void WakeTheView() {
+        _driver.Touch().Stick(Vector2::Zero);
+        _driver.Wait(0.1);
+        _driver.Touch().Release();
     }
 
     template <class Dialog>
