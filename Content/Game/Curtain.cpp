@@ -44,6 +44,8 @@ LoadingCurtain& BuildLoadingCurtain(GameObject& object) {
     curtain.versionText = version;
     writing.Add<UISystem::SafeArea::TopSafeAreaOffset>().safeAreaOffsetTransform = version.Rect();
 
+    // The tip is written over the painted sea and the ship's hull, which would swallow its letters without a plate.
+    Kit::Panel(writing, "TipPlate", Kit::Skin::Pill).Size(1460.0f, 190.0f).At(Anchor::Bottom, 0.0f, 341.0f);
     const auto bar =
         Kit::Bar(writing, "Progress", Kit::Tone::Gold, 84.0f).Width(1160.0f).At(Anchor::Bottom, 0.0f, 180.0f);
     Localize(Kit::Label(bar, "Loading"), "loading").At(Anchor::Top, 0.0f, 96.0f);

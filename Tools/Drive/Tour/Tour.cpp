@@ -121,8 +121,7 @@ private:
         const int stages = static_cast<int>(PerRun<Content::TutorialCatalogue>().firstVoyage.stages.size());
         int pictured = -1;
         int pictureNear = -1;
-        for (double sailed = 0.0; sailed < Longest && SceneManager::ActiveSceneName() == "Tutorial";
-             sailed += 0.25) {
+        for (double sailed = 0.0; sailed < Longest && SceneManager::ActiveSceneName() == "Tutorial"; sailed += 0.25) {
             const int stage = Autoplay::FirstVoyage::CurrentStage();
             if (stage > pictured && stage < stages && Widgets::IsVisible("TutorialPopup")) {
                 Run("wait 1.4"); // Its button pops in after a second.
@@ -567,14 +566,15 @@ private:
         Shot("Gallery-dialog");
     }
 
-    /// The start of a game that the cloud says is too old.
+    /// The start of a game, and of one that the cloud says is too old.
     void OldVersion() {
         Chapter("start");
+        _driver.Restart();
+        Run("wait 0.2");
+        Shot("loading");
         const auto cloud = _driver.Services().Options().cloudFolder;
         std::ofstream(cloud / Platform::CloudStore::RemoteConfigFileName) << R"({"min_version": "99.0.0"})";
         _driver.Restart();
-        Run("wait 0.3");
-        Shot("loading");
         Run("until visible VersionUpdatePopup\nwait 1");
         Shot("old-version");
         std::filesystem::remove(cloud / Platform::CloudStore::RemoteConfigFileName);
@@ -584,8 +584,14 @@ private:
 
     template <class T>
     void Reach(const std::string& dialog, const std::string& name) {
+        // A camp stands for a while and then cools down before it stands again somewhere.
+        constexpr double CampCycle = 300.0;
+        if (!FindInScene<T>()) {
+            static_cast<void>(_driver.RunUntil([] { return FindInScene<T>() != nullptr; }, CampCycle));
+        }
         const auto structure = FindInScene<T>();
         if (!structure) {
+            _unseen.push_back(fmt::format("{}: nothing stood to open it within {:.0f} s", dialog, CampCycle));
             return;
         }
         StandOff();
@@ -629,6 +635,9 @@ private:
     /// A touch of the stick, as a player's thumb would give: left alone for some seconds, the view drifts down to
     /// an idle shot of the ship and hides the controls, which is pictured once on its own.
     void WakeTheView() {
+        if (!OpenDialogs().empty()) {
+            CloseAll(); // Spoils of a boarding, say, that the move has brought about.
+        }
         _driver.Touch().Stick(Vector2::Zero);
         _driver.Wait(0.1);
         _driver.Touch().Release();
