@@ -6,8 +6,8 @@ namespace {
 constexpr int Columns = 6;
 constexpr int Rows = 4;
 constexpr float MaxBelly = 2.0f;
-constexpr float FootArch = 0.08f; // Of the sail's height.
-constexpr float BuntSwell = 0.7f; // How much fuller than the rest of the roll its middle is.
+constexpr float FootArch = 0.08f;  // Of the sail's height.
+constexpr float BuntSwell = 0.35f; // How much fuller than the rest of the roll its middle is.
 /// The roll's four folds lie flat on top, fore, below and aft of the spar, so that its top catches the sun and its
 /// sides are shaded, like a bundle, rather than two slopes that are lit alike and read as a flat wing.
 constexpr float FoldTurn = 45.0f;
