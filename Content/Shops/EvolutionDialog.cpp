@@ -25,6 +25,9 @@ constexpr float ElbowHeight = 166.0f; ///< Above a row's middle, and clear of a 
 
 /// How far below the top of its window the tree's viewport has its middle, for the highest row to just fit.
 constexpr float ViewportDepth = 690.0f;
+/// The window's height on a 3:4 screen, which the rows just fill. A taller screen gives the window more room, and the
+/// rows keep to its middle rather than leaving all of it empty below them.
+constexpr float ShortestWindow = 607.0f;
 
 float ColumnX(size_t slot) {
     return (static_cast<float>(slot) - 1.0f) * ColumnSpacing;
@@ -107,7 +110,7 @@ EvolutionTreeView& AddTree(Kit::Parent column) {
     const auto window = Kit::Box(well, "Window").Fill(8.0f);
     window.Add<RectClip>();
     auto& tree = well.Add<EvolutionTreeView>();
-    tree.viewport = Kit::Box(window, "Viewport").CenterAt(Anchor::Top, 0.0f, -ViewportDepth);
+    tree.viewport = Kit::Box(window, "Viewport").CenterAt(Anchor::Center, 0.0f, ShortestWindow / 2.0f - ViewportDepth);
     tree.treeContainer = Kit::Box(window, "Rows");
     tree.rowTemplate = {"Branch", BuildBranch};
     return tree;
