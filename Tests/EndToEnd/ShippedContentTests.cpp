@@ -23,6 +23,8 @@
 #include "Engine/Scene/ComponentLookups.h"
 #include "Engine/Scene/PerRun.h"
 #include "Platform/Localization/TermStore.h"
+#include "Scripts/Game/Whirlpool/WhirlpoolZone.h"
+#include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/Questlines/Core/Conditions/PreviousQuestlineCompletedConditionSO.h"
 #include "Scripts/Questlines/Core/QuestContext.h"
 #include "Scripts/Questlines/Corvane/MapTarget/QuestMapTargetContext.h"
@@ -35,6 +37,7 @@
 #include "Scripts/Questlines/Corvane/Quests/KillEnemiesQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UnlockMineQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeMineQuestData.h"
+#include "Scripts/Structures/RewardCamps/CampSpawnPoint.h"
 #include "Scripts/UI/Tip.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Data/UnitsRegistry.h"
@@ -308,6 +311,41 @@ protected:
         return true;
     }
 
+    /// A camp's raft stands on open water and clear of every whirlpool: a ship that sails for its offer is not caught
+    /// by a pool that opens on it, nor shown spinning round a raft.
+    void CheckCampPoints(const std::string& sea) {
+        constexpr float Clearance = 40.0f; ///< A whirlpool's swirl and a camp's ring, side by side.
+        constexpr float Ring = 24.0f;
+        const auto grid = FindInScene<::Corvane::Navigation::Grid::NavigationGrid>();
+        const auto pools = FindAllInScene<::Corvane::Game::Whirlpool::WhirlpoolZone>(Inactive::Include);
+        const auto camps = FindAllInScene<::Corvane::Structures::RewardCamps::CampSpawnPoint>(Inactive::Include);
+        for (const auto& point : camps) {
+            const Vector3 camp = point->GetTransform().Position().Horizontal();
+            const std::string place = fmt::format("Maps/{}.json, campPoints", sea);
+            for (const auto& zone : pools) {
+                for (const auto& spot : zone->spawnPoints) {
+                    if (const float apart = Vector3::Distance(camp, spot->Position().Horizontal()); apart < Clearance) {
+                        Report(place, fmt::format("the camp at {:.0f}, {:.0f} lies {:.0f} m from a point of the "
+                                                  "whirlpool {}",
+                                                  camp.x, camp.z, apart, zone->GetGameObject().Name()));
+                    }
+                }
+            }
+            int ashore = 0;
+            for (float bearing = 0.0f; grid && bearing < 360.0f; bearing += 45.0f) {
+                const Vector3 around = camp + Quaternion::Euler(0, bearing, 0) * Vector3::Forward * Ring;
+                ashore += grid->IsWalkable(grid->WorldToGrid(around)) ? 0 : 1;
+            }
+            if (ashore > 2) {
+                Report(place,
+                       fmt::format("the camp at {:.0f}, {:.0f} has land on {} of 8 sides", camp.x, camp.z, ashore));
+            }
+        }
+        if (camps.empty()) {
+            Report(fmt::format("Maps/{}.json, campPoints", sea), "the sea has no camp point");
+        }
+    }
+
     /// Loads each sea, and finds on it the target of every quest that is played there.
     void CheckQuestSeas() {
         const auto& questlines = PerRun<Content::QuestCatalogue>().registry.all;
@@ -320,6 +358,7 @@ protected:
                 continue;
             }
             loaded.push_back(sea);
+            CheckCampPoints(sea);
             if (const auto gate = FindInScene<MapTransitionGate>(Inactive::Include)) {
                 gates[gate->transitionQuestline] = sea;
             } else {
