@@ -136,9 +136,32 @@ std::vector<std::pair<Vector3, float>> FortGuns() {
     return guns;
 }
 
-/// Where to sail for on the way to a place: round the reach of a fort that lies across the way, on the side nearer to
-/// us; straight there when none does.
-Vector3 WayRoundForts(Vector3 goal, const std::vector<std::pair<Vector3, float>>& guns) {
+/// Each standing fort as one circle: its middle, and how far from there the reach of its furthest gun goes.
+std::vector<std::pair<Vector3, float>> FortCircles() {
+    std::vector<std::pair<Vector3, float>> circles;
+    for (const auto& fort : FindAllInScene<BuildingEnemyController>()) {
+        if (fort->IsBuildingDestroyed()) {
+            continue;
+        }
+        const Vector3 middle = fort->GetTransform().Position();
+        float radius = 0.0f;
+        for (const auto& gun : fort->GetGameObject().GetComponentsInChildren<Corvane::Weapon::Cannon>()) {
+            const auto part = gun->GetGameObject().GetComponentInParent<Corvane::Units::Buildings::BuildingPart>();
+            if (part && part->IsAlive() && gun->GetGameObject().IsActiveInHierarchy()) {
+                radius = std::max(radius, (gun->GetTransform().Position() - middle).Horizontal().Magnitude() +
+                                              gun->Range() + FortMargin);
+            }
+        }
+        if (radius > 0.0f) {
+            circles.emplace_back(middle, radius);
+        }
+    }
+    return circles;
+}
+
+/// Where to sail for on the way to a place: past the nearest fort whose reach lies across the way, on the side of it
+/// that the way already leans to; straight there when none does.
+Vector3 WayRoundForts(Vector3 goal) {
     const Vector3 here = Lookout::PlayerPosition();
     const Vector3 way = (goal - here).Horizontal();
     const float length = way.Magnitude();
@@ -146,20 +169,21 @@ Vector3 WayRoundForts(Vector3 goal, const std::vector<std::pair<Vector3, float>>
         return goal;
     }
     const Vector3 along = way / length;
-    for (const auto& [at, reach] : guns) {
-        const float ahead = std::clamp(Vector3::Dot((at - here).Horizontal(), along), 0.0f, length);
-        const Vector3 nearest = here + along * ahead;
-        const Vector3 off = (nearest - at).Horizontal();
-        if (off.Magnitude() < reach + FortMargin) {
-            // Abreast of the gun, clear of its reach, on the side of the way that it does not lie on.
+    std::optional<Vector3> detour;
+    float nearest = Math::Infinity;
+    for (const auto& [middle, radius] : FortCircles()) {
+        const float ahead = Vector3::Dot((middle - here).Horizontal(), along);
+        const Vector3 off = (here + along * std::clamp(ahead, 0.0f, length) - middle).Horizontal();
+        if (off.Magnitude() < radius && ahead > -radius && ahead < nearest) {
             Vector3 side{along.z, 0.0f, -along.x};
             if (Vector3::Dot(side, off) < 0.0f) {
                 side = side * -1.0f;
             }
-            return at + side * (reach + FortMargin + FortClearance);
+            nearest = ahead;
+            detour = middle + side * (radius + FortClearance);
         }
     }
-    return goal;
+    return detour.value_or(goal);
 }
 
 /// Whether a course keeps us out of every fort's reach for the next stretch of it.
@@ -202,7 +226,7 @@ std::string BossFight::Act(const EnemyController& boss) {
     const auto guns = FortGuns();
     if (apart > FortWatch) {
         // Out of his sight, and round the forts: their guns would fight for him.
-        const Vector3 way = WayRoundForts(boss.GetTransform().Position(), guns);
+        const Vector3 way = WayRoundForts(boss.GetTransform().Position());
         _helm->SailTo(way);
         return fmt::format("sailing for the {} ({} hull left), {:.0f} m off{}", boss.Model()->id, hull, apart,
                            way == boss.GetTransform().Position() ? "" : ", round a fort");
