@@ -11,6 +11,20 @@ namespace Corvane::UI::Health {
 using namespace Engine;
 
 void HealthBarsClearance::LateUpdate() {
+    _sinceLook += Time::UnscaledDeltaTime();
+    if (_sinceLook >= lookInterval) {
+        _sinceLook = 0.0f;
+        Look();
+    }
+    const float step = fadeRate * Time::UnscaledDeltaTime();
+    for (const auto& [group, wanted] : _wanted) {
+        if (group) {
+            group->SetAlpha(Math::MoveTowards(group->Alpha(), wanted, step));
+        }
+    }
+}
+
+void HealthBarsClearance::Look() {
     _covered.clear();
     const RectTransform& own = RectTransform::Of(*this);
     const float pointsPerUnit = own.LocalRect().width > 0.0f ? own.ScreenRect().width / own.LocalRect().width : 1.0f;
@@ -33,16 +47,14 @@ void HealthBarsClearance::LateUpdate() {
         }
     }
 
-    const float step = fadeRate * Time::UnscaledDeltaTime();
+    _wanted.clear();
     for (int i = 0; i < own.ChildCount(); ++i) {
         const Transform& child = own.Child(i);
         const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();
         const Ref<CanvasGroup> group = child.GetComponent<CanvasGroup>();
-        if (!bar || !group || !child.GetGameObject().IsActiveSelf()) {
-            continue;
+        if (bar && group && child.GetGameObject().IsActiveSelf()) {
+            _wanted.emplace_back(group, IsCovered(*bar->container) ? 0.0f : 1.0f);
         }
-        const float wanted = IsCovered(*bar->container) ? 0.0f : 1.0f;
-        group->SetAlpha(Math::MoveTowards(group->Alpha(), wanted, step));
     }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Rect.h"
 #include "Engine/Scene/Component.h"
 
 #include <vector>
 
 namespace Engine {
+class CanvasGroup;
 class RectTransform;
-}
+} // namespace Engine
 
 namespace Corvane::UI::Health {
 
@@ -20,13 +22,19 @@ public:
     Engine::Ref<Engine::Transform> edgeMarkers;
     float clearance = 16.0f; ///< Canvas units kept free around each control and marker.
     float fadeRate = 8.0f;   ///< Of alpha per second, in real time: it is the same in a slowed battle.
+    /// Seconds of real time between looks at what covers the bars, which walks every picture of the HUD; the fades
+    /// run every frame, towards what the last look found.
+    float lookInterval = 0.1f;
 
 private:
     void LateUpdate() override;
 
+    void Look();
     bool IsCovered(const Engine::Transform& bar) const;
 
-    std::vector<Engine::Rect> _covered; ///< In screen points, this frame.
+    std::vector<Engine::Rect> _covered;                                      ///< In screen points, at the last look.
+    std::vector<std::pair<Engine::Ref<Engine::CanvasGroup>, float>> _wanted; ///< Each bar's alpha, from the last look.
+    float _sinceLook = Engine::Math::Infinity;                               ///< So that the first frame looks.
 };
 
 } // namespace Corvane::UI::Health

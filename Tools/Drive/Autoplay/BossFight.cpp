@@ -2,9 +2,12 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Scene/ComponentLookups.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
+#include "Scripts/Units/Buildings/BuildingPart.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
+#include "Scripts/Units/Enemies/Buildings/BuildingEnemyController.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/PlayerController.h"
@@ -18,33 +21,50 @@ namespace Drive::Autoplay {
 
 using namespace Engine;
 using Corvane::Units::Enemies::EnemyController;
+using Corvane::Units::Enemies::Buildings::BuildingEnemyController;
 
 namespace {
 
-/// Degrees off the beam within which a volley is fired.
-constexpr float AbeamTolerance = 14.0f;
-/// Of a ball, in metres per second, near enough for every gun.
-constexpr float BallSpeed = 60.0f;
 /// Metres by which our reach has to pass the boss's for a fight at a distance.
 constexpr float ReachMargin = 4.0f;
-/// Metres beyond its reach at which we turn away when it closes: a turn takes time, and boarders are quick.
-constexpr float OpeningMargin = 14.0f;
-/// Broadside to broadside, in metres, when it cannot be outranged.
-constexpr float CloseDistance = 24.0f;
+/// Metres inside our reach at which it is kept: its guns are measured from its side, ours from ours.
+constexpr float KeepInside = 1.0f;
+/// Metres beyond our reach within which it is kept off the quarter rather than sailed for.
+constexpr float KitingBand = 25.0f;
+/// Degrees turned nearer the beam for every metre beyond where it is kept.
+constexpr float AngleGain = 8.0f;
+/// Degrees off the beam that a loaded broadside turns at most, to edge in or out; and within which it is fired.
+constexpr float PresentingAngle = 25.0f;
+constexpr float AbeamTolerance = 12.0f;
+/// Past the beam, towards it, when it lies far inside our reach.
+constexpr float MaxKitingAngle = 120.0f;
+/// In metres per second, below which our own speed is not reckoned with.
+constexpr float MinimumSpeed = 1.0f;
+/// Metres within which a fort's guns are heeded, how far ahead along a course they are looked for, and by how much
+/// their reach is kept clear.
+constexpr float FortWatch = 160.0f;
+constexpr float FortLookAhead = 30.0f;
+constexpr float FortMargin = 8.0f;
+/// Metres beyond a fort's reach at which it is passed.
+constexpr float FortClearance = 15.0f;
+/// When it cannot be outranged: metres inside our reach at which it is kept, and the least distance kept, beyond its
+/// ram and its boarders.
+constexpr float RamInside = 5.0f;
+constexpr float RamDistance = 28.0f;
 
-/// The longest reach of our broadside guns, crews' guns aside.
+/// The reach of the shortest broadside gun aboard, crews' guns aside: what every volley can be sure of.
 float OurReach() {
-    float reach = 0.0f;
-    for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
+    float reach = Math::Infinity;
+    for (const auto side : {Corvane::Ship::ShipSideType::Left, Corvane::Ship::ShipSideType::Right}) {
         if (const auto mounted = Lookout::Player()->fireComponent->GetSide(side)) {
             for (const auto& cannon : mounted->Cannons()) {
                 if (cannon->Model() && !Lookout::IsForCrews(cannon->Model()->id)) {
-                    reach = std::max(reach, cannon->Range());
+                    reach = std::min(reach, cannon->Range());
                 }
             }
         }
     }
-    return reach;
+    return reach == Math::Infinity ? 0.0f : reach;
 }
 
 /// How far it fires: its guns' balls carry as far as they are aimed, and it aims at whatever its hull's sector takes
@@ -58,15 +78,119 @@ float TheirReach(const EnemyController& boss) {
     return reach;
 }
 
-/// Whether it is abeam, within this reach, where it will be when the balls arrive.
-bool IsAbeam(const EnemyController& boss, Vector3 velocity, float reach) {
+/// Whether any broadside gun is loaded.
+bool IsLoaded() {
+    for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
+        if (side == Corvane::Ship::ShipSideType::Front || side == Corvane::Ship::ShipSideType::Back) {
+            continue;
+        }
+        if (const auto mounted = Lookout::Player()->fireComponent->GetSide(side)) {
+            for (const auto& cannon : mounted->Cannons()) {
+                if (cannon->IsReady()) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+/// Whether a side with all its guns loaded has it in its sector and within the reach of all of them: a volley lets go
+/// of the stick, and the sails with it, so one gun alone is not worth the way lost.
+bool IsInOurSights(const EnemyController& boss) {
+    const Vector3 position = boss.GetTransform().Position();
     const Transform& ship = Lookout::Player()->GetTransform();
-    Vector3 toBoss = (boss.GetTransform().Position() - ship.Position()).Horizontal();
-    const auto ours = Lookout::Player()->GetComponent<Rigidbody>();
-    const Vector3 drift = velocity - (ours ? ours->LinearVelocity() : Vector3::Zero);
-    toBoss = toBoss + drift.Horizontal() * (toBoss.Magnitude() / BallSpeed);
-    return std::abs(Vector3::Angle(ship.Forward().Horizontal(), toBoss) - 90.0f) < AbeamTolerance &&
-           toBoss.Magnitude() < reach;
+    const Vector3 toBoss = (position - ship.Position()).Horizontal();
+    // The balls fly out square to the side: one that its sector takes in at the edge flies past.
+    if (std::abs(Vector3::Angle(ship.Forward().Horizontal(), toBoss) - 90.0f) > AbeamTolerance) {
+        return false;
+    }
+    for (const auto side : {Corvane::Ship::ShipSideType::Left, Corvane::Ship::ShipSideType::Right}) {
+        const auto mounted = Lookout::Player()->fireComponent->GetSide(side);
+        if (mounted && mounted->CanShot() && mounted->IsInSector(position) &&
+            (position - mounted->GetTransform().Position()).Horizontal().Magnitude() < OurReach() &&
+            std::ranges::all_of(mounted->Cannons(), [](const auto& cannon) { return cannon->IsReady(); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Where the guns of every standing fort nearby lie, with their reach.
+std::vector<std::pair<Vector3, float>> FortGuns() {
+    std::vector<std::pair<Vector3, float>> guns;
+    const Vector3 here = Lookout::PlayerPosition();
+    for (const auto& fort : FindAllInScene<BuildingEnemyController>()) {
+        if (fort->IsBuildingDestroyed()) {
+            continue;
+        }
+        for (const auto& gun : fort->GetGameObject().GetComponentsInChildren<Corvane::Weapon::Cannon>()) {
+            const auto part = gun->GetGameObject().GetComponentInParent<Corvane::Units::Buildings::BuildingPart>();
+            const Vector3 at = gun->GetTransform().Position();
+            if (part && part->IsAlive() && gun->GetGameObject().IsActiveInHierarchy() &&
+                (at - here).Horizontal().Magnitude() < FortWatch) {
+                guns.emplace_back(at, gun->Range());
+            }
+        }
+    }
+    return guns;
+}
+
+/// Each standing fort as one circle: its middle, and how far from there the reach of its furthest gun goes.
+std::vector<std::pair<Vector3, float>> FortCircles() {
+    std::vector<std::pair<Vector3, float>> circles;
+    for (const auto& fort : FindAllInScene<BuildingEnemyController>()) {
+        if (fort->IsBuildingDestroyed()) {
+            continue;
+        }
+        const Vector3 middle = fort->GetTransform().Position();
+        float radius = 0.0f;
+        for (const auto& gun : fort->GetGameObject().GetComponentsInChildren<Corvane::Weapon::Cannon>()) {
+            const auto part = gun->GetGameObject().GetComponentInParent<Corvane::Units::Buildings::BuildingPart>();
+            if (part && part->IsAlive() && gun->GetGameObject().IsActiveInHierarchy()) {
+                radius = std::max(radius, (gun->GetTransform().Position() - middle).Horizontal().Magnitude() +
+                                              gun->Range() + FortMargin);
+            }
+        }
+        if (radius > 0.0f) {
+            circles.emplace_back(middle, radius);
+        }
+    }
+    return circles;
+}
+
+/// Where to sail for on the way to a place: past the nearest fort whose reach lies across the way, on the side of it
+/// that the way already leans to; straight there when none does.
+Vector3 WayRoundForts(Vector3 goal) {
+    const Vector3 here = Lookout::PlayerPosition();
+    const Vector3 way = (goal - here).Horizontal();
+    const float length = way.Magnitude();
+    if (length < 1.0f) {
+        return goal;
+    }
+    const Vector3 along = way / length;
+    std::optional<Vector3> detour;
+    float nearest = Math::Infinity;
+    for (const auto& [middle, radius] : FortCircles()) {
+        const float ahead = Vector3::Dot((middle - here).Horizontal(), along);
+        const Vector3 off = (here + along * std::clamp(ahead, 0.0f, length) - middle).Horizontal();
+        if (off.Magnitude() < radius && ahead > -radius && ahead < nearest) {
+            Vector3 side{along.z, 0.0f, -along.x};
+            if (Vector3::Dot(side, off) < 0.0f) {
+                side = side * -1.0f;
+            }
+            nearest = ahead;
+            detour = middle + side * (radius + FortClearance);
+        }
+    }
+    return detour.value_or(goal);
+}
+
+/// Whether a course keeps us out of every fort's reach for the next stretch of it.
+bool IsClearOfForts(Vector3 course, const std::vector<std::pair<Vector3, float>>& guns) {
+    const Vector3 ahead = Lookout::PlayerPosition() + course * FortLookAhead;
+    return std::ranges::none_of(
+        guns, [&](const auto& gun) { return (gun.first - ahead).Horizontal().Magnitude() < gun.second + FortMargin; });
 }
 
 /// Whether the gap between us narrows.
@@ -74,6 +198,14 @@ bool IsClosing(const EnemyController& boss, Vector3 velocity) {
     const auto ours = Lookout::Player()->GetComponent<Rigidbody>();
     const Vector3 drift = velocity - (ours ? ours->LinearVelocity() : Vector3::Zero);
     return Vector3::Dot(drift.Horizontal(), Lookout::PlayerPosition() - boss.GetTransform().Position()) > 0.0f;
+}
+
+/// Turned about the vertical by this many degrees, clockwise seen from above.
+Vector3 Turned(Vector3 direction, float degrees) {
+    const float radians = degrees * Math::Deg2Rad;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {direction.x * c + direction.z * s, 0.0f, direction.z * c - direction.x * s};
 }
 
 } // namespace
@@ -84,22 +216,48 @@ std::string BossFight::Act(const EnemyController& boss) {
     const float ours = OurReach();
     const float theirs = TheirReach(boss);
     const bool isOutranged = ours > theirs + ReachMargin;
-    // As far out as our balls carry: its own fall short by the whole margin, and a ship is long.
-    const float distance = isOutranged ? ours - 0.5f * ReachMargin : CloseDistance;
-    const float apart = (boss.GetTransform().Position() - Lookout::PlayerPosition()).Horizontal().Magnitude();
-    if (Lookout::Player()->fireComponent->CanShot() && IsAbeam(boss, velocity, ours)) {
-        _helm->Fire();
-    } else if (isOutranged && apart < theirs + OpeningMargin && IsClosing(boss, velocity)) {
-        // Within its reach: away from it until its guns fall short, then abeam again. We are the faster.
-        const Vector3 away = (Lookout::PlayerPosition() - boss.GetTransform().Position()).Horizontal().Normalized();
-        _helm->SailTo(Lookout::PlayerPosition() + away * ours);
-        return fmt::format("opening the range on the {} ({} hull left), {:.0f} m off", boss.Model()->id,
-                           Math::RoundToInt(boss.GetHealthComponent()->Health()), apart);
-    } else {
-        _helm->Engage(boss.GetTransform().Position(), velocity, distance);
+    const Vector3 here = Lookout::PlayerPosition();
+    const float apart = (boss.GetTransform().Position() - here).Horizontal().Magnitude();
+    const int hull = Math::RoundToInt(boss.GetHealthComponent()->Health());
+    if (IsInOurSights(boss)) {
+        _helm->Fire(); // The stick is taken again at the next moment: the volley goes as it is let go.
+        return fmt::format("firing on the {} ({} hull left), {:.0f} m off", boss.Model()->id, hull, apart);
     }
-    return fmt::format("{} the {} ({} hull left), {:.0f} m off", isOutranged ? "outranging" : "fighting, gun to gun,",
-                       boss.Model()->id, Math::RoundToInt(boss.GetHealthComponent()->Health()), apart);
+    const auto guns = FortGuns();
+    if (apart > FortWatch) {
+        // Out of his sight, and round the forts: their guns would fight for him.
+        const Vector3 way = WayRoundForts(boss.GetTransform().Position());
+        _helm->SailTo(way);
+        return fmt::format("sailing for the {} ({} hull left), {:.0f} m off{}", boss.Model()->id, hull, apart,
+                           way == boss.GetTransform().Position() ? "" : ", round a fort");
+    }
+    // Where his balls fall short, or else where ours still reach and his bow does not: he rams what comes near.
+    const float keep = isOutranged ? ours - KeepInside : std::max(ours - RamInside, RamDistance);
+    if (apart > ours + KitingBand) {
+        _helm->Engage(boss.GetTransform().Position(), velocity, keep);
+        return fmt::format("closing on the {} ({} hull left), {:.0f} m off", boss.Model()->id, hull, apart);
+    }
+    // Off his quarter, at the angle to his bearing that holds the range as he comes on, turned nearer the beam while
+    // there is room to spare or a gun to fire, and further away when he is too near.
+    const Vector3 away = (here - boss.GetTransform().Position()).Horizontal().Normalized();
+    const auto ourBody = Lookout::Player()->GetComponent<Rigidbody>();
+    const float speed = std::max(ourBody ? ourBody->LinearVelocity().Horizontal().Magnitude() : 0.0f, MinimumSpeed);
+    const float coming = std::clamp(-Vector3::Dot(velocity.Horizontal(), away) / speed, -1.0f, 1.0f);
+    const float holding = std::acos(coming) * Math::Rad2Deg;
+    // Loaded, he is brought abeam, edging in or out to where he is kept; reloading, the range is held or opened.
+    const float angle = IsLoaded() ? 90.0f + std::clamp(AngleGain * (apart - keep), -PresentingAngle, PresentingAngle)
+                                   : std::clamp(holding + AngleGain * (apart - keep), 0.0f, MaxKitingAngle);
+    const Vector3 forward = Lookout::Player()->GetTransform().Forward().Horizontal();
+    const Vector3 left = Turned(away, -angle);
+    const Vector3 right = Turned(away, angle);
+    // The way that needs the smaller turn, unless it runs under a fort's guns, which fight for him.
+    const bool isLeftNearer = Vector3::Dot(left, forward) >= Vector3::Dot(right, forward);
+    const Vector3 nearer = isLeftNearer ? left : right;
+    const Vector3 other = isLeftNearer ? right : left;
+    const Vector3 course = IsClearOfForts(nearer, guns) || !IsClearOfForts(other, guns) ? nearer : other;
+    _helm->SailTo(here + course * ours);
+    return fmt::format("{} the {} ({} hull left), {:.0f} m off",
+                       IsClosing(boss, velocity) ? "keeping off" : "standing by", boss.Model()->id, hull, apart);
 }
 
 } // namespace Drive::Autoplay

@@ -10,9 +10,10 @@ namespace Drive::Autoplay {
 
 class Helm;
 
-/// The fight with a sea's boss, which outguns any ship of its stage at close quarters. Where our longest guns outrange
-/// its own, it is kept at a distance between the two and fired on with those; otherwise it is fought broadside to
-/// broadside, in turns, mending in port between.
+/// The fight with a sea's boss, which outguns any ship of its stage at close quarters. It is kept off our quarter as it
+/// comes on, where every gun of a broadside reaches it and, when all of ours outrange its own, where its balls fall
+/// short, or else beyond its ram; a broadside is fired when the whole side is loaded. It is sought out round the forts
+/// and fought away from them, whose guns fight for it.
 class BossFight {
 public:
     explicit BossFight(Helm& helm) : _helm(&helm) {}

@@ -33,8 +33,12 @@ void SortByDistance(std::vector<Ref<T>>& things) {
 } // namespace
 
 Ref<Corvane::Units::Player::PlayerController> Player() {
-    const auto player = FindInScene<Corvane::Units::Player::PlayerController>();
-    return player && player->unitEntity && !player->IsDefeated() ? player : nullptr;
+    // A search walks the whole scene, and every hand asks many times a moment: the one found is kept while it lives.
+    static Ref<Corvane::Units::Player::PlayerController> known;
+    if (!known || !known->GetGameObject().IsActiveInHierarchy()) {
+        known = FindInScene<Corvane::Units::Player::PlayerController>();
+    }
+    return known && known->unitEntity && !known->IsDefeated() ? known : nullptr;
 }
 
 Vector3 PlayerPosition() {

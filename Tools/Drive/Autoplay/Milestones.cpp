@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
@@ -29,6 +30,7 @@ bool Milestones::Look() {
     LookAtScene();
     LookAtLessons();
     LookAtQuests();
+    LookAtPurse();
     return _hasProgressed;
 }
 
@@ -58,6 +60,15 @@ void Milestones::LookAtLessons() {
         if (save.IsTutorialCompleted(lesson) && _learntLessons.insert(std::string(EnumName(lesson))).second) {
             Print(fmt::format("{} lesson done", EnumName(lesson)));
         }
+    }
+}
+
+void Milestones::LookAtPurse() {
+    // Coins spent are a purchase made, which counts as much as a quest done; coins won are not, or any fight would.
+    const auto& wallet = _driver->Resolve<Corvane::Economy::CurrencyModel>();
+    const int coins = wallet.TryGetValue(Corvane::Economy::CurrencyType::Coins).value_or(0);
+    if (std::exchange(_coins, coins) > coins) {
+        _hasProgressed = true;
     }
 }
 

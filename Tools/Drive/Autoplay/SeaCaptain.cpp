@@ -73,7 +73,7 @@ constexpr float RetreatHealth = 0.5f;
 constexpr float FinishingHull = 0.3f;
 constexpr float LastStandHealth = 0.2f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
-constexpr float BossFinishingHull = 0.4f;
+constexpr float BossFinishingHull = 0.55f;
 /// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
 constexpr float BossReadiness = 0.6f;
 constexpr float BossApproach = 150.0f;
