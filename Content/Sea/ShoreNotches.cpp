@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <map>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace Content {
@@ -53,8 +53,8 @@ bool IsInside(const std::vector<Vector2>& outline, Vector2 point) {
 /// The shape of a collider where it stands in the water, in the world's plane; empty if it is not there.
 std::vector<Vector2> Footprint(const ConvexCollider& collider) {
     const Bounds extent = collider.WorldBounds();
-    if (collider.isTrigger || collider.AttachedRigidbody() || collider.points.size() < 3 ||
-        extent.max.y < -KeelDepth || extent.min.y > Freeboard) {
+    if (collider.isTrigger || collider.AttachedRigidbody() || collider.points.size() < 3 || extent.max.y < -KeelDepth ||
+        extent.min.y > Freeboard) {
         return {};
     }
     const Transform& transform = collider.GetTransform();
@@ -81,9 +81,9 @@ std::vector<ShoreNotches::Outline> ShoreNotches::Footprints(const GameObject& la
 }
 
 ShoreNotches::ShoreNotches(const std::vector<Outline>& footprints, float shipLength) {
-    const float halfLength = shipLength * 0.5f;
-    Chart(footprints, halfLength);
-    FindNotches(halfLength);
+    const float turningRadius = shipLength * TurningRoom * 0.5f;
+    Chart(footprints, turningRadius);
+    FindNotches(turningRadius);
 }
 
 Vector2 ShoreNotches::Corner(size_t column, size_t row) const {
@@ -94,7 +94,7 @@ Vector2 ShoreNotches::Centre(size_t index) const {
     return Corner(index % _columns, index / _columns) + Vector2::One * (CellSize * 0.5f);
 }
 
-void ShoreNotches::Chart(const std::vector<Outline>& footprints, float halfLength) {
+void ShoreNotches::Chart(const std::vector<Outline>& footprints, float turningRadius) {
     if (footprints.empty()) {
         return;
     }
@@ -107,7 +107,7 @@ void ShoreNotches::Chart(const std::vector<Outline>& footprints, float halfLengt
         }
     }
     // Wide enough that a ship can turn all round the outermost land.
-    const float margin = 2.0f * halfLength + 3.0f * CellSize;
+    const float margin = 2.0f * turningRadius + 3.0f * CellSize;
     _origin = min - Vector2::One * margin;
     _columns = static_cast<size_t>(Math::CeilToInt((max.x - min.x + 2.0f * margin) / CellSize));
     _rows = static_cast<size_t>(Math::CeilToInt((max.y - min.y + 2.0f * margin) / CellSize));
@@ -134,12 +134,12 @@ void ShoreNotches::Chart(const std::vector<Outline>& footprints, float halfLengt
     }
 }
 
-void ShoreNotches::FindNotches(float halfLength) {
+void ShoreNotches::FindNotches(float turningRadius) {
     if (_isLand.empty()) {
         return;
     }
     // A ship can turn round where a disc as wide as it is long lies wholly at sea, and wherever such a disc reaches.
-    const double reach = std::pow(halfLength / CellSize, 2.0);
+    const double reach = std::pow(turningRadius / CellSize, 2.0);
     const std::vector<double> fromLand = SquaredDistances(_isLand, _columns, _rows);
     std::vector<bool> canTurn(_isLand.size());
     for (size_t index = 0; index < canTurn.size(); ++index) {
@@ -171,16 +171,16 @@ void ShoreNotches::FindNotches(float halfLength) {
             queue.pop_back();
             const size_t column = index % _columns;
             const size_t row = index / _columns;
-            extent = {std::min(extent.column0, column), std::min(extent.row0, row), std::max(extent.column1, column + 1),
-                      std::max(extent.row1, row + 1)};
+            extent = {std::min(extent.column0, column), std::min(extent.row0, row),
+                      std::max(extent.column1, column + 1), std::max(extent.row1, row + 1)};
             ++notch.cells;
             notch.width = std::max(notch.width, 2.0f * static_cast<float>(std::sqrt(fromLand[index])) * CellSize);
             if (fromTurning[index] > fromTurning[deepest]) {
                 deepest = index;
             }
             for (size_t next_row = row > 0 ? row - 1 : 0; next_row <= std::min(row + 1, _rows - 1); ++next_row) {
-                for (size_t next_column = column > 0 ? column - 1 : 0; next_column <= std::min(column + 1, _columns - 1);
-                     ++next_column) {
+                for (size_t next_column = column > 0 ? column - 1 : 0;
+                     next_column <= std::min(column + 1, _columns - 1); ++next_column) {
                     const size_t next = Index(next_column, next_row);
                     if (isNotch[next] && _notchOf[next] < 0) {
                         _notchOf[next] = id;

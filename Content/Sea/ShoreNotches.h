@@ -32,6 +32,10 @@ public:
 
     using Outline = std::vector<Engine::Vector2>;
 
+    /// The width of water that a ship needs to turn round in: more than its length, since it turns about a point
+    /// abaft its bow and keeps some way on while its rudder bites.
+    static constexpr float TurningRoom = 1.25f;
+
     /// Where the still colliders of the given layers under `land` stand in the water, in the world's plane.
     static std::vector<Outline> Footprints(const Engine::GameObject& land, Engine::LayerMask solid);
 
@@ -52,15 +56,15 @@ private:
     size_t Index(size_t column, size_t row) const { return row * _columns + column; }
     Engine::Vector2 Corner(size_t column, size_t row) const;
     Engine::Vector2 Centre(size_t index) const;
-    void Chart(const std::vector<Outline>& footprints, float halfLength);
-    void FindNotches(float halfLength);
+    void Chart(const std::vector<Outline>& footprints, float turningRadius);
+    void FindNotches(float turningRadius);
     void Cover(std::vector<Outline>& pieces, int notch, Cells area) const;
 
     Engine::Vector2 _origin;
     size_t _columns = 0;
     size_t _rows = 0;
     std::vector<bool> _isLand;
-    std::vector<int> _notchOf; ///< Which of the notches each cell lies in, or -1.
+    std::vector<int> _notchOf;        ///< Which of the notches each cell lies in, or -1.
     std::vector<double> _fromNotches; ///< Squared, in cells.
     std::vector<Cells> _extents;
     std::vector<Notch> _notches;

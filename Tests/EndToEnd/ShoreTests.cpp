@@ -9,6 +9,7 @@
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Structures/RewardCamps/RewardCamp.h"
 #include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Units/UnitEntity.h"
 #include "Tests/EndToEnd/GameTest.h"
 
 #include <iostream>
@@ -77,8 +78,8 @@ TEST_F(Shore, EverySeaClosesEachNotchThatWouldHoldTheLongestShipAndShowsNothingO
         const auto t0 = std::chrono::steady_clock::now();
         const ShoreNotches open = Survey(false);
         std::cout << "took " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << "\n";
-        std::cout << sea << ": " << open.Found().size() << " notches narrower than "
-                  << PerRun<Content::ShipCatalogue>().longestHull << " m\n";
+        std::cout << sea << ": " << open.Found().size() << " notches where a ship "
+                  << PerRun<Content::ShipCatalogue>().longestHull << " m long cannot turn\n";
         for (const ShoreNotches::Notch& notch : open.Found()) {
             std::cout << fmt::format("  at {:.0f}, {:.0f}: {:.1f} m deep, {:.1f} m wide, {} m2\n", notch.deepest.x,
                                      notch.deepest.y, notch.depth, notch.width, notch.cells);
@@ -92,6 +93,39 @@ TEST_F(Shore, EverySeaClosesEachNotchThatWouldHoldTheLongestShipAndShowsNothingO
         const Ref<Transform> fill = Land().GetTransform().Find("Notches");
         ASSERT_TRUE(fill);
         EXPECT_TRUE(fill->GetGameObject().GetComponentsInChildren<MeshRenderer>().empty());
+    }
+}
+
+TEST_F(Shore, TheLongestShipDrivenIntoTheWorstNotchesOfEverySeaTurnsAndSailsOut) {
+    constexpr size_t Worst = 5;
+    for (const char* const sea : Seas) {
+        PutToSea(sea);
+        Player().unitEntity->SetInvulnerable(true);
+        std::vector<ShoreNotches::Notch> worst = Survey(false).Found();
+        // Water shut in by the land is out of reach anyway, and at the edge of the chart the helm is taken away.
+        std::erase_if(worst, [](const ShoreNotches::Notch& notch) {
+            return notch.width < 4.0f || notch.deepest.Magnitude() > 560.0f;
+        });
+        worst.resize(std::min(worst.size(), Worst));
+        for (const ShoreNotches::Notch& notch : worst) {
+            SCOPED_TRACE(fmt::format("{} at {:.0f}, {:.0f}", sea, notch.deepest.x, notch.deepest.y));
+            const Vector2 in = (notch.deepest - notch.mouth).Normalized();
+            // Abeam both ways, so that neither way in nor way out lies upwind.
+            Resolve<Corvane::Game::Wind>().SetDirection({in.y, 0.0f, -in.x});
+            Player().FinishDocking();
+            // A little way back from the nearest place where it could turn round, with nothing else in the way.
+            Player().Teleport(Vector3::FromXZ(notch.mouth - in * 8.0f),
+                              Quaternion::Euler(0.0f, Vector3::FromXZ(in).Yaw(), 0.0f));
+            Resolve<CameraSystem::CameraController>().SnapToFollowTarget();
+            Play(fmt::format("stick {} {}\nwait 13", in.x, in.y));
+            const Vector3 closing = Position();
+            Play("wait 2");
+            const Vector3 pressed = Position();
+            EXPECT_LT(Vector3::Distance(closing, pressed), 1.5f) << "Pressed on the shore";
+            EXPECT_LT(Vector2::Distance(pressed.XZ(), notch.mouth), 12.0f) << "At the notch";
+            Play(fmt::format("stick {} {}\nwait 30\nrelease", -in.x, -in.y));
+            EXPECT_GT(Vector3::Distance(Position(), pressed), 25.0f) << "Held at " << pressed.x << ", " << pressed.z;
+        }
     }
 }
 
