@@ -20,9 +20,9 @@ using namespace Engine;
 
 namespace {
 
-/// What a hull can touch, about the waterline.
-constexpr float KeelDepth = 1.0f;
-constexpr float Freeboard = 1.0f;
+/// What a hull can touch about the waterline, from under the keel of the deepest to above the rail of the highest.
+constexpr float KeelDepth = 3.0f;
+constexpr float Freeboard = 6.0f;
 /// The prisms reach as far below and above the water as the beaches' own colliders.
 constexpr float FillDepth = 4.0f;
 constexpr float FillHeight = 4.0f;
@@ -50,11 +50,13 @@ bool IsInside(const std::vector<Vector2>& outline, Vector2 point) {
     return true;
 }
 
-/// The shape of a collider where it stands in the water, in the world's plane; empty if it is not there.
+/// The shape of a collider where it stands in the water, in the world's plane; empty if it is not there, or if it can
+/// be knocked about. A building's parts count while they stand.
 std::vector<Vector2> Footprint(const ConvexCollider& collider) {
     const Bounds extent = collider.WorldBounds();
-    if (collider.isTrigger || collider.AttachedRigidbody() || collider.points.size() < 3 || extent.max.y < -KeelDepth ||
-        extent.min.y > Freeboard) {
+    const Ref<Rigidbody> body = collider.AttachedRigidbody();
+    if (collider.isTrigger || (body && !body->IsKinematic()) || collider.points.size() < 3 ||
+        extent.max.y < -KeelDepth || extent.min.y > Freeboard) {
         return {};
     }
     const Transform& transform = collider.GetTransform();

@@ -8,11 +8,12 @@
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Structures/RewardCamps/RewardCamp.h"
+#include "Scripts/Units/Data/BehaviorModel.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Units/UnitEntity.h"
+#include "Scripts/Zones/BaseZoneSpawner.h"
+#include "Tests/EndToEnd/EnemyTest.h"
 #include "Tests/EndToEnd/GameTest.h"
-
-#include <iostream>
 
 namespace Tests {
 
@@ -23,6 +24,33 @@ using Content::ShoreNotches;
 namespace {
 
 constexpr const char* Seas[] = {"Map_1", "Map_2", "Map_3"};
+
+GameObject& Land() {
+    for (const Ref<Transform>& object : FindAllInScene<Transform>()) {
+        if (!object->Parent() && object->GetGameObject().Name() == "Land") {
+            return object->GetGameObject();
+        }
+    }
+    throw std::runtime_error("No land in the scene");
+}
+
+/// Without the colliders that close the notches, or with them.
+ShoreNotches Survey(bool isClosed) {
+    using namespace Corvane::Layers;
+    return {ShoreNotches::Footprints(Land(), isClosed ? LayerMask{Obstacle, Shoal} : LayerMask{Obstacle}),
+            PerRun<Content::ShipCatalogue>().longestHull};
+}
+
+/// The deepest of the open coast's notches that a ship can sail into.
+std::vector<ShoreNotches::Notch> WorstNotches(size_t count) {
+    std::vector<ShoreNotches::Notch> worst = Survey(false).Found();
+    // Water shut in by the land is out of reach anyway, and at the edge of the chart the helm is taken away.
+    std::erase_if(worst, [](const ShoreNotches::Notch& notch) {
+        return notch.width < 4.0f || notch.deepest.Magnitude() > 560.0f;
+    });
+    worst.resize(std::min(worst.size(), count));
+    return worst;
+}
 
 class Shore : public GameTest {
 protected:
@@ -49,25 +77,8 @@ protected:
         Game().Wait(3.0);
     }
 
-    static GameObject& Land() {
-        for (const Ref<Transform>& object : FindAllInScene<Transform>()) {
-            if (!object->Parent() && object->GetGameObject().Name() == "Land") {
-                return object->GetGameObject();
-            }
-        }
-        throw std::runtime_error("No land in the scene");
-    }
-
-    /// Without the colliders that close the notches, or with them.
-    static ShoreNotches Survey(bool isClosed) {
-        using namespace Corvane::Layers;
-        return {ShoreNotches::Footprints(Land(), isClosed ? LayerMask{Obstacle, Shoal} : LayerMask{Obstacle}),
-                PerRun<Content::ShipCatalogue>().longestHull};
-    }
-
     Units::Player::PlayerController& Player() { return Resolve<Units::Player::PlayerController>(); }
     Vector3 Position() { return Player().GetTransform().Position(); }
-    float Heading() { return Player().GetTransform().Forward().Yaw(); }
 };
 
 TEST_F(Shore, EverySeaClosesEachNotchThatWouldHoldTheLongestShipAndShowsNothingOfIt) {
@@ -75,15 +86,7 @@ TEST_F(Shore, EverySeaClosesEachNotchThatWouldHoldTheLongestShipAndShowsNothingO
         SCOPED_TRACE(sea);
         Game().Load(sea);
         Game().Step();
-        const auto t0 = std::chrono::steady_clock::now();
         const ShoreNotches open = Survey(false);
-        std::cout << "took " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << "\n";
-        std::cout << sea << ": " << open.Found().size() << " notches where a ship "
-                  << PerRun<Content::ShipCatalogue>().longestHull << " m long cannot turn\n";
-        for (const ShoreNotches::Notch& notch : open.Found()) {
-            std::cout << fmt::format("  at {:.0f}, {:.0f}: {:.1f} m deep, {:.1f} m wide, {} m2\n", notch.deepest.x,
-                                     notch.deepest.y, notch.depth, notch.width, notch.cells);
-        }
         EXPECT_FALSE(open.Found().empty()) << "Every sea has creeks and corners";
         const ShoreNotches closed = Survey(true);
         for (const ShoreNotches::Notch& notch : closed.Found()) {
@@ -97,17 +100,10 @@ TEST_F(Shore, EverySeaClosesEachNotchThatWouldHoldTheLongestShipAndShowsNothingO
 }
 
 TEST_F(Shore, TheLongestShipDrivenIntoTheWorstNotchesOfEverySeaTurnsAndSailsOut) {
-    constexpr size_t Worst = 5;
     for (const char* const sea : Seas) {
         PutToSea(sea);
         Player().unitEntity->SetInvulnerable(true);
-        std::vector<ShoreNotches::Notch> worst = Survey(false).Found();
-        // Water shut in by the land is out of reach anyway, and at the edge of the chart the helm is taken away.
-        std::erase_if(worst, [](const ShoreNotches::Notch& notch) {
-            return notch.width < 4.0f || notch.deepest.Magnitude() > 560.0f;
-        });
-        worst.resize(std::min(worst.size(), Worst));
-        for (const ShoreNotches::Notch& notch : worst) {
+        for (const ShoreNotches::Notch& notch : WorstNotches(5)) {
             SCOPED_TRACE(fmt::format("{} at {:.0f}, {:.0f}", sea, notch.deepest.x, notch.deepest.y));
             const Vector2 in = (notch.deepest - notch.mouth).Normalized();
             // Abeam both ways, so that neither way in nor way out lies upwind.
@@ -125,6 +121,57 @@ TEST_F(Shore, TheLongestShipDrivenIntoTheWorstNotchesOfEverySeaTurnsAndSailsOut)
             EXPECT_LT(Vector2::Distance(pressed.XZ(), notch.mouth), 12.0f) << "At the notch";
             Play(fmt::format("stick {} {}\nwait 30\nrelease", -in.x, -in.y));
             EXPECT_GT(Vector3::Distance(Position(), pressed), 25.0f) << "Held at " << pressed.x << ", " << pressed.z;
+        }
+    }
+}
+
+/// The longest hull of all, sailing a round of its own on every sea, where no zone sends others.
+class ShoreAtSea : public EnemyTest {
+protected:
+    void LoadQuietSea(const char* sea) {
+        Game().Load(sea);
+        for (const Ref<Corvane::Zones::BaseZoneSpawner>& zone : FindAllInScene<Corvane::Zones::BaseZoneSpawner>()) {
+            zone->GetGameObject().SetActive(false);
+        }
+        Game().Step(2);
+        Resolve<Corvane::Game::Wind>().SetDirection(Vector3::Forward);
+    }
+};
+
+TEST_F(ShoreAtSea, AnAIShipSentIntoTheWorstNotchesOfEverySeaSailsOnToItsNextWaypoint) {
+    using namespace Corvane::Units::Enemies::FSM::FSMStates;
+    constexpr float Arrival = 20.0f;
+    auto& units = PerRun<Content::UnitCatalogue>();
+    // A ship of the line that wanders, as none of the tables' does.
+    auto& wanderer =
+        const_cast<Units::Data::AIUnitModel&>(units.Require(JsonReader(Json("guard_shipoftheline"), "Test")));
+    wanderer.behaviorModel = units.behaviors.GetByName("Drifter");
+    for (const char* const sea : Seas) {
+        LoadQuietSea(sea);
+        for (const ShoreNotches::Notch& notch : WorstNotches(5)) {
+            SCOPED_TRACE(fmt::format("{} at {:.0f}, {:.0f}", sea, notch.deepest.x, notch.deepest.y));
+            const Vector2 in = (notch.deepest - notch.mouth).Normalized();
+            const Vector2 outer = notch.mouth - in * 60.0f;
+            // Its round runs into the notch and out to sea again, starting with the notch.
+            auto& home =
+                AddHome(Vector3::FromXZ(outer), fmt::format(R"("returnRadius": 300, "waypoints": [[{}, {}], [{}, {}]])",
+                                                            notch.deepest.x, notch.deepest.y, outer.x, outer.y));
+            auto& ship = *units.enemyPool.GetFromPool<Enemy>();
+            ship.Init(wanderer, Faction::Spanish, home.waypoints, Vector3::FromXZ(notch.mouth - in * 25.0f),
+                      Quaternion::Euler(0.0f, Vector3::FromXZ(in).Yaw(), 0.0f), home, false);
+            ship.unitEntity->SetInvulnerable(true);
+            int roundsDone = 0;
+            bool wasOut = true;
+            for (int second = 0; second < 150 && roundsDone < 2; ++second) {
+                Game().Wait(1.0);
+                ASSERT_EQ(StateOf(ship), WANDER);
+                const bool isOut = Vector2::Distance(PositionOf(ship).XZ(), outer) < Arrival;
+                roundsDone += isOut && !wasOut ? 1 : 0;
+                wasOut = isOut;
+            }
+            EXPECT_EQ(roundsDone, 2) << "Last at " << PositionOf(ship).x << ", " << PositionOf(ship).z;
+            Sink(ship);
+            home.GetGameObject().SetActive(false);
         }
     }
 }
