@@ -143,10 +143,11 @@ void ShoreNotches::FindNotches(float turningRadius) {
     // A ship can turn round where a disc as wide as it is long lies wholly at sea, and wherever such a disc reaches.
     const double reach = std::pow(turningRadius / CellSize, 2.0);
     const std::vector<double> fromLand = SquaredDistances(_isLand, _columns, _rows);
-    std::vector<bool> canTurn(_isLand.size());
-    for (size_t index = 0; index < canTurn.size(); ++index) {
-        canTurn[index] = fromLand[index] > reach;
+    _canTurn.resize(_isLand.size());
+    for (size_t index = 0; index < _canTurn.size(); ++index) {
+        _canTurn[index] = fromLand[index] > reach;
     }
+    const std::vector<bool>& canTurn = _canTurn;
     const std::vector<double> fromTurning = SquaredDistances(canTurn, _columns, _rows);
     const auto depthOf = [&](size_t index) {
         return static_cast<float>(std::sqrt(fromTurning[index]) - std::sqrt(reach)) * CellSize;
@@ -237,6 +238,15 @@ void ShoreNotches::FindNotches(float turningRadius) {
         isKept[index] = _notchOf[index] >= 0;
     }
     _fromNotches = SquaredDistances(isKept, _columns, _rows);
+}
+
+bool ShoreNotches::CanTurnAt(Vector2 point) const {
+    const Vector2 cell = (point - _origin) / CellSize;
+    if (_canTurn.empty() || cell.x < 0.0f || cell.y < 0.0f || cell.x >= static_cast<float>(_columns) ||
+        cell.y >= static_cast<float>(_rows)) {
+        return true; // Beyond the chart's margin all round the land.
+    }
+    return _canTurn[Index(static_cast<size_t>(cell.x), static_cast<size_t>(cell.y))];
 }
 
 /// Halves the area until the notch's cells in each part are near enough to convex.

@@ -45,6 +45,9 @@ public:
     /// Deepest first.
     const std::vector<Notch>& Found() const { return _notches; }
 
+    /// Whether the ship can turn round at this point, clear of all the land charted.
+    bool CanTurnAt(Engine::Vector2 point) const;
+
     /// Convex outlines that together cover every notch, reaching only a little way over the water around it.
     std::vector<Outline> Fill() const;
 
@@ -64,6 +67,7 @@ private:
     size_t _columns = 0;
     size_t _rows = 0;
     std::vector<bool> _isLand;
+    std::vector<bool> _canTurn;
     std::vector<int> _notchOf;        ///< Which of the notches each cell lies in, or -1.
     std::vector<double> _fromNotches; ///< Squared, in cells.
     std::vector<Cells> _extents;

@@ -148,10 +148,16 @@ TEST_F(ShoreAtSea, AnAIShipSentIntoTheWorstNotchesOfEverySeaSailsOnToItsNextWayp
     wanderer.behaviorModel = units.behaviors.GetByName("Drifter");
     for (const char* const sea : Seas) {
         LoadQuietSea(sea);
+        const ShoreNotches chart = Survey(false);
+        int tried = 0;
         for (const ShoreNotches::Notch& notch : WorstNotches(5)) {
             SCOPED_TRACE(fmt::format("{} at {:.0f}, {:.0f}", sea, notch.deepest.x, notch.deepest.y));
             const Vector2 in = (notch.deepest - notch.mouth).Normalized();
-            const Vector2 outer = notch.mouth - in * 60.0f;
+            const Vector2 outer = notch.mouth - in * 80.0f;
+            if (!chart.CanTurnAt(outer) || !chart.CanTurnAt(notch.mouth - in * 25.0f)) {
+                continue; // Straight back out from it there is land.
+            }
+            ++tried;
             // Its round runs into the notch and out to sea again, starting with the notch.
             auto& home =
                 AddHome(Vector3::FromXZ(outer), fmt::format(R"("returnRadius": 300, "waypoints": [[{}, {}], [{}, {}]])",
@@ -173,6 +179,7 @@ TEST_F(ShoreAtSea, AnAIShipSentIntoTheWorstNotchesOfEverySeaSailsOnToItsNextWayp
             Sink(ship);
             home.GetGameObject().SetActive(false);
         }
+        EXPECT_GE(tried, 2) << sea;
     }
 }
 
