@@ -10,10 +10,10 @@ namespace Content {
 void SetUpLayerMatrix() {
     using namespace Corvane::Layers;
 
-    for (const Layer passive : {Default, Collector, Trigger, Obstacle, Hazard, Water, Waves, Sinking, Preview}) {
+    for (const Layer passive : {Default, Collector, Trigger, Obstacle, Hazard, Water, Waves, Sinking, Preview, Shoal}) {
         Physics::SetCollidingLayers(passive, {});
     }
-    Physics::SetCollidingLayers(Ship, {Default, Obstacle, Ship, Projectile, Trigger});
+    Physics::SetCollidingLayers(Ship, {Default, Obstacle, Ship, Projectile, Trigger, Shoal});
     Physics::SetCollidingLayers(Projectile, {Default, Obstacle, Ship});
     Physics::SetCollidingLayers(Pickup, {Default, Obstacle, Water, Collector});
     Physics::SetCollidingLayers(Wreck, {Default, Obstacle});

@@ -13,6 +13,7 @@
 #include "Content/Loot/RewardDialogs.h"
 #include "Content/Maps/SeaEnvironment.h"
 #include "Content/Maps/SeaMap.h"
+#include "Content/Sea/ShoreNotches.h"
 #include "Content/Ships/ShipCatalogue.h"
 #include "Content/Shops/UpgradeShops.h"
 #include "Content/Structures/CampCatalogue.h"
@@ -108,6 +109,7 @@ void BuildSeaScene(Container& container, std::string name, SeaSceneExtras extras
     if (extras.addLessons != nullptr) {
         extras.addLessons(map, hud, player);
     }
+    CloseShoreNotches(map.Land());
     MarkAsObstacle(map.Land());
 
     GameInstaller game;

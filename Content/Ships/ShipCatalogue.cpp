@@ -156,6 +156,7 @@ void ShipCatalogue::LoadShip(const CsvRow& row, const CsvRow& hull) {
     }
     const bool isPlayers = row.Get<Family>("family") == Family::Player;
     CheckStats(row, isPlayers);
+    longestHull = std::max(longestHull, Positive(hull, "length"));
 
     ShipModel& ship = *_ships.emplace_back(AddKind(pool, row, hull));
     ship.name = id;

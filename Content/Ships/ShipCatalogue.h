@@ -19,6 +19,8 @@ struct ShipCatalogue {
     Corvane::ShipModelsMap models;
     /// In shipyard order.
     std::vector<const Corvane::Ship::Data::ShipModel*> playerShips;
+    /// The length of the longest hull of any kind.
+    float longestHull = 0.0f;
 
     ShipCatalogue();
     ShipCatalogue(const Engine::CsvTable& ships, const Engine::CsvTable& upgrades);

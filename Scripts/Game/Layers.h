@@ -19,11 +19,12 @@ inline constexpr Engine::Layer Wreck{10};   ///< The floating pieces of a ship.
 inline constexpr Engine::Layer Sinking{11}; ///< Falls through everything.
 inline constexpr Engine::Layer Debris{12};  ///< The flying pieces of a building.
 inline constexpr Engine::Layer Preview{13}; ///< Models that only an icon or showroom camera sees.
+inline constexpr Engine::Layer Shoal{14};   ///< Unseen; closes water beside the land too narrow for hulls to turn in.
 
 /// What a camera that draws on the screen sees: all but the wave layer.
 inline constexpr Engine::LayerMask OnScreen = ~Engine::LayerMask{Waves};
 
 /// What the navigation grid's rays look for.
-inline constexpr Engine::LayerMask Unnavigable{Obstacle, Hazard};
+inline constexpr Engine::LayerMask Unnavigable{Obstacle, Hazard, Shoal};
 
 } // namespace Corvane::Layers

@@ -140,34 +140,6 @@ TEST_F(SailingTest, AShipDrivenIntoTheHarbourFrontSailsOutAgain) {
     }
 }
 
-TEST_F(SailingTest, ALongShipDrivenIntoASlotBesideTheJettyBacksOutOfIt) {
-    // On the second sea a beach reaches out beside the jetty, into a corner that holds the bow of any ship longer than
-    // the first: it cannot turn there by sailing ahead.
-    struct Case {
-        size_t ship;
-        Vector2 from;
-        float heading;
-    };
-    const Case cases[] = {
-        {2, {-30.0f, 0.0f}, 0.0f}, {2, {-60.0f, 0.0f}, 25.0f}, {5, {-20.0f, 0.0f}, -25.0f}, {6, {-60.0f, 0.0f}, 25.0f}};
-    const auto& ships = Resolve<Corvane::Game::GameSettings>().availableShips;
-    for (const auto& [ship, from, heading] : cases) {
-        SCOPED_TRACE(ships.at(ship)->id);
-        Resolve<Saves::ShipsSave>().Add(Saves::ShipsSave::CreateNewShip(*ships.at(ship)));
-        PutToSea("Map_2");
-        const Vector2 in = Vector3::FromYaw(heading).XZ();
-        MoveTo(from, heading);
-        Play(fmt::format("stick {} {}\nwait 17", in.x, in.y));
-        const Vector3 closing = Position();
-        Play("wait 3");
-        const Vector3 pressed = Position();
-        ASSERT_LT(Vector3::Distance(closing, pressed), 1.5f) << "Not held by the shore";
-        const Vector2 aft = -Vector3::FromYaw(Heading()).XZ();
-        Play(fmt::format("stick {} {}\nwait 30\nrelease", aft.x, aft.y));
-        EXPECT_GT(Vector3::Distance(Position(), pressed), 25.0f) << "Stuck at " << pressed.x << " " << pressed.z;
-    }
-}
-
 TEST_F(SailingTest, TheJoystickMeasuresTouchesAndReportsEveryRelease) {
     PutToSea();
     CustomJoystick& joystick = Resolve<CustomJoystick>();

@@ -210,10 +210,13 @@ private:
 };
 
 TEST_F(VoyageTest, OneWholeVoyageByTouchIsThereAfterARestart) {
-    // Out to sea, where a few sloops fill the hold enough for the market to offer doubling.
+    // Out to sea, where a few sloops fill the hold enough for the market to offer doubling. Whether the first ship can
+    // outfight them there is not what this voyage is about.
     Tap({"Go"});
     Play("until scene Map_2\nuntil hidden LoadingCurtain");
+    Player().unitEntity->SetInvulnerable(true);
     EXPECT_GE(HuntUntilTheHoldHolds(SaleToDouble), 1);
+    Player().unitEntity->SetInvulnerable(false);
     const Ref<Structures::BlackMarket> market = NearestFreeMarket();
     const int banked = Wallet().GetValue(Coins);
     int sale = 0;

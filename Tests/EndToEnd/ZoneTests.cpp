@@ -9,6 +9,7 @@
 #include "Scripts/Services/Location/LocationsRegistry.h"
 #include "Scripts/Units/Enemies/EnemyDropMapBuilder.h"
 #include "Scripts/Units/Enemies/FSM/States/ChaseState.h"
+#include "Scripts/Units/Enemies/FSM/States/WanderState.h"
 #include "Scripts/Zones/BossKillSpawnerSwitch.h"
 #include "Scripts/Zones/SavableZoneSpawner.h"
 #include "Scripts/Zones/ZoneSpawner.h"
@@ -211,6 +212,7 @@ protected:
 TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
     using namespace Corvane::Units::Enemies::FSM::FSMStates;
     using Corvane::Units::Enemies::FSM::States::ChaseState;
+    using Corvane::Units::Enemies::FSM::States::WanderState;
     constexpr size_t Window = 40;         // Seconds looked back over.
     constexpr float StillDistance = 6.0f; // Never farther than this from where it was on average: aground.
     constexpr float CircleRadius = 15.0f; // As close, while turning through two whole rounds: circling.
@@ -218,9 +220,11 @@ TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
     Player().unitEntity->SetInvulnerable(true);
     Game().Load(std::get<0>(GetParam()));
     Game().Wait(1.0);
+    constexpr float Respawned = 40.0f; // Farther than this in a second: the pool has handed the ship out again.
     struct Track {
         std::vector<Vector3> positions;
         size_t sailingSeconds = 0; ///< In a row, in a state that should get somewhere.
+        int lastSecond = -1;
     };
     std::map<int, Track> tracks;
     for (int second = 0; second < 600; ++second) {
@@ -228,10 +232,19 @@ TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
         for (const Ref<Enemy>& ship : Afloat()) {
             const std::string_view state = StateOf(*ship);
             Track& track = tracks[ship->GetGameObject().InstanceId()];
+            // Each life of a pooled ship is watched on its own.
+            if (track.lastSecond != second - 1 ||
+                (!track.positions.empty() &&
+                 Vector3::Distance(track.positions.back(), PositionOf(*ship)) > Respawned)) {
+                track = {};
+            }
+            track.lastSecond = second;
             // A chaser that has come up with a foe that it may not fight yet lies to beside it.
+            // So does a wanderer that has no waypoint far enough from where it is.
             const auto chase = ship->GetStateMachine()->ActiveState().As<ChaseState>();
-            const bool isSailing =
-                state == WANDER || state == CARAVAN || (chase && !chase->IsLyingTo()) || state == ESCAPE;
+            const auto wander = ship->GetStateMachine()->ActiveState().As<WanderState>();
+            const bool isSailing = (wander && !wander->IsOnStation()) || state == CARAVAN ||
+                                   (chase && !chase->IsLyingTo()) || state == ESCAPE;
             track.sailingSeconds = isSailing ? track.sailingSeconds + 1 : 0;
             track.positions.push_back(PositionOf(*ship));
             if (track.sailingSeconds < Window) {
@@ -264,11 +277,16 @@ TEST_P(EverySea, NoShipStaysAgroundOrCirclesAWaypoint) {
     }
 }
 
-// Each sea on its runs of chance.
-const std::vector<std::tuple<std::string, uint64_t>> SeaRuns{
-    {"Map_1", 1}, {"Map_1", 3}, {"Map_1", 4}, {"Map_1", 5}, {"Map_2", 1}, {"Map_2", 3}, {"Map_2", 4},
-    {"Map_2", 5}, {"Map_2", 7}, {"Map_3", 1}, {"Map_3", 3}, {"Map_3", 4}, {"Map_3", 5},
-};
+// Each sea on the same runs of chance, among them those that once found a ship circling between two points.
+const std::vector<std::tuple<std::string, uint64_t>> SeaRuns = [] {
+    std::vector<std::tuple<std::string, uint64_t>> runs;
+    for (const char* const sea : {"Map_1", "Map_2", "Map_3"}) {
+        for (const uint64_t seed : {1, 3, 4, 5, 7, 11, 12}) {
+            runs.emplace_back(sea, seed);
+        }
+    }
+    return runs;
+}();
 
 INSTANTIATE_TEST_SUITE_P(Zone, EverySea, testing::ValuesIn(SeaRuns), [](const auto& info) {
     return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));

@@ -39,7 +39,6 @@
 #include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/Components/PlayerShipSensor.h"
 #include "Scripts/Units/Player/Components/PlayerStatsComponent.h"
-#include "Scripts/Utils/CollisionRelay.h"
 
 namespace Corvane::Units::Player {
 
@@ -286,11 +285,7 @@ void PlayerController::OnDestroy() {
 }
 
 void PlayerController::FixedUpdate() {
-    if (!movementComponent || !physicsComponent->root) {
-        return;
-    }
-    if (_isCinematicMode) {
-        _bowRelease.Tick(*physicsComponent->root, *movementComponent, nullptr); // Gives the sails back.
+    if (_isCinematicMode || !movementComponent) {
         return;
     }
     const Vector3 position = unitEntity->GetTransform().Position();
@@ -303,7 +298,6 @@ void PlayerController::FixedUpdate() {
     const bool steersInside =
         _input && _input->HasInput() && Vector3::Dot(_input->InputDirection().Horizontal(), home) > 0.0f;
     movementComponent->SetForcedDirection(turnsBack && !steersInside ? std::optional(home) : std::nullopt);
-    _bowRelease.Tick(*physicsComponent->root, *movementComponent, _input.get());
 }
 
 const ShipModel& PlayerController::ResolveShipModel(const Saves::ShipSaveData* save) const {
@@ -317,12 +311,7 @@ const ShipModel& PlayerController::ResolveShipModel(const Saves::ShipSaveData* s
 void PlayerController::BuildShip(const Saves::ShipSaveData* save) {
     _shipModel = &ResolveShipModel(save);
     const auto hull = shipsPool->GetFromPool<Ship::Components::ShipSelector>(_shipModel->GetShipType());
-    if (_shipInstance && _shipInstance->collisionRelay) {
-        _shipInstance->collisionRelay->OnStay.RemoveAll(this);
-    }
     _shipInstance = hull->GetGameplayVariant();
-    _shipInstance->collisionRelay->OnStay.RemoveAll(this); // The pool may hand back the hull it had before.
-    _shipInstance->collisionRelay->OnStay.Add(this, [this](Collider& other) { _bowRelease.NoteContact(other); });
     hull->GetTransform().SetParent(GetTransform());
     hull->GetTransform().SetPositionAndRotation(GetTransform().Position(), GetTransform().Rotation());
     physicsComponent->root->mass = _shipModel->mass;

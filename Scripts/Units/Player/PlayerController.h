@@ -2,7 +2,6 @@
 
 #include "Engine/Scene/Component.h"
 #include "Scripts/Structures/Smithing/ForgeUpgrade.h"
-#include "Scripts/Units/Player/Components/HeldBowRelease.h"
 #include "Scripts/Units/Player/Components/PlayerCombatState.h"
 #include "Scripts/Units/Player/Components/PlayerDeathController.h"
 #include "Scripts/Units/ShipUnitEntity.h"
@@ -224,7 +223,6 @@ private:
     mutable bool _hasReportedUnknownLevel = false;
     std::optional<Components::PlayerDeathController> _deathController;
     Components::PlayerCombatState _combatState{CombatSeconds};
-    Components::HeldBowRelease _bowRelease;
 };
 
 } // namespace Corvane::Units::Player

@@ -8,15 +8,20 @@ using namespace Engine;
 
 namespace {
 
-// The least seconds that it gives to one waypoint, and those after which it gives up one that it is not closing on.
+// The least seconds that it gives to one waypoint, and those after which it gives up one that it is not closing on:
+// time enough to come about first, or two waypoints on either side of it, each given up in turn, would keep it going
+// round and round between them.
 constexpr float RepathInterval = 0.5f;
-constexpr float MaxStuckTime = 3.0f;
+constexpr float MaxStuckTime = 15.0f;
 /// In those seconds. Far from its route a ship needs many of them to get back, and a path planned afresh begins by
 /// taking it round its own hull.
 constexpr float ClosingDistance = 10.0f;
-/// How far a ship lying to at the one point of its route may drift before it sails back; it also does when it has
-/// drifted onto a shore.
+/// How far a ship lying to at a point of its route may drift before it sails back; it also does when it has drifted
+/// onto a shore.
 constexpr float StationDrift = 60.0f;
+/// A waypoint nearer than this to a ship that has just reached the last is passed over: between two such points it
+/// could only turn short round and round, for it reaches each some way off.
+constexpr float ShortestLeg = 50.0f;
 
 } // namespace
 
@@ -33,32 +38,43 @@ void WanderState::OnEnter() {
 
 void WanderState::OnLogic() {
     BaseEnemyState::OnLogic();
-    if (_waypoints.empty()) {
-        return;
-    }
-    if (_waypoints.size() == 1 && KeepsStation()) {
+    if (_waypoints.empty() || (_isOnStation && KeepsStation())) {
         return;
     }
     _agent->Update();
     _repathTimer += Time::FixedDeltaTime;
-    if (_agent->IsPathFinished() ? _repathTimer >= RepathInterval : _repathTimer >= MaxStuckTime && !IsClosing()) {
-        HeadFor((_index + 1) % _waypoints.size());
+    if (!_agent->IsPathFinished()) {
+        if (_repathTimer >= MaxStuckTime && !IsClosing()) {
+            HeadFor((_index + 1) % _waypoints.size());
+        }
+    } else if (_repathTimer >= RepathInterval) {
+        if (const std::optional<size_t> next = NextLeg()) {
+            HeadFor(*next);
+        } else {
+            // Heading for a point as soon as it is reached would only send the ship round and round it.
+            _isOnStation = true;
+            _input->ToggleInput(false);
+        }
     }
 }
 
 bool WanderState::KeepsStation() {
-    // Heading for the same point again as soon as it is reached would only send the ship round and round it.
-    if (_isOnStation) {
-        _isOnStation = IsWithin(_waypoints.front()->Position(), StationDrift) && !HasDriftedAshore();
-        if (!_isOnStation) {
-            _input->ToggleInput(true);
-            HeadFor(0);
-        }
-    } else if (_agent->IsPathFinished()) {
-        _isOnStation = true;
-        _input->ToggleInput(false);
+    _isOnStation = IsWithin(_waypoints[_index]->Position(), StationDrift) && !HasDriftedAshore();
+    if (!_isOnStation) {
+        _input->ToggleInput(true);
+        HeadFor(_index);
     }
     return _isOnStation;
+}
+
+std::optional<size_t> WanderState::NextLeg() const {
+    for (size_t step = 1; step <= _waypoints.size(); ++step) {
+        const size_t index = (_index + step) % _waypoints.size();
+        if (!IsWithin(_waypoints[index]->Position(), ShortestLeg)) {
+            return index;
+        }
+    }
+    return std::nullopt;
 }
 
 bool WanderState::IsClosing() {
