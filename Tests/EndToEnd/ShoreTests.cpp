@@ -7,6 +7,7 @@
 #include "Scripts/Game/Layers.h"
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Structures/RewardCamps/CampSpawnPoint.h"
 #include "Scripts/Structures/RewardCamps/RewardCamp.h"
 #include "Scripts/Units/Data/BehaviorModel.h"
 #include "Scripts/Units/Player/PlayerController.h"
@@ -72,6 +73,11 @@ protected:
         for (const Ref<Structures::RewardCamps::RewardCamp>& camp :
              FindAllInScene<Structures::RewardCamps::RewardCamp>()) {
             camp->GetGameObject().SetActive(false);
+        }
+        // Nor may a camp that opens later put its dialog over the stick.
+        for (const Ref<Structures::RewardCamps::CampSpawnPoint>& point :
+             FindAllInScene<Structures::RewardCamps::CampSpawnPoint>()) {
+            point->GetGameObject().Destroy();
         }
         Resolve<Corvane::Game::Wind>().SetDirection(Vector3::Forward);
         Game().Wait(3.0);
