@@ -200,6 +200,12 @@ float Firepower(const Corvane::Weapon::Data::CannonModel& model) {
 /// What a ship with no gun, a rammer, is reckoned to give: a cannon of the first seas.
 constexpr float BowFirepower = 10.0f;
 
+/// How far off it fires on us: whatever its hull's sector takes in, and its balls carry as far as they are aimed.
+float Reach(const EnemyController& enemy) {
+    const auto* const ship = enemy.Model() ? enemy.Model()->shipModel : nullptr;
+    return ship ? ship->attackSector.maxDistance : 0.0f;
+}
+
 /// Hull times firepower: what a ship can take, times what it gives.
 float Strength(const EnemyController& enemy) {
     float firepower = 0.0f;
@@ -574,13 +580,13 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
     const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
-    // Whoever comes close with guns is fought first: it is likely to be firing already. Unless it was fought too long:
-    // one that keeps out of reach is left to itself.
+    // Whoever comes within its own reach with guns is fought first: it is likely to be firing already. Unless it was
+    // fought too long: one that keeps out of reach is left to itself.
     // At a fort, whatever could fire on us from outside its walls' reach is fought first.
     const auto quest = ActiveQuest();
     const float closeQuarters = quest && Is<DestroyBuildingQuestData>(*quest) ? SiegeQuarters : CloseQuarters;
-    if (!enemies.empty() && Distance(*enemies.front()) < closeQuarters && Guns(*enemies.front()) > 0 &&
-        IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
+    if (!enemies.empty() && Distance(*enemies.front()) < std::max(closeQuarters, Reach(*enemies.front())) &&
+        Guns(*enemies.front()) > 0 && IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
     }
     // A fight once begun is seen through, unless it drags on.
