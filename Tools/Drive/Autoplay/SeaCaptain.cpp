@@ -585,8 +585,16 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     // At a fort, whatever could fire on us from outside its walls' reach is fought first.
     const auto quest = ActiveQuest();
     const float closeQuarters = quest && Is<DestroyBuildingQuestData>(*quest) ? SiegeQuarters : CloseQuarters;
-    if (!enemies.empty() && Distance(*enemies.front()) < std::max(closeQuarters, Reach(*enemies.front())) &&
-        Guns(*enemies.front()) > 0 && IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
+    const auto isWithinReach = [closeQuarters](const EnemyController& enemy) {
+        return Distance(enemy) < std::max(closeQuarters, Reach(enemy));
+    };
+    // The armed one we are at grips with is not left for another that comes up: it would mend while we turn away.
+    if (_target && !_target->unitEntity->IsDead() && isWithinReach(*_target) && Guns(*_target) > 0 &&
+        IsPrey(*_target, boldness) && !IsShunned(*_target)) {
+        return _target;
+    }
+    if (!enemies.empty() && isWithinReach(*enemies.front()) && Guns(*enemies.front()) > 0 &&
+        IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
     }
     // A fight once begun is seen through, unless it drags on.
@@ -678,9 +686,11 @@ std::string SeaCaptain::Fight() {
 }
 
 std::string SeaCaptain::Board(const EnemyController& prize) {
-    if (Widgets::TapPoint("Board")) {
+    // At the point that a finger reaches: a camp's dialog that opens as we close with the prize may cover the button's
+    // edge, and is closed at the next look.
+    if (const std::optional<Vector2> button = Widgets::TapPoint("Board")) {
         _helm.LetGo();
-        _driver->Touch().Tap("Board");
+        _driver->Touch().Tap(*button);
         return fmt::format("pressing the board button over the beaten {}", prize.Model()->id);
     }
     _helm.LayAlongside(prize.GetTransform());
