@@ -652,6 +652,10 @@ std::string SeaCaptain::Fight() {
     // A ship to be boarded is laid alongside, where the crews meet, once it is weak enough not to sink us there; the
     // guns would only sink it.
     const auto& hull = *target->GetHealthComponent();
+    // As it is now: a volley or a touch lets the game run on, and the foe may be gone by then.
+    const std::string foe = target->Model()->id;
+    const int hullLeft = Math::RoundToInt(hull.Health());
+    const float apart = Distance(*target);
     const auto body = target->GetRigidbody();
     const Vector3 velocity = body ? body->LinearVelocity() : Vector3::Zero;
     const auto crewSide = CrewSide();
@@ -660,8 +664,8 @@ std::string SeaCaptain::Fight() {
     if (isPrize &&
         (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
         _helm.LayAlongside(target->GetTransform());
-        return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight",
-                           target->Model()->id, Math::RoundToInt(hull.Health()), Distance(*target));
+        return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight", foe,
+                           hullLeft, apart);
     }
     // With grapeshot, the crew is cut down from the side that carries it, and the hull hardly suffers.
     if (crewSide && isPrize) {
@@ -672,26 +676,25 @@ std::string SeaCaptain::Fight() {
                          *crewSide == Corvane::Ship::ShipSideType::Right ? Helm::Broadside::Starboard
                                                                          : Helm::Broadside::Larboard);
         }
-        return fmt::format("cutting down the crew of the {} ({} hull left), {:.0f} m off", target->Model()->id,
-                           Math::RoundToInt(hull.Health()), Distance(*target));
+        return fmt::format("cutting down the crew of the {} ({} hull left), {:.0f} m off", foe, hullLeft, apart);
     }
     if (guns.CanShot() && IsInSights(*target)) {
         _helm.Fire();
     } else {
         _helm.Engage(target->GetTransform().Position(), velocity, BroadsideDistance);
     }
-    return fmt::format("{} {} ({} hull left), {:.0f} m off", isPrize ? "beating, to board," : "fighting",
-                       target->Model()->id, Math::RoundToInt(target->GetHealthComponent()->Health()),
-                       Distance(*target));
+    return fmt::format("{} {} ({} hull left), {:.0f} m off", isPrize ? "beating, to board," : "fighting", foe, hullLeft,
+                       apart);
 }
 
 std::string SeaCaptain::Board(const EnemyController& prize) {
     // At the point that a finger reaches: a camp's dialog that opens as we close with the prize may cover the button's
     // edge, and is closed at the next look.
     if (const std::optional<Vector2> button = Widgets::TapPoint("Board")) {
+        const std::string what = fmt::format("pressing the board button over the beaten {}", prize.Model()->id);
         _helm.LetGo();
         _driver->Touch().Tap(*button);
-        return fmt::format("pressing the board button over the beaten {}", prize.Model()->id);
+        return what;
     }
     _helm.LayAlongside(prize.GetTransform());
     return fmt::format("closing with the beaten {} to board it, {:.0f} m off", prize.Model()->id, Distance(prize));
