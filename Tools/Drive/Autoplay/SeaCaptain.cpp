@@ -206,6 +206,12 @@ float Reach(const EnemyController& enemy) {
     return ship ? ship->attackSector.maxDistance : 0.0f;
 }
 
+/// Whether it has turned on us, as the way it sails shows: a trader that goes its way fires only when fired on.
+bool IsComingForUs(const EnemyController& enemy) {
+    const std::string& state = enemy.debugCurrentState;
+    return state == "ChaseState" || state == "AttackState" || state == "RamState";
+}
+
 /// Hull times firepower: what a ship can take, times what it gives.
 float Strength(const EnemyController& enemy) {
     float firepower = 0.0f;
@@ -580,13 +586,13 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
     const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
-    // Whoever comes within its own reach with guns is fought first: it is likely to be firing already. Unless it was
-    // fought too long: one that keeps out of reach is left to itself.
+    // Whoever comes for us with guns is fought first within its own reach, any other close by: it is likely to be
+    // firing already. Unless it was fought too long: one that keeps out of reach is left to itself.
     // At a fort, whatever could fire on us from outside its walls' reach is fought first.
     const auto quest = ActiveQuest();
     const float closeQuarters = quest && Is<DestroyBuildingQuestData>(*quest) ? SiegeQuarters : CloseQuarters;
     const auto isWithinReach = [closeQuarters](const EnemyController& enemy) {
-        return Distance(enemy) < std::max(closeQuarters, Reach(enemy));
+        return Distance(enemy) < (IsComingForUs(enemy) ? std::max(closeQuarters, Reach(enemy)) : closeQuarters);
     };
     // The armed one we are at grips with is not left for another that comes up: it would mend while we turn away.
     if (_target && !_target->unitEntity->IsDead() && isWithinReach(*_target) && Guns(*_target) > 0 &&
