@@ -7,6 +7,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Crew/CrewComponent.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Holding/Hold.h"
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
@@ -148,6 +149,12 @@ Ref<Corvane::Structures::Smithing::Mine> OwnedMine() {
         }
     }
     return nearest;
+}
+
+/// Ore in the hold, apart from whatever else the hold carries.
+int OreAboard() {
+    const auto player = Lookout::Player();
+    return player && player->hold ? player->hold->GetAmount(Corvane::Holding::HoldResourceType::Ore) : 0;
 }
 
 /// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach, where it
@@ -518,7 +525,8 @@ Ref<Questlines::Core::QuestHandle> SeaCaptain::ActiveQuest() {
 std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     const auto quest = ActiveQuest();
     const Ref<Transform> place = quest ? Lookout::QuestTarget(*quest) : nullptr;
-    // Ore to be smelted is fetched from the mine first, when the hold has none: it is lost with a sunk ship.
+    // Ore to be smelted is fetched from the mine first, when the hold has none, whatever other cargo it carries: it is
+    // lost with a sunk ship.
     const double now = _driver->GetClock().Elapsed();
     if (std::exchange(_holdShare, Lookout::HoldShare()) < _holdShare) {
         _oreCameAt = now;
@@ -526,7 +534,7 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     if (const Ref<Corvane::Structures::Smithing::Mine> mine =
             quest && Is<SmeltOreQuestData>(*quest) ? OwnedMine() : nullptr) {
         const bool isAtMine = Distance(*mine) < NearPlace;
-        if (_holdShare <= 0.0f || (isAtMine && now - _oreCameAt < OreWaitSeconds && _holdShare < FullHold)) {
+        if (OreAboard() <= 0 || (isAtMine && now - _oreCameAt < OreWaitSeconds && _holdShare < FullHold)) {
             if (!isAtMine) {
                 _oreCameAt = now;
                 _helm.SailTo(mine->GetTransform().Position());
