@@ -149,6 +149,32 @@ TEST_F(Gates, RefuseUntilTheirRequirementsAreMetAndThenLeadFromSeaToSea) {
     EXPECT_FALSE(Drive::Widgets::IsVisible("MapTransitionDialog/Go")) << "no dead button where there is nowhere to go";
 }
 
+TEST_F(Gates, CrossedByCommandTheNextSeaIsSailedInTheGatesShipWithTheGunsOfTheOneBefore) {
+    auto& ships = Resolve<ShipsSave>();
+    const auto before = ships.GetSelectedShipData();
+    ASSERT_FALSE(before->equipment.empty());
+    std::vector<std::string> guns;
+    for (const auto& gun : before->equipment) {
+        guns.push_back(gun->guid);
+    }
+    Play("cross-gate");
+    const auto sailing = ships.GetSelectedShipData();
+    ASSERT_TRUE(sailing);
+    EXPECT_EQ(sailing->id, "player_brigantine");
+    std::vector<std::string> moved;
+    for (const auto& gun : sailing->equipment) {
+        moved.push_back(gun->guid);
+    }
+    EXPECT_EQ(moved, guns);
+    EXPECT_TRUE(ships.TryGetShipByID(before->id)->equipment.empty()) << "no gun is on two ships";
+
+    Play("cross-gate"); // The next gate asks for a ship again, and that one is not bought twice.
+    EXPECT_EQ(ships.GetSelectedShipData()->id, "player_frigate");
+    EXPECT_EQ(std::ranges::count(ships.OwnedShips(), std::string("player_brigantine"),
+                                 [](const auto& ship) { return ship->id; }),
+              1);
+}
+
 /// How a crossing under way is cut short.
 class CutShort : public Gates, public testing::WithParamInterface<std::string_view> {};
 

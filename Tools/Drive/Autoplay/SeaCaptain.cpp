@@ -7,6 +7,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Crew/CrewComponent.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Holding/Hold.h"
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
@@ -150,6 +151,12 @@ Ref<Corvane::Structures::Smithing::Mine> OwnedMine() {
     return nearest;
 }
 
+/// Ore in the hold, apart from whatever else the hold carries.
+int OreAboard() {
+    const auto player = Lookout::Player();
+    return player && player->hold ? player->hold->GetAmount(Corvane::Holding::HoldResourceType::Ore) : 0;
+}
+
 /// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach, where it
 /// will be when the balls arrive. They leave with the ship's own way on them, so it is the ships' way on each other
 /// that counts.
@@ -199,6 +206,18 @@ float Firepower(const Corvane::Weapon::Data::CannonModel& model) {
 
 /// What a ship with no gun, a rammer, is reckoned to give: a cannon of the first seas.
 constexpr float BowFirepower = 10.0f;
+
+/// How far off it fires on us: whatever its hull's sector takes in, and its balls carry as far as they are aimed.
+float Reach(const EnemyController& enemy) {
+    const auto* const ship = enemy.Model() ? enemy.Model()->shipModel : nullptr;
+    return ship ? ship->attackSector.maxDistance : 0.0f;
+}
+
+/// Whether it has turned on us, as the way it sails shows: a trader that goes its way fires only when fired on.
+bool IsComingForUs(const EnemyController& enemy) {
+    const std::string& state = enemy.debugCurrentState;
+    return state == "ChaseState" || state == "AttackState" || state == "RamState";
+}
 
 /// Hull times firepower: what a ship can take, times what it gives.
 float Strength(const EnemyController& enemy) {
@@ -506,7 +525,8 @@ Ref<Questlines::Core::QuestHandle> SeaCaptain::ActiveQuest() {
 std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     const auto quest = ActiveQuest();
     const Ref<Transform> place = quest ? Lookout::QuestTarget(*quest) : nullptr;
-    // Ore to be smelted is fetched from the mine first, when the hold has none: it is lost with a sunk ship.
+    // Ore to be smelted is fetched from the mine first, when the hold has none, whatever other cargo it carries: it is
+    // lost with a sunk ship.
     const double now = _driver->GetClock().Elapsed();
     if (std::exchange(_holdShare, Lookout::HoldShare()) < _holdShare) {
         _oreCameAt = now;
@@ -514,7 +534,7 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     if (const Ref<Corvane::Structures::Smithing::Mine> mine =
             quest && Is<SmeltOreQuestData>(*quest) ? OwnedMine() : nullptr) {
         const bool isAtMine = Distance(*mine) < NearPlace;
-        if (_holdShare <= 0.0f || (isAtMine && now - _oreCameAt < OreWaitSeconds && _holdShare < FullHold)) {
+        if (OreAboard() <= 0 || (isAtMine && now - _oreCameAt < OreWaitSeconds && _holdShare < FullHold)) {
             if (!isAtMine) {
                 _oreCameAt = now;
                 _helm.SailTo(mine->GetTransform().Position());
@@ -574,12 +594,20 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
     const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
-    // Whoever comes close with guns is fought first: it is likely to be firing already. Unless it was fought too long:
-    // one that keeps out of reach is left to itself.
+    // Whoever comes for us with guns is fought first within its own reach, any other close by: it is likely to be
+    // firing already. Unless it was fought too long: one that keeps out of reach is left to itself.
     // At a fort, whatever could fire on us from outside its walls' reach is fought first.
     const auto quest = ActiveQuest();
     const float closeQuarters = quest && Is<DestroyBuildingQuestData>(*quest) ? SiegeQuarters : CloseQuarters;
-    if (!enemies.empty() && Distance(*enemies.front()) < closeQuarters && Guns(*enemies.front()) > 0 &&
+    const auto isWithinReach = [closeQuarters](const EnemyController& enemy) {
+        return Distance(enemy) < (IsComingForUs(enemy) ? std::max(closeQuarters, Reach(enemy)) : closeQuarters);
+    };
+    // The armed one we are at grips with is not left for another that comes up: it would mend while we turn away.
+    if (_target && !_target->unitEntity->IsDead() && isWithinReach(*_target) && Guns(*_target) > 0 &&
+        IsPrey(*_target, boldness) && !IsShunned(*_target)) {
+        return _target;
+    }
+    if (!enemies.empty() && isWithinReach(*enemies.front()) && Guns(*enemies.front()) > 0 &&
         IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
     }
@@ -638,6 +666,10 @@ std::string SeaCaptain::Fight() {
     // A ship to be boarded is laid alongside, where the crews meet, once it is weak enough not to sink us there; the
     // guns would only sink it.
     const auto& hull = *target->GetHealthComponent();
+    // As it is now: a volley or a touch lets the game run on, and the foe may be gone by then.
+    const std::string foe = target->Model()->id;
+    const int hullLeft = Math::RoundToInt(hull.Health());
+    const float apart = Distance(*target);
     const auto body = target->GetRigidbody();
     const Vector3 velocity = body ? body->LinearVelocity() : Vector3::Zero;
     const auto crewSide = CrewSide();
@@ -646,8 +678,8 @@ std::string SeaCaptain::Fight() {
     if (isPrize &&
         (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
         _helm.LayAlongside(target->GetTransform());
-        return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight",
-                           target->Model()->id, Math::RoundToInt(hull.Health()), Distance(*target));
+        return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight", foe,
+                           hullLeft, apart);
     }
     // With grapeshot, the crew is cut down from the side that carries it, and the hull hardly suffers.
     if (crewSide && isPrize) {
@@ -658,24 +690,25 @@ std::string SeaCaptain::Fight() {
                          *crewSide == Corvane::Ship::ShipSideType::Right ? Helm::Broadside::Starboard
                                                                          : Helm::Broadside::Larboard);
         }
-        return fmt::format("cutting down the crew of the {} ({} hull left), {:.0f} m off", target->Model()->id,
-                           Math::RoundToInt(hull.Health()), Distance(*target));
+        return fmt::format("cutting down the crew of the {} ({} hull left), {:.0f} m off", foe, hullLeft, apart);
     }
     if (guns.CanShot() && IsInSights(*target)) {
         _helm.Fire();
     } else {
         _helm.Engage(target->GetTransform().Position(), velocity, BroadsideDistance);
     }
-    return fmt::format("{} {} ({} hull left), {:.0f} m off", isPrize ? "beating, to board," : "fighting",
-                       target->Model()->id, Math::RoundToInt(target->GetHealthComponent()->Health()),
-                       Distance(*target));
+    return fmt::format("{} {} ({} hull left), {:.0f} m off", isPrize ? "beating, to board," : "fighting", foe, hullLeft,
+                       apart);
 }
 
 std::string SeaCaptain::Board(const EnemyController& prize) {
-    if (Widgets::TapPoint("Board")) {
+    // At the point that a finger reaches: a camp's dialog that opens as we close with the prize may cover the button's
+    // edge, and is closed at the next look.
+    if (const std::optional<Vector2> button = Widgets::TapPoint("Board")) {
+        const std::string what = fmt::format("pressing the board button over the beaten {}", prize.Model()->id);
         _helm.LetGo();
-        _driver->Touch().Tap("Board");
-        return fmt::format("pressing the board button over the beaten {}", prize.Model()->id);
+        _driver->Touch().Tap(*button);
+        return what;
     }
     _helm.LayAlongside(prize.GetTransform());
     return fmt::format("closing with the beaten {} to board it, {:.0f} m off", prize.Model()->id, Distance(prize));

@@ -1,4 +1,6 @@
 #include "Engine/Core/Json.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Port/ShipGranter.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
@@ -37,10 +39,11 @@ void AwaitSettled(Driver& driver, const std::string& scene) {
 }
 
 /// Owns the ships that the gate asks for, unless they are owned already, and counts its other tasks as done, as a
-/// player who had earned them would.
+/// player who had earned them would. A ship got so is bought as at the shipyard: it sails, with the guns of the one
+/// before it.
 void MeetRequirements(Driver& driver, const Questlines::Corvane::MapTransition::MapTransitionQuestlineSO& gate) {
     auto& ships = driver.Resolve<Corvane::Saves::ShipsSave>();
-    const std::string selected = ships.SelectedID();
+    const auto& settings = driver.Resolve<Corvane::Game::GameSettings>();
     const Ref<Questlines::Core::QuestlineRunner> runner =
         driver.Resolve<Questlines::Core::QuestlinesCoordinator>().GetRunner(gate.questlineId);
     for (const auto& quest : gate.quests) {
@@ -48,7 +51,9 @@ void MeetRequirements(Driver& driver, const Questlines::Corvane::MapTransition::
                 dynamic_cast<const Questlines::Corvane::Quests::BuyShipQuestData*>(quest.get());
             purchase != nullptr && purchase->targetModel != nullptr &&
             !ships.TryGetShipByID(purchase->targetModel->id)) {
-            ships.Add(Corvane::Saves::ShipsSave::CreateNewShip(*purchase->targetModel));
+            const auto sailing = ships.GetSelectedShipData();
+            Corvane::Port::ShipGranter(ships).GrantShip(*purchase->targetModel,
+                                                        sailing ? settings.GetShipByID(sailing->id) : nullptr);
         }
         if (runner) {
             if (const Ref<Questlines::Core::QuestHandle> handle = runner->GetHandle(quest->questId)) {
@@ -56,7 +61,6 @@ void MeetRequirements(Driver& driver, const Questlines::Corvane::MapTransition::
             }
         }
     }
-    ships.Select(selected);
 }
 
 /// From port, or from a sea, to the next sea, through the gate's own crossing; the game saves as it goes.
