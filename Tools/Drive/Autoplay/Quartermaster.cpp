@@ -241,6 +241,11 @@ int Quartermaster::Reserve() {
             ship && ship->targetModel && quest->State() == QuestState::Active) {
             return ship->targetModel->price;
         }
+        // A gun that the quest asks for is the better gun: it is saved for rather than a lesser one bought first.
+        if (const auto* const gun = DataOf<BuyCannonQuestData>(*quest);
+            gun && gun->targetModel && quest->State() == QuestState::Active) {
+            return gun->targetModel->price;
+        }
     }
     return UpgradesReserve;
 }

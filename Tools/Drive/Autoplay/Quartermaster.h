@@ -47,7 +47,7 @@ private:
     /// When outgunned, buys in the armory the strongest gun that the purse spares and that beats the weakest on the
     /// ship, a few on each visit: the later seas are not won with the first sea's guns.
     std::optional<std::string> BuyBetterGun();
-    /// Coins kept back: for the ship that the quest asks to be bought, or for upgrades.
+    /// Coins kept back: for the ship or gun that the quest asks to be bought, or for upgrades.
     static int Reserve();
     std::optional<std::string> Tap(std::string_view name, std::string what);
 
