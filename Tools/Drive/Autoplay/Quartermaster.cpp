@@ -1,9 +1,11 @@
 #include "Tools/Drive/Autoplay/Quartermaster.h"
 
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UiListing.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Game/GameSettings.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
 #include "Scripts/Questlines/Corvane/PortAction/IQuestPortAction.h"
@@ -14,10 +16,14 @@
 #include "Scripts/Questlines/Corvane/Quests/UpgradeStatQuestData.h"
 #include "Scripts/Saves/LocationSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
+#include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/StatsSystem/Data/StatUpgradeConfig.h"
 #include "Scripts/UI/Shop/Items/ShipUpgradeItem.h"
 #include "Scripts/UI/Shop/Items/WeaponShopItem.h"
+#include "Scripts/Units/Player/Components/PlayerFireComponent.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tools/Drive/Autoplay/GunDeck.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
@@ -248,6 +254,35 @@ int Quartermaster::Reserve() {
         }
     }
     return UpgradesReserve;
+}
+
+bool Quartermaster::IsBetterGunAffordable() {
+    const auto player = Lookout::Player();
+    if (!player) {
+        return false;
+    }
+    int weakest = std::numeric_limits<int>::max();
+    for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
+        if (const auto mounted = player->fireComponent->GetSide(side)) {
+            for (const auto& cannon : mounted->Cannons()) {
+                if (const auto* const model = cannon->Model(); model && !Lookout::IsForCrews(model->id)) {
+                    weakest = std::min(weakest, model->tier);
+                }
+            }
+        }
+    }
+    auto& container = SceneManager::ProjectContainer();
+    const int spare = container.Resolve<Corvane::Economy::CurrencyModel>()
+                          .TryGetValue(Corvane::Economy::CurrencyType::Coins)
+                          .value_or(0) -
+                      Reserve();
+    const int location = container.Resolve<Corvane::Saves::LocationSave>().CurrentLocationId();
+    return std::ranges::any_of(
+        container.Resolve<Corvane::Game::GameSettings>().availableWeapon, [&](const auto* model) {
+            return model->presentInShop && model->locationsRange.min <= location &&
+                   location <= model->locationsRange.max && model->currency == Corvane::Economy::CurrencyType::Coins &&
+                   model->price <= spare && model->tier > weakest && !Lookout::IsForCrews(model->id);
+        });
 }
 
 std::optional<std::string> Quartermaster::BuyBetterGun() {

@@ -33,6 +33,9 @@ public:
     /// Whether guns are to be bought for the next time at sea, beyond what the quests ask for.
     void SetOutgunned(bool isOutgunned) { _isOutgunned = isOutgunned; }
 
+    /// Whether the purse, beyond what is kept back, buys a gun of a higher tier than the weakest on the ship, here.
+    static bool IsBetterGunAffordable();
+
     /// The quest that could not be paid for at the last try, by id; empty when there was none.
     const std::string& Unaffordable() const { return _unaffordable; }
 

@@ -34,6 +34,7 @@
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tools/Drive/Autoplay/Armourer.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
+#include "Tools/Drive/Autoplay/Quartermaster.h"
 #include "Tools/Drive/Autoplay/Siege.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
@@ -111,6 +112,8 @@ constexpr float PrizeBoldness = 0.35f;
 constexpr float PrizeHull = 0.6f;
 /// Seconds at sea after which a quest in port that could not be paid for is tried again.
 constexpr double PortRetrySeconds = 300.0;
+/// Seconds at sea after which the armory is visited again for better guns, when the purse holds one.
+constexpr double ShoppingRetrySeconds = 120.0;
 /// Seconds without more ore coming aboard, after which a mine is taken to be dug out for now.
 constexpr double OreWaitSeconds = 20.0;
 
@@ -432,8 +435,11 @@ bool SeaCaptain::ShouldGoHome() {
     _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < RetreatHealth && !isFinishing);
     // A boss is fought whatever the odds: what ends a try is our hull or crew.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
+    // Outgunned by what the quest asks for, with the coins for better guns: they are bought before it is tried.
+    const bool isShoppingDue = _isOutgunned && _driver->GetClock().Elapsed() - _inPortAt > ShoppingRetrySeconds &&
+                               Quartermaster::IsBetterGunAffordable();
     return _isRunningForHome || (Odds() > WorstOdds && !isBossFight) || Lookout::HoldShare() >= FullHold ||
-           IsQuestInPort();
+           IsQuestInPort() || isShoppingDue;
 }
 
 std::string SeaCaptain::GoHome() {
