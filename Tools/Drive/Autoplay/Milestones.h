@@ -13,7 +13,8 @@ namespace Drive::Autoplay {
 
 /// Watches the game for what a player would call getting on: a scene reached for the first time, a lesson learnt, a
 /// quest done, a questline ended. Each is printed as one line that begins with the game's time, such as
-/// "12:34 Map_1 reached". Quest progress and the lesson being taught count as progress, but print nothing.
+/// "12:34 Map_1 reached". Quest progress, the lesson being taught and a purchase or upgrade in port count as progress,
+/// but print nothing.
 class Milestones {
 public:
     Milestones(Driver& driver, std::ostream& out) : _driver(&driver), _out(&out) {}
@@ -31,6 +32,7 @@ private:
     void LookAtScene();
     void LookAtLessons();
     void LookAtQuests();
+    void LookAtPurchases();
 
     Driver* _driver;
     std::ostream* _out;
@@ -39,6 +41,7 @@ private:
     std::map<std::string, int> _questIndexes; ///< By questline.
     std::set<std::string> _endedQuestlines;
     std::string _progress; ///< What was seen last of what counts as progress, so that a change is noticed.
+    std::string _owned;    ///< The same, of the guns and ships owned and their levels.
     int _count = 0;
     bool _hasProgressed = false;
 };
