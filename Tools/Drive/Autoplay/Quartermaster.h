@@ -33,7 +33,10 @@ public:
     /// Whether guns are to be bought for the next time at sea, beyond what the quests ask for.
     void SetOutgunned(bool isOutgunned) { _isOutgunned = isOutgunned; }
 
-    /// Whether the purse, beyond what is kept back, buys a gun of a higher tier than the weakest on the ship, here.
+    /// Whether the weakest gun on the ship at sea is of a lower tier than any that this sea's armory sells.
+    static bool IsOutdated();
+    /// Whether the purse and the coins in the hold, beyond what is kept back, buy a gun of a higher tier than the
+    /// weakest on the ship, on this sea.
     static bool IsBetterGunAffordable();
 
     /// The quest that could not be paid for at the last try, by id; empty when there was none.

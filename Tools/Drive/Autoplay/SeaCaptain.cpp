@@ -435,8 +435,10 @@ bool SeaCaptain::ShouldGoHome() {
     _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < RetreatHealth && !isFinishing);
     // A boss is fought whatever the odds: what ends a try is our hull or crew.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
-    // Outgunned by what the quest asks for, with the coins for better guns: they are bought before it is tried.
-    const bool isShoppingDue = _isOutgunned && _driver->GetClock().Elapsed() - _inPortAt > ShoppingRetrySeconds &&
+    // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
+    // are bought before it is tried.
+    const bool isShoppingDue = (_isOutgunned || Quartermaster::IsOutdated()) &&
+                               _driver->GetClock().Elapsed() - _inPortAt > ShoppingRetrySeconds &&
                                Quartermaster::IsBetterGunAffordable();
     return _isRunningForHome || (Odds() > WorstOdds && !isBossFight) || Lookout::HoldShare() >= FullHold ||
            IsQuestInPort() || isShoppingDue;
