@@ -15,6 +15,7 @@
 #include "Scripts/Questlines/Corvane/Quests/CollectOreQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/DefeatBossQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/DestroyBuildingQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/FillCargoQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/SmeltOreQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UnlockMineQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeForgeQuestData.h"
@@ -436,8 +437,10 @@ bool SeaCaptain::ShouldGoHome() {
     // A boss is fought whatever the odds: what ends a try is our hull or crew.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
-    // are bought before it is tried.
-    const bool isShoppingDue = (_isOutgunned || Quartermaster::IsOutdated()) &&
+    // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
+    const auto quest = ActiveQuest();
+    const bool isFillingHold = quest && Is<FillCargoQuestData>(*quest);
+    const bool isShoppingDue = !isFillingHold && (_isOutgunned || Quartermaster::IsOutdated()) &&
                                _driver->GetClock().Elapsed() - _inPortAt > ShoppingRetrySeconds &&
                                Quartermaster::IsBetterGunAffordable();
     return _isRunningForHome || (Odds() > WorstOdds && !isBossFight) || Lookout::HoldShare() >= FullHold ||
