@@ -1,4 +1,5 @@
 #include "Scripts/Data/ItemData.h"
+#include "Scripts/Game/GameSettings.h"
 #include "Scripts/Saves/Core/SerializationExtensions.h"
 #include "Scripts/Saves/ShipSaveData.h"
 #include "Scripts/Saves/ShipsSave.h"
@@ -54,6 +55,27 @@ TEST_F(AutoplayArmingTest, APlayerPutsTheBestGunsInTheDockOnItsShipBeforeItSetsS
     EXPECT_THAT(Mounted(), testing::ElementsAre("Long_2", "Mid_0", "Mid_0", "Mid_0", "Mid_1", "Mid_2"))
         << "The empty mounts took the best, the weakest gun made room for the next, and grapeshot waits for boarding";
     EXPECT_EQ(Resolve<Saves::WeaponsSave>().OwnedWeapons().size(), 8u) << "Nothing was bought or lost";
+}
+
+TEST_F(AutoplayArmingTest, APlayerSailsTheStrongestShipItOwnsWithTheGunsOfTheOneOnShow) {
+    options.skipTutorial = true;
+    Play("until scene Port 30");
+    // Owned, never sailed and unarmed: past the brigantine, which is for sale, not owned.
+    auto& ships = Resolve<Saves::ShipsSave>();
+    const std::string tartane = ships.SelectedID();
+    ships.Add(Saves::ShipsSave::CreateNewShip(*Resolve<Game::GameSettings>().GetShipByID("player_brig")));
+    ships.Select(tartane);
+    SerializationExtensions::Save(ships);
+    Restart();
+    Play("until scene Port 30");
+
+    std::ostringstream printed;
+    EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 20.0), std::runtime_error);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Map_1") << "It set sail";
+    EXPECT_EQ(Resolve<Saves::ShipsSave>().GetSelectedShipData()->id, "player_brig");
+    EXPECT_THAT(Mounted(), testing::ElementsAre("Mid_0", "Mid_0", "Mid_0", "Mid_0"));
+    EXPECT_TRUE(Resolve<Saves::ShipsSave>().TryGetShipByID("player_tartane")->equipment.empty())
+        << "The ship left behind handed its guns over";
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "Engine/Scene/ComponentLookups.h"
 #include "Engine/Scene/PerRun.h"
 #include "Platform/Localization/TermStore.h"
+#include "Scripts/Economy/Exchange/ResourceExchangeKey.h"
+#include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/Whirlpool/WhirlpoolZone.h"
 #include "Scripts/Navigation/Grid/NavigationGrid.h"
 #include "Scripts/Questlines/Core/Conditions/PreviousQuestlineCompletedConditionSO.h"
@@ -37,10 +39,14 @@
 #include "Scripts/Questlines/Corvane/Quests/KillEnemiesQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UnlockMineQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeMineQuestData.h"
+#include "Scripts/Questlines/Corvane/Rewards/QuestRewards.h"
+#include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Structures/RewardCamps/CampSpawnPoint.h"
 #include "Scripts/UI/Tip.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
+#include "Scripts/Units/Data/BoardingRewards.h"
 #include "Scripts/Units/Data/UnitsRegistry.h"
+#include "Scripts/Weapon/Data/CannonModel.h"
 #include "Scripts/Zones/BaseZoneSpawner.h"
 #include "Tests/EndToEnd/GameTest.h"
 
@@ -406,6 +412,144 @@ TEST_F(ShippedContentTest, EveryNameInTheDataLeadsToSomethingThatIsThere) {
         LoadScene(scene);
     }
     CheckQuestSeas();
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+/// Walks the seas in the order they are sailed and gathers what each gives: the loot of the ships that its zones keep,
+/// the rewards of the quests played there, and what the exchange turns those into. A ship or weapon that none of it
+/// pays for, on any sea, is one that no player can ever own.
+class EarnableContentTest : public ShippedContentTest {
+protected:
+    using Key = std::string;
+    using CannonModel = ::Corvane::Weapon::Data::CannonModel;
+    using ShipModel = ::Corvane::Ship::Data::ShipModel;
+
+    std::set<Key> resources;              ///< That can be had by now.
+    std::set<const CannonModel*> weapons; ///< That can be owned by now.
+    std::set<const ShipModel*> ships;     ///< That can be owned by now.
+
+    template <class Resource>
+    static Key KeyOf(Resource resource) {
+        return ::Corvane::Economy::ResourceExchangeKey::For(resource);
+    }
+
+    void GatherLoot() {
+        for (const AIUnitModel* enemy : EnemiesOfThisSea()) {
+            for (const auto& [currency, amount] : enemy->dropMap) {
+                if (amount > 0) {
+                    resources.insert(KeyOf(currency));
+                }
+            }
+            if (const auto* table = enemy->BoardingRewardsAsset()) {
+                for (const auto& reward : table->currencyRewards) {
+                    if (reward.dropProbability > 0.0f && reward.count > 0) {
+                        resources.insert(KeyOf(reward.type));
+                    }
+                }
+                for (const auto& reward : table->blueprintRewards) {
+                    if (reward.dropProbability > 0.0f && reward.count > 0) {
+                        resources.insert(KeyOf(reward.type));
+                    }
+                }
+            }
+        }
+    }
+
+    void GatherRewards(const std::vector<const Core::QuestlineSO*>& questlines) {
+        namespace Rewards = Questlines::Corvane::Rewards;
+        for (const Core::QuestlineSO* questline : questlines) {
+            for (const auto& quest : questline->quests) {
+                for (const auto& reward : quest->rewards) {
+                    if (const auto* currency = dynamic_cast<const Rewards::CurrencyQuestReward*>(reward.get())) {
+                        resources.insert(KeyOf(currency->currencyType));
+                    } else if (const auto* blueprint =
+                                   dynamic_cast<const Rewards::BlueprintQuestReward*>(reward.get())) {
+                        resources.insert(KeyOf(blueprint->blueprintType));
+                    } else if (const auto* weapon = dynamic_cast<const Rewards::WeaponQuestReward*>(reward.get())) {
+                        weapons.insert(weapon->weapon);
+                    }
+                }
+            }
+        }
+    }
+
+    bool Has(const auto& prices) const {
+        return std::ranges::all_of(prices, [&](const auto& price) { return resources.contains(KeyOf(price.first)); });
+    }
+
+    /// What the exchange, the armory, the evolutions and the shipyard add to what the sea gives, until they add no
+    /// more.
+    void Trade(int location) {
+        const auto& settings = PerRun<Content::GameCatalogue>().settings;
+        for (bool isGrowing = true; isGrowing;) {
+            const size_t before = resources.size() + weapons.size() + ships.size();
+            for (const auto& row : PerRun<Content::ExchangeCatalogue>().matrix.Rows()) {
+                if (resources.contains(row.pay) && !row.cells.empty()) {
+                    resources.insert(row.get);
+                }
+            }
+            for (const CannonModel* weapon : settings.availableWeapon) {
+                if (weapon->presentInShop && weapon->locationsRange.min <= location &&
+                    location <= weapon->locationsRange.max && resources.contains(KeyOf(weapon->currency))) {
+                    weapons.insert(weapon);
+                }
+            }
+            for (const CannonModel* weapon : std::vector(weapons.begin(), weapons.end())) {
+                for (const auto& branch : weapon->evolutionBranches) {
+                    if (branch.evolvedWeapon && Has(branch.currencyPrices) && Has(branch.blueprintPrices)) {
+                        weapons.insert(branch.evolvedWeapon);
+                    }
+                }
+            }
+            for (size_t i = 0; i < settings.availableShips.size(); ++i) {
+                const ShipModel* ship = settings.availableShips[i];
+                // The first is given; each after it is sold once the one before is owned.
+                if (i == 0 || (ships.contains(settings.availableShips[i - 1]) &&
+                               (ship->price == 0 || resources.contains(KeyOf(ship->currency))))) {
+                    ships.insert(ship);
+                }
+            }
+            isGrowing = resources.size() + weapons.size() + ships.size() > before;
+        }
+    }
+};
+
+TEST_F(EarnableContentTest, EveryShipAndWeaponCanBeEarnedOnSomeSea) {
+    options.skipTutorial = true;
+    Play("until scene Port\nuntil hidden LoadingCurtain");
+    const auto& questlines = PerRun<Content::QuestCatalogue>().registry.all;
+    const std::vector<std::string> seas = {"Map_1", "Map_2", "Map_3"};
+    std::map<const Core::QuestlineSO*, std::string> gates;
+    for (const std::string& sea : seas) {
+        ASSERT_TRUE(LoadScene(sea)) << Listed(problems);
+        if (const auto gate = FindInScene<MapTransitionGate>(Inactive::Include)) {
+            gates[gate->transitionQuestline] = sea;
+        }
+    }
+    for (int location = 0; location < std::ssize(seas); ++location) {
+        const std::string& sea = seas[location];
+        ASSERT_TRUE(LoadScene(sea)) << Listed(problems);
+        GatherLoot();
+        std::vector<const Core::QuestlineSO*> played;
+        std::ranges::copy_if(questlines, std::back_inserter(played),
+                             [&](const Core::QuestlineSO* questline) { return SeaOf(*questline, gates) == sea; });
+        GatherRewards(played);
+        Trade(location);
+    }
+    const auto& settings = PerRun<Content::GameCatalogue>().settings;
+    for (const ShipModel* ship : settings.availableShips) {
+        if (!ships.contains(ship)) {
+            Report(fmt::format("Tables/Ships.csv, {}", ship->id), "no sea pays for it, or for the ship before it");
+        }
+    }
+    for (const CannonModel* weapon : settings.availableWeapon) {
+        if (!weapons.contains(weapon)) {
+            Report(fmt::format("Tables/Weapons.csv, {}", weapon->id),
+                   "no sea sells it, rewards it, or pays for an evolution into it");
+        }
+    }
+    EXPECT_EQ(settings.availableShips.size(), 7u);
+    EXPECT_EQ(settings.availableWeapon.size(), 31u);
     EXPECT_TRUE(problems.empty()) << Listed(problems);
 }
 

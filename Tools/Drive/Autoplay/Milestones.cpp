@@ -2,13 +2,17 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Scripts/Data/ItemData.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Questlines/Core/QuestData.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Scripts/Saves/ShipSaveData.h"
+#include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TutorialSave.h"
+#include "Scripts/Saves/WeaponsSave.h"
 #include "Tools/Drive/Autoplay/BoardingLesson.h"
 #include "Tools/Drive/Autoplay/FirstVoyage.h"
 #include "Tools/Drive/Driver.h"
@@ -31,6 +35,7 @@ bool Milestones::Look() {
     LookAtLessons();
     LookAtQuests();
     LookAtPurse();
+    LookAtPurchases();
     return _hasProgressed;
 }
 
@@ -97,6 +102,24 @@ void Milestones::LookAtQuests() {
         }
     }
     if (std::exchange(_progress, progress) != progress) {
+        _hasProgressed = true;
+    }
+}
+
+void Milestones::LookAtPurchases() {
+    // A gun or ship bought, or one of them upgraded, is a player getting on as much as a quest done is.
+    std::string owned;
+    for (const auto& gun : _driver->Resolve<Corvane::Saves::WeaponsSave>().OwnedWeapons()) {
+        owned += fmt::format("{} {};", gun->id, gun->level);
+    }
+    for (const auto& ship : _driver->Resolve<Corvane::Saves::ShipsSave>().OwnedShips()) {
+        owned += ship->id;
+        for (const auto& stat : ship->stats) {
+            owned += fmt::format(" {}", stat->level);
+        }
+        owned += ";";
+    }
+    if (std::exchange(_owned, owned) != owned) {
         _hasProgressed = true;
     }
 }

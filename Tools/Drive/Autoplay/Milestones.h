@@ -13,8 +13,8 @@ namespace Drive::Autoplay {
 
 /// Watches the game for what a player would call getting on: a scene reached for the first time, a lesson learnt, a
 /// quest done, a questline ended. Each is printed as one line that begins with the game's time, such as
-/// "12:34 Map_1 reached". Quest progress, the lesson being taught and coins spent count as progress, but print
-/// nothing.
+/// "12:34 Map_1 reached". Quest progress, the lesson being taught, coins spent and a gun or ship bought or upgraded
+/// count as progress, but print nothing.
 class Milestones {
 public:
     Milestones(Driver& driver, std::ostream& out) : _driver(&driver), _out(&out) {}
@@ -33,6 +33,7 @@ private:
     void LookAtLessons();
     void LookAtQuests();
     void LookAtPurse();
+    void LookAtPurchases();
 
     Driver* _driver;
     std::ostream* _out;
@@ -42,6 +43,7 @@ private:
     std::set<std::string> _endedQuestlines;
     std::string _progress; ///< What was seen last of what counts as progress, so that a change is noticed.
     int _coins = 0;        ///< In the purse when last looked at.
+    std::string _owned;    ///< The same, of the guns and ships owned and their levels.
     int _count = 0;
     bool _hasProgressed = false;
 };

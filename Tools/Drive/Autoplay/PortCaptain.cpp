@@ -40,6 +40,7 @@ void PortCaptain::Arrive() {
     _quartermaster.Arrive();
     _gunDeck.Arrive();
     _armourer.Arrive();
+    _commodore.Arrive();
     _hasTriedMounting = false;
     _hasMountedGunForCrews = false;
 }
@@ -98,6 +99,9 @@ std::string PortCaptain::Act() {
         if (auto levelling = _armourer.Act()) {
             return *levelling;
         }
+    }
+    if (auto shifting = _commodore.Act()) {
+        return *shifting;
     }
     if (auto errand = _quartermaster.Act()) {
         return *errand;

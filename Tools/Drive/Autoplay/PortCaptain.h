@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tools/Drive/Autoplay/Armourer.h"
+#include "Tools/Drive/Autoplay/Commodore.h"
 #include "Tools/Drive/Autoplay/GunDeck.h"
 #include "Tools/Drive/Autoplay/PortLesson.h"
 #include "Tools/Drive/Autoplay/Quartermaster.h"
@@ -15,11 +16,16 @@ class Driver;
 namespace Drive::Autoplay {
 
 /// A player in port: follows the lessons' hand, does what the quests ask for here, takes a new ship out on the
-/// boarding lesson when its Go button offers that, and otherwise sets sail in the ship on show, when it is its own.
+/// boarding lesson when its Go button offers that, and otherwise sets sail in the strongest ship of its own.
 class PortCaptain {
 public:
     explicit PortCaptain(Driver& driver)
-        : _driver(&driver), _lesson(driver), _quartermaster(driver), _gunDeck(driver), _armourer(driver) {}
+        : _driver(&driver),
+          _lesson(driver),
+          _quartermaster(driver),
+          _gunDeck(driver),
+          _armourer(driver),
+          _commodore(driver) {}
 
     /// For each arrival in port.
     void Arrive();
@@ -41,6 +47,7 @@ private:
     Quartermaster _quartermaster;
     GunDeck _gunDeck;
     Armourer _armourer;
+    Commodore _commodore;
     double _arrivalTime = 0.0;
     bool _hasTriedMounting = false;      ///< On this visit.
     bool _hasMountedGunForCrews = false; ///< On this visit.

@@ -1,9 +1,12 @@
 #include "Tools/Drive/Autoplay/Quartermaster.h"
 
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UiListing.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Game/GameSettings.h"
+#include "Scripts/Holding/Hold.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Questlines/Core/QuestHandle.h"
 #include "Scripts/Questlines/Corvane/PortAction/IQuestPortAction.h"
@@ -14,10 +17,14 @@
 #include "Scripts/Questlines/Corvane/Quests/UpgradeStatQuestData.h"
 #include "Scripts/Saves/LocationSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
+#include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/StatsSystem/Data/StatUpgradeConfig.h"
 #include "Scripts/UI/Shop/Items/ShipUpgradeItem.h"
 #include "Scripts/UI/Shop/Items/WeaponShopItem.h"
+#include "Scripts/Units/Player/Components/PlayerFireComponent.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tools/Drive/Autoplay/GunDeck.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
@@ -241,15 +248,81 @@ int Quartermaster::Reserve() {
             ship && ship->targetModel && quest->State() == QuestState::Active) {
             return ship->targetModel->price;
         }
+        // A gun that the quest asks for is the better gun: it is saved for rather than a lesser one bought first.
+        if (const auto* const gun = DataOf<BuyCannonQuestData>(*quest);
+            gun && gun->targetModel && quest->State() == QuestState::Active) {
+            return gun->targetModel->price;
+        }
     }
     return UpgradesReserve;
+}
+
+namespace {
+
+/// The lowest tier among the guns on the ship at sea, those for crews aside; none when there is none.
+int WeakestTierAtSea() {
+    int weakest = std::numeric_limits<int>::max();
+    if (const auto player = Lookout::Player()) {
+        for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
+            if (const auto mounted = player->fireComponent->GetSide(side)) {
+                for (const auto& cannon : mounted->Cannons()) {
+                    if (const auto* const model = cannon->Model(); model && !Lookout::IsForCrews(model->id)) {
+                        weakest = std::min(weakest, model->tier);
+                    }
+                }
+            }
+        }
+    }
+    return weakest;
+}
+
+bool IsSoldOnThisSea(const Corvane::Weapon::Data::CannonModel& model) {
+    const int location = SceneManager::ProjectContainer().Resolve<Corvane::Saves::LocationSave>().CurrentLocationId();
+    return model.presentInShop && model.locationsRange.min <= location && location <= model.locationsRange.max &&
+           model.currency == Corvane::Economy::CurrencyType::Coins && !Lookout::IsForCrews(model.id);
+}
+
+const std::vector<const Corvane::Weapon::Data::CannonModel*>& Armory() {
+    return SceneManager::ProjectContainer().Resolve<Corvane::Game::GameSettings>().availableWeapon;
+}
+
+} // namespace
+
+bool Quartermaster::IsOutdated() {
+    const int weakest = WeakestTierAtSea();
+    return std::ranges::any_of(Armory(), [&](const auto* model) { return IsSoldOnThisSea(*model); }) &&
+           std::ranges::none_of(Armory(),
+                                [&](const auto* model) { return IsSoldOnThisSea(*model) && model->tier <= weakest; });
+}
+
+bool Quartermaster::IsBetterGunAffordable() {
+    const auto player = Lookout::Player();
+    if (!player) {
+        return false;
+    }
+    const int weakest = WeakestTierAtSea();
+    auto& container = SceneManager::ProjectContainer();
+    // The coins in the hold are paid at the jetty.
+    const int carried = player->hold ? player->hold->GetAmount(Corvane::Holding::HoldResourceType::Coins) : 0;
+    const int spare = container.Resolve<Corvane::Economy::CurrencyModel>()
+                          .TryGetValue(Corvane::Economy::CurrencyType::Coins)
+                          .value_or(0) +
+                      carried - Reserve();
+    return std::ranges::any_of(Armory(), [&](const auto* model) {
+        return IsSoldOnThisSea(*model) && model->price <= spare && model->tier > weakest;
+    });
 }
 
 std::optional<std::string> Quartermaster::BuyBetterGun() {
     // A spot left empty is filled as well, when the dock has nothing for it: a gun more is worth more than a level.
     const int weakest = GunDeck::WeakestMounted();
     const bool isSpotEmpty = weakest == 0 && !GunDeck::IsSpareInDock();
-    if (!(_isOutgunned || isSpotEmpty) || _isDoneShopping || _taps >= MostTapsPerVisit) {
+    // And so is a gun worth less than any that the armory sells here, left from an earlier sea.
+    const bool isOutdated = std::ranges::any_of(Armory(), [](const auto* model) { return IsSoldOnThisSea(*model); }) &&
+                            std::ranges::none_of(Armory(), [&](const auto* model) {
+                                return IsSoldOnThisSea(*model) && GunDeck::Worth(model->id, model, 0) <= weakest;
+                            });
+    if (!(_isOutgunned || isSpotEmpty || isOutdated) || _isDoneShopping || _taps >= MostTapsPerVisit) {
         return std::nullopt;
     }
     const auto& wallet = _driver->Resolve<Corvane::Economy::CurrencyModel>();

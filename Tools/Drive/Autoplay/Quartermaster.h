@@ -33,6 +33,12 @@ public:
     /// Whether guns are to be bought for the next time at sea, beyond what the quests ask for.
     void SetOutgunned(bool isOutgunned) { _isOutgunned = isOutgunned; }
 
+    /// Whether the weakest gun on the ship at sea is of a lower tier than any that this sea's armory sells.
+    static bool IsOutdated();
+    /// Whether the purse and the coins in the hold, beyond what is kept back, buy a gun of a higher tier than the
+    /// weakest on the ship, on this sea.
+    static bool IsBetterGunAffordable();
+
     /// The quest that could not be paid for at the last try, by id; empty when there was none.
     const std::string& Unaffordable() const { return _unaffordable; }
 
@@ -47,7 +53,7 @@ private:
     /// When outgunned, buys in the armory the strongest gun that the purse spares and that beats the weakest on the
     /// ship, a few on each visit: the later seas are not won with the first sea's guns.
     std::optional<std::string> BuyBetterGun();
-    /// Coins kept back: for the ship that the quest asks to be bought, or for upgrades.
+    /// Coins kept back: for the ship or gun that the quest asks to be bought, or for upgrades.
     static int Reserve();
     std::optional<std::string> Tap(std::string_view name, std::string what);
 

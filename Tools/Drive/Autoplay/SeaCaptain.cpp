@@ -16,6 +16,7 @@
 #include "Scripts/Questlines/Corvane/Quests/CollectOreQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/DefeatBossQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/DestroyBuildingQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/FillCargoQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/SmeltOreQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UnlockMineQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeForgeQuestData.h"
@@ -35,6 +36,7 @@
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tools/Drive/Autoplay/Armourer.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
+#include "Tools/Drive/Autoplay/Quartermaster.h"
 #include "Tools/Drive/Autoplay/Siege.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
@@ -112,6 +114,8 @@ constexpr float PrizeBoldness = 0.35f;
 constexpr float PrizeHull = 0.6f;
 /// Seconds at sea after which a quest in port that could not be paid for is tried again.
 constexpr double PortRetrySeconds = 300.0;
+/// Seconds at sea after which the armory is visited again for better guns, when the purse holds one.
+constexpr double ShoppingRetrySeconds = 120.0;
 /// Seconds without more ore coming aboard, after which a mine is taken to be dug out for now.
 constexpr double OreWaitSeconds = 20.0;
 
@@ -451,8 +455,15 @@ bool SeaCaptain::ShouldGoHome() {
     _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < RetreatHealth && !isFinishing);
     // A boss is fought whatever the odds: what ends a try is our hull or crew.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
+    // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
+    // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
+    const auto quest = ActiveQuest();
+    const bool isFillingHold = quest && Is<FillCargoQuestData>(*quest);
+    const bool isShoppingDue = !isFillingHold && (_isOutgunned || Quartermaster::IsOutdated()) &&
+                               _driver->GetClock().Elapsed() - _inPortAt > ShoppingRetrySeconds &&
+                               Quartermaster::IsBetterGunAffordable();
     return _isRunningForHome || (Odds() > WorstOdds && !isBossFight) || Lookout::HoldShare() >= FullHold ||
-           IsQuestInPort();
+           IsQuestInPort() || isShoppingDue;
 }
 
 std::string SeaCaptain::GoHome() {
