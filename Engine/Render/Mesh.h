@@ -28,6 +28,13 @@ public:
         uint32_t indexCount = 0;
     };
 
+    /// A square of the ground and the triangles that stand on it: in each part, a run of indices that follows the
+    /// run of the column before.
+    struct Column {
+        Bounds bounds;
+        std::vector<Part> parts;
+    };
+
     /// Without parts, all of it is one.
     static MeshPtr Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
                           std::vector<Part> parts = {});
@@ -47,17 +54,30 @@ public:
     /// each power of two.
     const Mesh& Coarse(float detailSize) const;
 
+    /// The same triangles in square columns of this width on the mesh's own x-z grid, so that a view can leave out
+    /// the columns that it does not see and still draw the rest of a part at once. A triangle stands where its middle
+    /// lies. Made once for each width; its coarse versions keep the columns.
+    MeshPtr InColumns(float width) const;
+
+    /// Empty but for a mesh made by InColumns.
+    const std::vector<Column>& Columns() const { return _columns; }
+
 private:
     /// Joins the vertices in each cell of a grid into one, and drops the triangles that this leaves without area.
     MeshPtr Clustered(float cellSize) const;
+
+    /// Gives the mesh these columns, each with the bounds of its own triangles.
+    static MeshPtr WithColumns(MeshPtr mesh, std::vector<Column> columns);
 
     Mesh() = default;
 
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Part> _parts;
+    std::vector<Column> _columns;
     Bounds _bounds;
     mutable std::map<int, MeshPtr> _coarseByExponent;
+    mutable std::map<float, MeshPtr> _inColumnsByWidth;
 };
 
 } // namespace Engine
