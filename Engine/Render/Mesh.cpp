@@ -3,19 +3,25 @@
 namespace Engine {
 
 MeshPtr Mesh::Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Part> parts) {
+    return Create(std::make_shared<const std::vector<MeshVertex>>(std::move(vertices)), std::move(indices),
+                  std::move(parts));
+}
+
+MeshPtr Mesh::Create(std::shared_ptr<const std::vector<MeshVertex>> vertices, std::vector<uint32_t> indices,
+                     std::vector<Part> parts) {
     if (parts.empty()) {
         parts.push_back({0, static_cast<uint32_t>(indices.size())});
     }
-    if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= vertices.size(); }) ||
+    if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= vertices->size(); }) ||
         std::ranges::any_of(parts, [&](Part part) { return part.firstIndex + part.indexCount > indices.size(); })) {
         throw std::invalid_argument("A mesh refers to a vertex or an index that it does not have");
     }
 
     std::shared_ptr<Mesh> mesh(new Mesh());
-    if (!vertices.empty()) {
-        mesh->_bounds = {vertices.front().position, vertices.front().position};
+    if (!vertices->empty()) {
+        mesh->_bounds = {vertices->front().position, vertices->front().position};
     }
-    for (const MeshVertex& vertex : vertices) {
+    for (const MeshVertex& vertex : *vertices) {
         mesh->_bounds.Encapsulate(vertex.position);
     }
     mesh->_vertices = std::move(vertices);
@@ -44,8 +50,8 @@ MeshPtr Mesh::CreatePlane(Vector2 size, Vector2Int cells) {
 
 std::vector<Vector3> Mesh::Points() const {
     std::vector<Vector3> points;
-    points.reserve(_vertices.size());
-    for (const MeshVertex& vertex : _vertices) {
+    points.reserve(_vertices->size());
+    for (const MeshVertex& vertex : *_vertices) {
         points.push_back(vertex.position);
     }
     std::ranges::sort(points, {}, [](Vector3 point) { return std::tuple(point.x, point.y, point.z); });
@@ -75,7 +81,7 @@ MeshPtr Mesh::InColumns(float width) const {
     const auto cellOf = [&](uint32_t corner) {
         Vector3 middle;
         for (uint32_t offset = 0; offset < 3; ++offset) {
-            middle += _vertices[_indices[corner + offset]].position;
+            middle += (*_vertices)[_indices[corner + offset]].position;
         }
         middle /= 3.0f * width;
         return Cell{Math::FloorToInt(middle.x), Math::FloorToInt(middle.z)};
@@ -106,6 +112,7 @@ MeshPtr Mesh::InColumns(float width) const {
         }
         parts.back().indexCount = static_cast<uint32_t>(indices.size()) - parts.back().firstIndex;
     }
+    // The same vertices, shared.
     columned = WithColumns(Create(_vertices, std::move(indices), std::move(parts)), std::move(columns));
     return columned;
 }
@@ -115,7 +122,7 @@ MeshPtr Mesh::WithColumns(MeshPtr mesh, std::vector<Column> columns) {
         std::optional<Bounds> bounds;
         for (const Part& run : column.parts) {
             for (uint32_t index = run.firstIndex; index < run.firstIndex + run.indexCount; ++index) {
-                const Vector3 position = mesh->_vertices[mesh->_indices[index]].position;
+                const Vector3 position = (*mesh->_vertices)[mesh->_indices[index]].position;
                 bounds = bounds.value_or(Bounds{position, position});
                 bounds->Encapsulate(position);
             }
@@ -134,7 +141,7 @@ MeshPtr Mesh::Clustered(float cellSize) const {
     for (size_t part = 0; part < _parts.size(); ++part) {
         std::map<std::array<int, 3>, uint32_t> vertexInCell;
         const auto standIn = [&](uint32_t corner) {
-            const MeshVertex& vertex = _vertices[_indices[corner]];
+            const MeshVertex& vertex = (*_vertices)[_indices[corner]];
             const Vector3 cell = vertex.position / cellSize;
             const auto [entry, isNew] = vertexInCell.try_emplace(
                 {Math::FloorToInt(cell.x), Math::FloorToInt(cell.y), Math::FloorToInt(cell.z)}, vertices.size());

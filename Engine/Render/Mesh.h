@@ -42,7 +42,7 @@ public:
     /// A level rectangle about the origin, facing up, with u along x and v along z.
     static MeshPtr CreatePlane(Vector2 size, Vector2Int cells = {1, 1});
 
-    const std::vector<MeshVertex>& Vertices() const { return _vertices; }
+    const std::vector<MeshVertex>& Vertices() const { return *_vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<Part>& Parts() const { return _parts; }
     const Bounds& GetBounds() const { return _bounds; }
@@ -66,12 +66,15 @@ private:
     /// Joins the vertices in each cell of a grid into one, and drops the triangles that this leaves without area.
     MeshPtr Clustered(float cellSize) const;
 
+    static MeshPtr Create(std::shared_ptr<const std::vector<MeshVertex>> vertices, std::vector<uint32_t> indices,
+                          std::vector<Part> parts);
+
     /// Gives the mesh these columns, each with the bounds of its own triangles.
     static MeshPtr WithColumns(MeshPtr mesh, std::vector<Column> columns);
 
     Mesh() = default;
 
-    std::vector<MeshVertex> _vertices;
+    std::shared_ptr<const std::vector<MeshVertex>> _vertices; ///< Shared with the same mesh in columns.
     std::vector<uint32_t> _indices;
     std::vector<Part> _parts;
     std::vector<Column> _columns;
