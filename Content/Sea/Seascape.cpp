@@ -15,6 +15,10 @@ using namespace Engine;
 
 namespace {
 
+/// Land is drawn in columns of this width, so that the parts of an island out of view cost nothing. Narrower ones
+/// would cull more finely, but the view's edge would cut a part into more draw calls.
+constexpr float LandColumnWidth = 24.0f;
+
 void AddColliders(GameObject& land, const ModelNode& model) {
     for (const ModelNode& node : model.children) {
         if (node.IsCollider()) {
@@ -66,7 +70,7 @@ void AddWaterline(GameObject& object, Vector2 hullSize) {
 
 void AddScenery(GameObject& object, std::string_view model) {
     const ModelNode& root = Model::Load(model);
-    root.AddTo(object);
+    root.AddTo(object, LandColumnWidth);
     if (root.mesh != nullptr) {
         object.AddComponent<Shoreline>().mesh = root.mesh;
     }

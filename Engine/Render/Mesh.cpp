@@ -3,19 +3,25 @@
 namespace Engine {
 
 MeshPtr Mesh::Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Part> parts) {
+    return Create(std::make_shared<const std::vector<MeshVertex>>(std::move(vertices)), std::move(indices),
+                  std::move(parts));
+}
+
+MeshPtr Mesh::Create(std::shared_ptr<const std::vector<MeshVertex>> vertices, std::vector<uint32_t> indices,
+                     std::vector<Part> parts) {
     if (parts.empty()) {
         parts.push_back({0, static_cast<uint32_t>(indices.size())});
     }
-    if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= vertices.size(); }) ||
+    if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= vertices->size(); }) ||
         std::ranges::any_of(parts, [&](Part part) { return part.firstIndex + part.indexCount > indices.size(); })) {
         throw std::invalid_argument("A mesh refers to a vertex or an index that it does not have");
     }
 
     std::shared_ptr<Mesh> mesh(new Mesh());
-    if (!vertices.empty()) {
-        mesh->_bounds = {vertices.front().position, vertices.front().position};
+    if (!vertices->empty()) {
+        mesh->_bounds = {vertices->front().position, vertices->front().position};
     }
-    for (const MeshVertex& vertex : vertices) {
+    for (const MeshVertex& vertex : *vertices) {
         mesh->_bounds.Encapsulate(vertex.position);
     }
     mesh->_vertices = std::move(vertices);
@@ -44,8 +50,8 @@ MeshPtr Mesh::CreatePlane(Vector2 size, Vector2Int cells) {
 
 std::vector<Vector3> Mesh::Points() const {
     std::vector<Vector3> points;
-    points.reserve(_vertices.size());
-    for (const MeshVertex& vertex : _vertices) {
+    points.reserve(_vertices->size());
+    for (const MeshVertex& vertex : *_vertices) {
         points.push_back(vertex.position);
     }
     std::ranges::sort(points, {}, [](Vector3 point) { return std::tuple(point.x, point.y, point.z); });
@@ -62,14 +68,80 @@ const Mesh& Mesh::Coarse(float detailSize) const {
     return *coarse;
 }
 
+MeshPtr Mesh::InColumns(float width) const {
+    if (!(width > 0.0f)) {
+        throw std::invalid_argument("A mesh's columns need a width above 0");
+    }
+    MeshPtr& columned = _inColumnsByWidth[width];
+    if (columned) {
+        return columned;
+    }
+
+    using Cell = std::array<int, 2>;
+    const auto cellOf = [&](uint32_t corner) {
+        Vector3 middle;
+        for (uint32_t offset = 0; offset < 3; ++offset) {
+            middle += (*_vertices)[_indices[corner + offset]].position;
+        }
+        middle /= 3.0f * width;
+        return Cell{Math::FloorToInt(middle.x), Math::FloorToInt(middle.z)};
+    };
+    // For each column, in the order of its cell, and each part, the first corners of its triangles.
+    std::map<Cell, std::vector<std::vector<uint32_t>>> triangles;
+    for (size_t part = 0; part < _parts.size(); ++part) {
+        for (uint32_t corner = _parts[part].firstIndex; corner + 2 < _parts[part].firstIndex + _parts[part].indexCount;
+             corner += 3) {
+            std::vector<std::vector<uint32_t>>& column = triangles[cellOf(corner)];
+            column.resize(_parts.size());
+            column[part].push_back(corner);
+        }
+    }
+
+    std::vector<uint32_t> indices;
+    indices.reserve(_indices.size());
+    std::vector<Part> parts;
+    std::vector<Column> columns(triangles.size());
+    for (size_t part = 0; part < _parts.size(); ++part) {
+        parts.push_back({static_cast<uint32_t>(indices.size()), 0});
+        for (size_t column = 0; const auto& [cell, inColumn] : triangles) {
+            Part& run = columns[column++].parts.emplace_back(Part{static_cast<uint32_t>(indices.size()), 0});
+            for (const uint32_t corner : inColumn[part]) {
+                indices.insert(indices.end(), {_indices[corner], _indices[corner + 1], _indices[corner + 2]});
+            }
+            run.indexCount = static_cast<uint32_t>(indices.size()) - run.firstIndex;
+        }
+        parts.back().indexCount = static_cast<uint32_t>(indices.size()) - parts.back().firstIndex;
+    }
+    // The same vertices, shared.
+    columned = WithColumns(Create(_vertices, std::move(indices), std::move(parts)), std::move(columns));
+    return columned;
+}
+
+MeshPtr Mesh::WithColumns(MeshPtr mesh, std::vector<Column> columns) {
+    for (Column& column : columns) {
+        std::optional<Bounds> bounds;
+        for (const Part& run : column.parts) {
+            for (uint32_t index = run.firstIndex; index < run.firstIndex + run.indexCount; ++index) {
+                const Vector3 position = (*mesh->_vertices)[mesh->_indices[index]].position;
+                bounds = bounds.value_or(Bounds{position, position});
+                bounds->Encapsulate(position);
+            }
+        }
+        column.bounds = bounds.value_or(Bounds());
+    }
+    std::const_pointer_cast<Mesh>(mesh)->_columns = std::move(columns);
+    return mesh;
+}
+
 MeshPtr Mesh::Clustered(float cellSize) const {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Part> parts;
-    for (const Part& part : _parts) {
+    std::vector<Column> columns(_columns.size());
+    for (size_t part = 0; part < _parts.size(); ++part) {
         std::map<std::array<int, 3>, uint32_t> vertexInCell;
         const auto standIn = [&](uint32_t corner) {
-            const MeshVertex& vertex = _vertices[_indices[corner]];
+            const MeshVertex& vertex = (*_vertices)[_indices[corner]];
             const Vector3 cell = vertex.position / cellSize;
             const auto [entry, isNew] = vertexInCell.try_emplace(
                 {Math::FloorToInt(cell.x), Math::FloorToInt(cell.y), Math::FloorToInt(cell.z)}, vertices.size());
@@ -78,17 +150,29 @@ MeshPtr Mesh::Clustered(float cellSize) const {
             }
             return entry->second;
         };
-
-        const auto first = static_cast<uint32_t>(indices.size());
-        for (uint32_t corner = part.firstIndex; corner + 2 < part.firstIndex + part.indexCount; corner += 3) {
-            const auto [a, b, c] = std::array{standIn(corner), standIn(corner + 1), standIn(corner + 2)};
-            if (a != b && b != c && c != a) {
-                indices.insert(indices.end(), {a, b, c});
+        const auto keep = [&](Part run) {
+            const auto first = static_cast<uint32_t>(indices.size());
+            for (uint32_t corner = run.firstIndex; corner + 2 < run.firstIndex + run.indexCount; corner += 3) {
+                const auto [a, b, c] = std::array{standIn(corner), standIn(corner + 1), standIn(corner + 2)};
+                if (a != b && b != c && c != a) {
+                    indices.insert(indices.end(), {a, b, c});
+                }
             }
+            return Part{first, static_cast<uint32_t>(indices.size()) - first};
+        };
+
+        // The columns' runs follow one another through the part, and so do what is kept of them.
+        const auto first = static_cast<uint32_t>(indices.size());
+        if (_columns.empty()) {
+            keep(_parts[part]);
+        }
+        for (size_t column = 0; column < _columns.size(); ++column) {
+            columns[column].parts.push_back(keep(_columns[column].parts[part]));
         }
         parts.push_back({first, static_cast<uint32_t>(indices.size()) - first});
     }
-    return Create(std::move(vertices), std::move(indices), std::move(parts));
+    MeshPtr coarse = Create(std::move(vertices), std::move(indices), std::move(parts));
+    return _columns.empty() ? coarse : WithColumns(std::move(coarse), std::move(columns));
 }
 
 } // namespace Engine

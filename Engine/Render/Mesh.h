@@ -28,6 +28,13 @@ public:
         uint32_t indexCount = 0;
     };
 
+    /// A square of the ground and the triangles that stand on it: in each part, a run of indices that follows the
+    /// run of the column before.
+    struct Column {
+        Bounds bounds;
+        std::vector<Part> parts;
+    };
+
     /// Without parts, all of it is one.
     static MeshPtr Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
                           std::vector<Part> parts = {});
@@ -35,7 +42,7 @@ public:
     /// A level rectangle about the origin, facing up, with u along x and v along z.
     static MeshPtr CreatePlane(Vector2 size, Vector2Int cells = {1, 1});
 
-    const std::vector<MeshVertex>& Vertices() const { return _vertices; }
+    const std::vector<MeshVertex>& Vertices() const { return *_vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<Part>& Parts() const { return _parts; }
     const Bounds& GetBounds() const { return _bounds; }
@@ -47,17 +54,33 @@ public:
     /// each power of two.
     const Mesh& Coarse(float detailSize) const;
 
+    /// The same triangles in square columns of this width on the mesh's own x-z grid, so that a view can leave out
+    /// the columns that it does not see and still draw the rest of a part at once. A triangle stands where its middle
+    /// lies. Made once for each width; its coarse versions keep the columns.
+    MeshPtr InColumns(float width) const;
+
+    /// Empty but for a mesh made by InColumns.
+    const std::vector<Column>& Columns() const { return _columns; }
+
 private:
     /// Joins the vertices in each cell of a grid into one, and drops the triangles that this leaves without area.
     MeshPtr Clustered(float cellSize) const;
 
+    static MeshPtr Create(std::shared_ptr<const std::vector<MeshVertex>> vertices, std::vector<uint32_t> indices,
+                          std::vector<Part> parts);
+
+    /// Gives the mesh these columns, each with the bounds of its own triangles.
+    static MeshPtr WithColumns(MeshPtr mesh, std::vector<Column> columns);
+
     Mesh() = default;
 
-    std::vector<MeshVertex> _vertices;
+    std::shared_ptr<const std::vector<MeshVertex>> _vertices; ///< Shared with the same mesh in columns.
     std::vector<uint32_t> _indices;
     std::vector<Part> _parts;
+    std::vector<Column> _columns;
     Bounds _bounds;
     mutable std::map<int, MeshPtr> _coarseByExponent;
+    mutable std::map<float, MeshPtr> _inColumnsByWidth;
 };
 
 } // namespace Engine

@@ -46,9 +46,11 @@ const ModelNode& ModelNode::Require(std::string_view nodeName) const {
     return *found;
 }
 
-void ModelNode::AddTo(GameObject& object) const {
+void ModelNode::AddTo(GameObject& object, float columnWidth) const {
     if (mesh) {
-        object.AddComponent<MeshRenderer>(mesh, materials);
+        const Vector3 size = mesh->GetBounds().Size();
+        const bool isWide = columnWidth > 0.0f && std::max(size.x, size.z) > columnWidth;
+        object.AddComponent<MeshRenderer>(isWide ? mesh->InColumns(columnWidth) : mesh, materials);
     }
     for (const ModelNode& child : children) {
         if (!child.IsCollider()) {

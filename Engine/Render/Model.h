@@ -27,8 +27,10 @@ struct ModelNode {
     const ModelNode* Find(std::string_view nodeName) const;
     const ModelNode& Require(std::string_view nodeName) const;
 
-    /// Gives the object this node's mesh, and a child object for each node below it, colliders left out.
-    void AddTo(GameObject& object) const;
+    /// Gives the object this node's mesh, and a child object for each node below it, colliders left out. Given a
+    /// width, this node's mesh, where it is wider than that, is drawn in columns of it that are culled one by one
+    /// (Mesh::InColumns).
+    void AddTo(GameObject& object, float columnWidth = 0.0f) const;
 
     /// The same on a new child, which takes this node's name and place.
     GameObject& Instantiate(GameObject& parent) const;

@@ -150,6 +150,7 @@ private:
         const ShadowView shadow = ShadowView::Fit(camera, sun, _shadowMap.Size());
         view.viewProjection = shadow.viewProjection;
         _queue.SetShadowTexelSize(shadow.texelSize);
+        _queue.SetShadowReceivers(camera.ViewProjection(), sun.GetTransform().Forward(), ShadowView::LowestReceiver);
         Gather(DrawQueue::Purpose::Shadow, camera, ViewpointOf(sun.GetTransform()), shadow.viewProjection);
         _shadowMap.Bind();
         Painter::Clear(std::nullopt);

@@ -65,7 +65,8 @@ void BoardingController::Init(ShipRef unit, Ref<CollisionRelay> shipInstanceColl
 }
 
 void BoardingController::Update() {
-    if (_isBoarding || !_unit || _unit->IsDead() || !_gameSettings->enableBoarding) {
+    // A ship with no crew to send across boards nobody, so it need not look about for a ship to board.
+    if (_isBoarding || !_unit || _unit->IsDead() || !_gameSettings->enableBoarding || !docking || !IsCrewed(*_unit)) {
         return;
     }
     const float radius = std::max(_unit->GetShipLength(), _unit->GetShipWidth()) + GrappleReach;

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 using namespace Engine;
 using namespace Corvane;
@@ -53,6 +54,13 @@ Zones::ZoneSpawner& StartBattle(Drive::Driver& game, int ships) {
     return static_cast<Zones::ZoneSpawner&>(Content::AddZone(GameObject::Create("Zones"), JsonReader(zone, "Battle")));
 }
 
+/// The processor time that this thread has used.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 /// How much longer the slowest hundredth of the frames take than the middle one.
 double P99OverMedian(std::vector<double> frames) {
     const auto at = [&](double fraction) {
@@ -78,11 +86,15 @@ void Battle(benchmark::State& state) {
     }
     double ships = 0.0;
     std::vector<double> frames;
+    std::vector<double> framesWorked; // On a busy machine, a frame can wait for a core far longer than it works.
     frames.reserve(MeasuredFrames);
+    framesWorked.reserve(MeasuredFrames);
     const Allocations::Counter allocations;
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double startWorked = ThreadSeconds();
         game.Step();
+        framesWorked.push_back(ThreadSeconds() - startWorked);
         frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         ships += static_cast<double>(zone.AliveShips().size());
     }
@@ -91,6 +103,7 @@ void Battle(benchmark::State& state) {
 
     state.counters["allocs_per_frame"] = {static_cast<double>(allocated), PerFrame};
     state.counters["p99_over_median"] = P99OverMedian(std::move(frames));
+    state.counters["cpu_p99_over_median"] = P99OverMedian(std::move(framesWorked));
     state.counters["ships"] = {ships, PerFrame};
     state.counters["shots"] = shots;
     game.Quit();

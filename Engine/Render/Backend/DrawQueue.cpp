@@ -86,6 +86,30 @@ void DrawQueue::Begin(Purpose purpose, const Viewpoint& view, const Matrix4& vie
     _indices.clear();
 }
 
+void DrawQueue::SetShadowReceivers(const Matrix4& cameraViewProjection, Vector3 lightDirection, float lowestReceiver) {
+    _receivers = Frustum(cameraViewProjection);
+    _light = lightDirection;
+    _lowestReceiver = lowestReceiver;
+}
+
+bool DrawQueue::CanSee(const Bounds& bounds) const {
+    if (_purpose == Purpose::Overlay) {
+        return true;
+    }
+    if (!_frustum.Touches(bounds)) {
+        return false;
+    }
+    if (_purpose != Purpose::Shadow || _light.y >= -Math::MinLength) {
+        return true;
+    }
+    // The shadow falls from the box along the light, down to the lowest receiver: around all of that in the view.
+    const float reach = std::max(bounds.max.y - _lowestReceiver, 0.0f) / -_light.y;
+    Bounds shadow = bounds;
+    shadow.Encapsulate(bounds.min + _light * reach);
+    shadow.Encapsulate(bounds.max + _light * reach);
+    return _receivers.Touches(shadow);
+}
+
 void DrawQueue::AddTriangles(const DrawStyle& style, std::span<const BatchVertex> vertices,
                              std::span<const uint32_t> indices) {
     const auto first = static_cast<uint32_t>(_vertices.size());
@@ -158,11 +182,39 @@ void DrawQueue::AddMesh(const DrawStyle& style, const Mesh& mesh, size_t part, c
 
     const auto& [a, b, c, d] = localToWorld.columns;
     item.instance.objectRows = {{{a.x, b.x, c.x, d.x}, {a.y, b.y, c.y, d.y}, {a.z, b.z, c.z, d.z}}};
-    item.batch.firstIndex = drawn.Parts().at(part).firstIndex;
-    item.batch.indexCount = drawn.Parts()[part].indexCount;
     Mix(item.kind, drawn.Identity().Bits());
     Mix(item.kind, part);
-    Enqueue(item);
+    const auto enqueueRun = [&](Mesh::Part run) {
+        if (run.indexCount > 0) {
+            Item ofRun = item;
+            ofRun.batch.firstIndex = run.firstIndex;
+            ofRun.batch.indexCount = run.indexCount;
+            // Copies of one mesh share a draw call only where they draw the same run of it.
+            Mix(ofRun.kind, uint64_t{run.firstIndex} << 32 | run.indexCount);
+            Enqueue(ofRun);
+        }
+    };
+    if (drawn.Columns().empty()) {
+        enqueueRun(drawn.Parts().at(part));
+        return;
+    }
+
+    // Columns in view that follow one another are drawn together.
+    Mesh::Part run{drawn.Parts().at(part).firstIndex, 0};
+    for (const Mesh::Column& column : drawn.Columns()) {
+        const Bounds seen = localToWorld.MultiplyBounds(column.bounds);
+        const Mesh::Part& own = column.parts[part];
+        if (own.indexCount == 0) {
+            continue;
+        }
+        if (CanSee({seen.min - VertexSway, seen.max + VertexSway})) {
+            run.indexCount = own.firstIndex + own.indexCount - run.firstIndex;
+        } else {
+            enqueueRun(run);
+            run = {own.firstIndex + own.indexCount, 0};
+        }
+    }
+    enqueueRun(run);
 }
 
 DrawQueue::Item DrawQueue::MakeItem(const DrawStyle& style, const Mesh* mesh, Vector3 center) {

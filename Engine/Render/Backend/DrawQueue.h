@@ -42,6 +42,10 @@ public:
     /// The world size of a texel, for the passes whose purpose is shadow.
     void SetShadowTexelSize(float size) { _shadowTexelSize = size; }
 
+    /// For the passes whose purpose is shadow: what the camera sees, the way the light falls, and the lowest height
+    /// that receives shadows. A caster whose shadow cannot fall into the camera's view is left out.
+    void SetShadowReceivers(const Matrix4& cameraViewProjection, Vector3 lightDirection, float lowestReceiver);
+
     /// For all that is added from here on.
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
@@ -56,9 +60,7 @@ public:
     std::span<const uint32_t> Indices() const { return _indices; }
 
     const Viewpoint& View() const override { return _view; }
-    bool CanSee(const Bounds& bounds) const override {
-        return _purpose == Purpose::Overlay || _frustum.Touches(bounds);
-    }
+    bool CanSee(const Bounds& bounds) const override;
     void AddTriangles(const DrawStyle& style, std::span<const BatchVertex> vertices,
                       std::span<const uint32_t> indices) override;
     void AddQuads(const DrawStyle& style, std::span<const BatchVertex> corners) override;
@@ -87,6 +89,9 @@ private:
     Viewpoint _view;
     Frustum _frustum;
     float _shadowTexelSize = 0.0f;
+    Frustum _receivers;
+    Vector3 _light = Vector3::Down;
+    float _lowestReceiver = 0.0f;
     int _sortingOrder = 0;
 
     std::vector<Item> _items;

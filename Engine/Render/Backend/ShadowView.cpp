@@ -8,9 +8,8 @@ namespace Engine {
 
 namespace {
 
-/// The heights between which surfaces are sure to receive shadows.
-constexpr float LowestReceiver = -3.0f;
-constexpr float HighestReceiver = 25.0f;
+constexpr float LowestReceiver = ShadowView::LowestReceiver;
+constexpr float HighestReceiver = ShadowView::HighestReceiver;
 
 /// How far towards the sun something out of view may stand and still cast into it.
 constexpr float CasterReach = 150.0f;

@@ -9,6 +9,10 @@ class Sun;
 
 /// The sun's view of just that part of the world which a camera shows.
 struct ShadowView {
+    /// The heights between which surfaces are sure to receive shadows.
+    static constexpr float LowestReceiver = -3.0f;
+    static constexpr float HighestReceiver = 25.0f;
+
     Matrix4 viewProjection;
     float texelSize = 0.0f; ///< In world units.
 

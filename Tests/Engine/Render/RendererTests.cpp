@@ -176,6 +176,79 @@ TEST_F(RendererTest, AHundredCopiesOfAModelCostNoMoreDrawCallsThanOne) {
     EXPECT_EQ(renderer.LastFrameStats().triangles, triangles * 100);
 }
 
+TEST_F(RendererTest, ACasterWhoseShadowCannotReachTheViewIsLeftOut) {
+    AddTile(Vector3::Zero, Color::Gray, "Solid").GetTransform().SetLocalScale({30, 1, 30});
+    ObjectAt(Vector3::Zero).AddComponent<Sun>().GetTransform().SetEulerAngles({45, 90, 0});
+    renderer.Capture();
+    const int alone = renderer.LastFrameStats().triangles;
+
+    struct Case {
+        Vector3 position;
+        bool shadowsTheView;
+    };
+    const std::vector<Case> cases = {
+        {{-90, 40, 40}, true}, // Up-sun and high enough for its shadow to fall into the view.
+        {{-40, 60, 80}, true}, // The same, nearer.
+        {{60, 5, 40}, false},  // Down-sun: its shadow falls away from the view.
+        {{65, -20, 0}, false}, // Below all that the view shows.
+    };
+    for (const auto& [position, shadowsTheView] : cases) {
+        MeshRenderer& caster = AddTile(position, Color::Gray, "Solid");
+        caster.GetTransform().SetLocalScale(Vector3::One * 0.1f);
+        renderer.Capture();
+        // Out of the camera's view, a caster adds only its shadow's triangles.
+        EXPECT_EQ(renderer.LastFrameStats().triangles, alone + (shadowsTheView ? 2 : 0))
+            << position.x << ", " << position.y << ", " << position.z;
+        caster.GetGameObject().Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(RendererTest, AMeshInColumnsLooksTheSameAndDrawsOnlyTheColumnsInView) {
+    // A strip twice as wide as the view, of squares in eight colours, standing over a floor that it shades.
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    for (int square = 0; square < 40; ++square) {
+        const auto first = static_cast<uint32_t>(vertices.size());
+        const float x = -100.0f + 5.0f * static_cast<float>(square);
+        const Color32 color = std::array{Red, Green, Blue, White, Red, Blue, Green, White}[square % 8];
+        for (const Vector2 corner : {Vector2{0, -10}, Vector2{0, 10}, Vector2{5, 10}, Vector2{5, -10}}) {
+            vertices.push_back({.position = {x + corner.x, 0, corner.y}, .color = color});
+        }
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    const MeshPtr whole = Mesh::Create(std::move(vertices), std::move(indices));
+    const MeshPtr columned = whole->InColumns(12.0f);
+    ASSERT_EQ(columned->Indices().size(), whole->Indices().size());
+    EXPECT_GE(columned->Columns().size(), 17);
+    EXPECT_EQ(columned, whole->InColumns(12.0f));
+
+    AddTile({0, -2, 0}, Color::White, "Solid").GetTransform().SetLocalScale({10, 1, 10});
+    ObjectAt(Vector3::Zero).AddComponent<Sun>().GetTransform().SetEulerAngles({60, 30, 0});
+    auto& strip = ObjectAt({0, 4, 0}).AddComponent<MeshRenderer>(whole, std::vector{Material::Create("Solid")});
+    const auto draw = [&](const MeshPtr& mesh, float x) {
+        strip.mesh = mesh;
+        strip.GetTransform().SetPosition({x, 4, 0});
+        Picture picture = renderer.Capture();
+        return std::tuple(std::move(picture), renderer.LastFrameStats());
+    };
+    // Both ends out of view, one end, all of it, and back again.
+    for (const float x : {60.0f, 0.0f, 200.0f, -40.0f}) {
+        const auto [wholePicture, wholeCost] = draw(whole, x);
+        const auto [columnedPicture, columnedCost] = draw(columned, x);
+        EXPECT_EQ(columnedPicture.Size(), wholePicture.Size());
+        EXPECT_TRUE(
+            std::ranges::equal(std::span(columnedPicture.Data(), 100 * 200), std::span(wholePicture.Data(), 100 * 200)))
+            << "at " << x;
+        EXPECT_EQ(columnedCost.drawCalls, wholeCost.drawCalls) << "at " << x;
+        if (x == 200.0f) {
+            EXPECT_EQ(columnedCost.triangles, wholeCost.triangles);
+        } else {
+            EXPECT_LT(columnedCost.triangles, wholeCost.triangles - 20) << "at " << x;
+        }
+    }
+}
+
 TEST_F(RendererTest, EffectsOfOneMaterialShareADrawCall) {
     std::vector<Ref<Transform>> movers;
     for (const float x : {-30.0f, 0.0f, 30.0f}) {
