@@ -73,13 +73,29 @@ vec2 WaveMarks(vec2 place) {
     return texture(_WavesCamTex, uv).rg * Ramp(0.0, 0.1, min(inside.x, inside.y));
 }
 
-// One spreading ring in each square of a grid, each at its own moment.
-float RainRings(vec2 place) {
+float Hash(vec2 seed) {
+    return fract(sin(dot(seed, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+// The ring of the latest drop to fall in this square of a grid. Each square is struck at its own beat, each drop
+// somewhere else in it and with its own reach, and about half the beats bring no drop, so that no rows show.
+float RainRing(vec2 place, float seed) {
     vec2 cell = floor(place);
-    float chance = fract(dot(cell, vec2(0.7549, 0.5698)) + cell.x * cell.y * 0.137);
-    float age = fract(_Time * 1.3 + chance * 7.0);
-    vec2 center = 0.3 + 0.4 * fract(chance * vec2(13.0, 31.0));
-    return Ramp(0.045, 0.0, abs(length(place - cell - center) - age * 0.27)) * (1.0 - age);
+    float beat = Hash(cell + seed);
+    float clock = _Time * (1.0 + 0.6 * beat) + beat * 11.0;
+    float drop = floor(clock);
+    float age = fract(clock);
+    float fell = Hash(cell + vec2(drop * 1.37, seed));
+    vec2 center = 0.27 + 0.46 * vec2(fell, Hash(cell.yx + vec2(seed, drop)));
+    float reach = age * (0.14 + 0.12 * Hash(cell - drop));
+    float ring = Ramp(0.04, 0.0, abs(length(place - cell - center) - reach)) * (1.0 - age);
+    return ring * step(0.45, fell);
+}
+
+// Two grids of drops, one turned against the other, so that neither grid can be made out.
+float RainRings(vec2 place) {
+    mat2 turn = mat2(0.8, -0.6, 0.6, 0.8);
+    return max(RainRing(place, 0.0), RainRing(turn * place * 1.37 + 0.5, 17.0));
 }
 
 void main() {

@@ -2,6 +2,8 @@
 
 #include "Content/Kit/Containers.h"
 #include "Content/Kit/Pictures.h"
+#include "Content/Kit/Texts.h"
+#include "Content/Localization/Localize.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -19,6 +21,8 @@ constexpr float RingHeight = 240.0f; ///< Of its lower edge.
 constexpr float HeadingArrowSize = 190.0f;
 constexpr float InputArrowSize = 150.0f;
 constexpr float HandSize = 230.0f;
+constexpr float BadgeSize = 260.0f;
+constexpr float BadgeGlowSize = 480.0f;
 
 /// Swings its rectangle about like a thumb on the stick.
 class FingerSway final : public Component {
@@ -35,6 +39,39 @@ Kit::Piece<Image> AddArrow(Kit::Parent joystick, std::string name, std::string_v
     rect->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     pivot = rect;
     return Kit::Icon(rect, "Arrow", sprite);
+}
+
+/// Beats like blades meeting while the crews fight: the swords jump and the glow behind them flares on each clash.
+class ClashBeat final : public Component {
+public:
+    Ref<RectTransform> swords;
+    Ref<Image> glow;
+
+private:
+    void Update() override {
+        // Unscaled, so that the badge stays alive when the boarding is slowed for effect.
+        const float clash = std::pow(std::abs(std::sin(Time::UnscaledTime() * 2.6f)), 12.0f);
+        swords->SetLocalScale(Vector3::One * (1.0f + 0.12f * clash));
+        glow->SetColor(glow->GetColor().WithAlpha(0.35f + 0.4f * clash));
+    }
+};
+
+/// In place of the ring while our ship is boarding: a red brass-rimmed badge with the crossed swords, a glow that
+/// flares with the fight, and a word that says what is going on.
+Kit::Piece<RectTransform> AddBoardingBadge(Kit::Parent joystick) {
+    const auto badge = Kit::Box(joystick, "Boarding").Fill();
+    const auto glow = Kit::Icon(badge, "Glow", "Kit/Glow", BadgeGlowSize).Tint(Kit::Palette::Red.WithAlpha(0.5f));
+    const auto disc = Kit::Icon(badge, "Badge", "Kit/RoundRed", BadgeSize);
+    const auto swords = Kit::Icon(disc, "Swords", "Hud/Boarding").Fill();
+    swords.Rect().SetAnchors({0.17f, 0.19f}, {0.83f, 0.85f});
+    const auto words =
+        Kit::Panel(badge, "Words", Kit::Skin::Pill).Size(520.0f, 96.0f).CenterAt(Anchor::Bottom, 0.0f, -6.0f);
+    Localize(Kit::Label(words, "Text"), "joystick_boarding").FontSize(Kit::BodyText).Fill({32.0f, 0.0f, 32.0f, 0.0f});
+
+    auto& beat = badge.Add<ClashBeat>();
+    beat.swords = swords.Rect();
+    beat.glow = glow;
+    return badge;
 }
 
 void AddInvitation(Kit::Parent parent, CustomJoystick& joystick) {
@@ -64,7 +101,7 @@ CustomJoystick& AddJoystick(Kit::Parent parent) {
                               .CenterAt(Anchor::Right)
                               .Tint(Kit::Palette::Gold);
     joystick.inputRect->GetGameObject().SetActive(false);
-    joystick.boardingIcon = Kit::Icon(root, "Boarding", "Hud/Boarding", RingSize * 0.6f).Hidden();
+    joystick.boardingIcon = AddBoardingBadge(root).Hidden();
     AddInvitation(parent, joystick);
     return joystick;
 }

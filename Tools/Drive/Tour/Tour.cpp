@@ -424,9 +424,14 @@ private:
         const Ref<Game::Whirlpool::Whirlpool> pool = opened();
         Look(OpenWaterOff(pool->GetTransform().Position(), ShipStandOff * 1.6f),
              "whirlpool-" + zone.GetGameObject().Name());
-        // It holds the ship until it closes.
+        // It holds the ship until it closes. A ship that the pool has thrown against ours may be boarded meanwhile,
+        // and its spoils pause the sea until they are taken, as a player would take them.
         const auto closed = [&] { return !pool || !pool->GetGameObject().IsActiveInHierarchy(); };
-        if (!_driver.RunUntil(closed, 120.0)) {
+        const auto closedOrPaused = [&] { return closed() || !OpenDialogs().empty(); };
+        for (int pause = 0; pause < 3 && _driver.RunUntil(closedOrPaused, 120.0) && !closed(); ++pause) {
+            CloseAll();
+        }
+        if (!closed()) {
             // Still tied to it, the ship could not be moved on to the next place.
             _unseen.push_back(fmt::format("{}: the whirlpool did not close by itself", zone.GetGameObject().Name()));
             pool->Close();
