@@ -287,10 +287,21 @@ TEST_F(SailingTest, AWakeLandsInTheWavePictureAndStirsTheWaterDrawnThere) {
     }
     const Picture calm = Game().Capture();
     const Camera& eye = *Camera::Main();
+    // The most that any pixel changes close about the point, as the foam's pattern moves with the water.
     const auto difference = [&](Vector3 point) {
-        const Color32 before = at(drawn, eye, point);
-        const Color32 after = at(calm, eye, point);
-        return std::abs(before.r - after.r) + std::abs(before.g - after.g) + std::abs(before.b - after.b);
+        const Vector3 pixel = eye.WorldToScreenPoint(point);
+        int most = 0;
+        for (int dy = -3; dy <= 3; ++dy) {
+            for (int dx = -3; dx <= 3; ++dx) {
+                const int x = static_cast<int>(pixel.x) + dx;
+                const int y = static_cast<int>(pixel.y) + dy;
+                const Color32 before = drawn.At(x, y);
+                const Color32 after = calm.At(x, y);
+                most = std::max(most, std::abs(before.r - after.r) + std::abs(before.g - after.g) +
+                                          std::abs(before.b - after.b));
+            }
+        }
+        return most;
     };
     EXPECT_GT(difference(astern), 30);
     EXPECT_EQ(difference(abeam), 0);
