@@ -508,20 +508,26 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     const Ref<Transform> place = quest ? Lookout::QuestTarget(*quest) : nullptr;
     // Ore to be smelted is fetched from the mine first, when the hold has none: it is lost with a sunk ship.
     const double now = _driver->GetClock().Elapsed();
-    if (std::exchange(_holdShare, Lookout::HoldShare()) < _holdShare) {
+    // Ore, not the share of the hold: coins picked up on the way fill it too, and are not to be smelted.
+    const int oreAboard = Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Ore);
+    if (std::exchange(_oreAboard, oreAboard) < _oreAboard) {
         _oreCameAt = now;
     }
     if (const Ref<Corvane::Structures::Smithing::Mine> mine =
             quest && Is<SmeltOreQuestData>(*quest) ? OwnedMine() : nullptr) {
         const bool isAtMine = Distance(*mine) < NearPlace;
-        if (_holdShare <= 0.0f || (isAtMine && now - _oreCameAt < OreWaitSeconds && _holdShare < FullHold)) {
+        // A mine digs a few lumps a minute: once the hold has what the quest still asks for, the ship is off, or it
+        // would wait there for a full hold while every lump restarts the wait.
+        const int oreWanted = quest->TargetCount() - quest->CurrentProgress();
+        if (oreAboard <= 0 || (isAtMine && now - _oreCameAt < OreWaitSeconds && Lookout::HoldShare() < FullHold &&
+                               oreAboard < oreWanted)) {
             if (!isAtMine) {
                 _oreCameAt = now;
                 _helm.SailTo(mine->GetTransform().Position());
                 return fmt::format("sailing to the mine for ore to smelt, {:.0f} m off", Distance(*mine));
             }
             _helm.LetGo();
-            return "lying at the mine for ore to smelt";
+            return fmt::format("lying at the mine for ore to smelt, {} of {} aboard", oreAboard, oreWanted);
         }
     }
     if (!place || place->GetGameObject().GetComponentInParent<EnemyController>() ||
