@@ -387,8 +387,13 @@ bool SeaCaptain::IsQuestInPort() const {
         const auto* const ship = dynamic_cast<const BuyShipQuestData*>(&quest->Data());
         if (ship && ship->targetModel) {
             const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
+            // Coins in the hold are the wallet's once the ship is home: a ship saved up for with loot is sailed home
+            // for as soon as the two together pay for it, not when the hold is full.
+            const int aboard = ship->targetModel->currency == Corvane::Economy::CurrencyType::Coins
+                                   ? Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Coins)
+                                   : 0;
             // Unless the shipyard turned it down at the last try.
-            if (wallet.TryGetValue(ship->targetModel->currency).value_or(0) >= ship->targetModel->price &&
+            if (wallet.TryGetValue(ship->targetModel->currency).value_or(0) + aboard >= ship->targetModel->price &&
                 IsWorthRetrying(*quest)) {
                 return true;
             }
