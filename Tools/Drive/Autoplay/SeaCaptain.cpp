@@ -22,6 +22,7 @@
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Structures/Jetty.h"
+#include "Scripts/Structures/Smithing/Data/MineConfig.h"
 #include "Scripts/Structures/Smithing/Mine.h"
 #include "Scripts/UI/Shop/Items/ForgeUpgradeItem.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
@@ -137,6 +138,33 @@ Ref<EnemyController> QuestEnemy() {
         }
     }
     return nullptr;
+}
+
+/// What a mine quest asks to be paid at its mine for the next level, in coins and in steel; nothing for another quest,
+/// or once the mine is at its top.
+std::optional<Corvane::Data::Price> MinePrice(const Questlines::Core::QuestHandle& quest) {
+    const Corvane::Structures::Smithing::Data::MineConfig* config = nullptr;
+    if (const auto* const unlock = dynamic_cast<const UnlockMineQuestData*>(&quest.Data())) {
+        config = unlock->targetMine;
+    } else if (const auto* const upgrade = dynamic_cast<const UpgradeMineQuestData*>(&quest.Data())) {
+        config = upgrade->targetMine;
+    }
+    for (const auto& mine : FindAllInScene<Corvane::Structures::Smithing::Mine>()) {
+        if (config && mine->Config() == config) {
+            const auto next = config->GetLevel(mine->Level() + 1);
+            return next ? std::optional(next->price) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether the wallet, with the coins in the hold if they count, pays that price.
+bool CanPay(const Corvane::Data::Price& price, bool withHold) {
+    using Corvane::Economy::CurrencyType;
+    const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
+    const int aboard = withHold ? Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Coins) : 0;
+    return wallet.GetValue(CurrencyType::Coins) + aboard >= price.GetOr(CurrencyType::Coins) &&
+           wallet.IsEnoughResource(CurrencyType::Steel, price.GetOr(CurrencyType::Steel));
 }
 
 /// The nearest mine that is ours.
@@ -437,8 +465,12 @@ bool SeaCaptain::ShouldGoHome() {
     _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < RetreatHealth && !isFinishing);
     // A boss is fought whatever the odds: what ends a try is our hull or crew.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
+    // Coins aboard are banked at home: a mine that the wallet cannot pay for yet is sailed home for once they would.
+    const auto quest = ActiveQuest();
+    const auto minePrice = quest ? MinePrice(*quest) : std::nullopt;
+    const bool isMineDueAtHome = minePrice && !CanPay(*minePrice, false) && CanPay(*minePrice, true);
     return _isRunningForHome || (Odds() > WorstOdds && !isBossFight) || Lookout::HoldShare() >= FullHold ||
-           IsQuestInPort();
+           IsQuestInPort() || isMineDueAtHome;
 }
 
 std::string SeaCaptain::GoHome() {
@@ -534,6 +566,11 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
             _helm.LetGo();
             return fmt::format("lying at the mine for ore to smelt, {} of {} aboard", oreAboard, oreWanted);
         }
+    }
+    // A mine that the wallet cannot pay for waits: the ship is off earning, not lying at it tapping a red price.
+    if (const auto minePrice = quest ? MinePrice(*quest) : std::nullopt; minePrice && !CanPay(*minePrice, false)) {
+        _visiting = nullptr;
+        return std::nullopt;
     }
     if (!place || place->GetGameObject().GetComponentInParent<EnemyController>() ||
         place->GetGameObject().GetComponent<Corvane::Structures::Jetty>() || Is<DestroyBuildingQuestData>(*quest)) {
