@@ -627,6 +627,13 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     // At a fort, whatever could fire on us from outside its walls' reach is fought first.
     const auto quest = ActiveQuest();
     const float closeQuarters = quest && Is<DestroyBuildingQuestData>(*quest) ? SiegeQuarters : CloseQuarters;
+    // But one alongside that is all but sunk is finished first: turned from, it mends, and then two fire on us.
+    const bool isTargetBeaten =
+        _target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && Distance(*_target) < CloseQuarters &&
+        _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth();
+    if (isTargetBeaten && !IsShunned(*_target)) {
+        return _target;
+    }
     if (!enemies.empty() && Distance(*enemies.front()) < closeQuarters && Guns(*enemies.front()) > 0 &&
         IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
