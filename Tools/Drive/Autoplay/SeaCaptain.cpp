@@ -727,9 +727,10 @@ std::string SeaCaptain::Fight() {
 }
 
 std::string SeaCaptain::Board(const EnemyController& prize) {
-    if (Widgets::TapPoint("Board")) {
+    // Where it shows: a dialog fading out over it may still cover its middle.
+    if (const auto point = Widgets::TapPoint("Board")) {
         _helm.LetGo();
-        _driver->Touch().Tap("Board");
+        _driver->Touch().Tap(*point);
         return fmt::format("pressing the board button over the beaten {}", prize.Model()->id);
     }
     _helm.LayAlongside(prize.GetTransform());
