@@ -71,6 +71,11 @@ float HoldShare() {
                : 0.0f;
 }
 
+int HoldAmount(Corvane::Holding::HoldResourceType type) {
+    const auto player = Player();
+    return player && player->hold ? player->hold->GetAmount(type) : 0;
+}
+
 std::vector<Ref<EnemyController>> Enemies() {
     std::vector<Ref<EnemyController>> enemies = FindAllInScene<EnemyController>();
     std::erase_if(enemies,

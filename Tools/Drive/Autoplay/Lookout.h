@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Vector3.h"
+#include "Scripts/Holding/HoldResourceType.h"
 
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ float PlayerHealthShare();
 float PlayerStrengthShare();
 /// Of the hold that is filled, 0..1.
 float HoldShare();
+/// Of one cargo in the hold; none without a ship.
+int HoldAmount(Corvane::Holding::HoldResourceType type);
 
 /// The live ones, nearest first.
 std::vector<Engine::Ref<Corvane::Units::Enemies::EnemyController>> Enemies();

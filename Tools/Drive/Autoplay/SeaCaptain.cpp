@@ -24,6 +24,7 @@
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Structures/Jetty.h"
+#include "Scripts/Structures/Smithing/Data/MineConfig.h"
 #include "Scripts/Structures/Smithing/Mine.h"
 #include "Scripts/UI/Shop/Items/ForgeUpgradeItem.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
@@ -144,6 +145,33 @@ Ref<EnemyController> QuestEnemy() {
     return nullptr;
 }
 
+/// What a mine quest asks to be paid at its mine for the next level, in coins and in steel; nothing for another quest,
+/// or once the mine is at its top.
+std::optional<Corvane::Data::Price> MinePrice(const Questlines::Core::QuestHandle& quest) {
+    const Corvane::Structures::Smithing::Data::MineConfig* config = nullptr;
+    if (const auto* const unlock = dynamic_cast<const UnlockMineQuestData*>(&quest.Data())) {
+        config = unlock->targetMine;
+    } else if (const auto* const upgrade = dynamic_cast<const UpgradeMineQuestData*>(&quest.Data())) {
+        config = upgrade->targetMine;
+    }
+    for (const auto& mine : FindAllInScene<Corvane::Structures::Smithing::Mine>()) {
+        if (config && mine->Config() == config) {
+            const auto next = config->GetLevel(mine->Level() + 1);
+            return next ? std::optional(next->price) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether the wallet, with the coins in the hold if they count, pays that price.
+bool CanPay(const Corvane::Data::Price& price, bool withHold) {
+    using Corvane::Economy::CurrencyType;
+    const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
+    const int aboard = withHold ? Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Coins) : 0;
+    return wallet.GetValue(CurrencyType::Coins) + aboard >= price.GetOr(CurrencyType::Coins) &&
+           wallet.IsEnoughResource(CurrencyType::Steel, price.GetOr(CurrencyType::Steel));
+}
+
 /// The nearest mine that is ours.
 Ref<Corvane::Structures::Smithing::Mine> OwnedMine() {
     Ref<Corvane::Structures::Smithing::Mine> nearest;
@@ -153,12 +181,6 @@ Ref<Corvane::Structures::Smithing::Mine> OwnedMine() {
         }
     }
     return nearest;
-}
-
-/// Ore in the hold, apart from whatever else the hold carries.
-int OreAboard() {
-    const auto player = Lookout::Player();
-    return player && player->hold ? player->hold->GetAmount(Corvane::Holding::HoldResourceType::Ore) : 0;
 }
 
 /// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach, where it
@@ -410,8 +432,13 @@ bool SeaCaptain::IsQuestInPort() const {
         const auto* const ship = dynamic_cast<const BuyShipQuestData*>(&quest->Data());
         if (ship && ship->targetModel) {
             const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
+            // Coins in the hold are the wallet's once the ship is home: a ship saved up for with loot is sailed home
+            // for as soon as the two together pay for it, not when the hold is full.
+            const int aboard = ship->targetModel->currency == Corvane::Economy::CurrencyType::Coins
+                                   ? Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Coins)
+                                   : 0;
             // Unless the shipyard turned it down at the last try.
-            if (wallet.TryGetValue(ship->targetModel->currency).value_or(0) >= ship->targetModel->price &&
+            if (wallet.TryGetValue(ship->targetModel->currency).value_or(0) + aboard >= ship->targetModel->price &&
                 IsWorthRetrying(*quest)) {
                 return true;
             }
@@ -462,8 +489,11 @@ bool SeaCaptain::ShouldGoHome() {
     const bool isShoppingDue = !isFillingHold && (_isOutgunned || Quartermaster::IsOutdated()) &&
                                _driver->GetClock().Elapsed() - _inPortAt > ShoppingRetrySeconds &&
                                Quartermaster::IsBetterGunAffordable();
+    // Coins aboard are banked at home: a mine that the wallet cannot pay for yet is sailed home for once they would.
+    const auto minePrice = quest ? MinePrice(*quest) : std::nullopt;
+    const bool isMineDueAtHome = minePrice && !CanPay(*minePrice, false) && CanPay(*minePrice, true);
     return _isRunningForHome || (Odds() > WorstOdds && !isBossFight) || Lookout::HoldShare() >= FullHold ||
-           IsQuestInPort() || isShoppingDue;
+           IsQuestInPort() || isShoppingDue || isMineDueAtHome;
 }
 
 std::string SeaCaptain::GoHome() {
@@ -539,21 +569,32 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     // Ore to be smelted is fetched from the mine first, when the hold has none, whatever other cargo it carries: it is
     // lost with a sunk ship.
     const double now = _driver->GetClock().Elapsed();
-    if (std::exchange(_holdShare, Lookout::HoldShare()) < _holdShare) {
+    // Ore, not the share of the hold: coins picked up on the way fill it too, and are not to be smelted.
+    const int oreAboard = Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Ore);
+    if (std::exchange(_oreAboard, oreAboard) < _oreAboard) {
         _oreCameAt = now;
     }
     if (const Ref<Corvane::Structures::Smithing::Mine> mine =
             quest && Is<SmeltOreQuestData>(*quest) ? OwnedMine() : nullptr) {
         const bool isAtMine = Distance(*mine) < NearPlace;
-        if (OreAboard() <= 0 || (isAtMine && now - _oreCameAt < OreWaitSeconds && _holdShare < FullHold)) {
+        // A mine digs a few lumps a minute: once the hold has what the quest still asks for, the ship is off, or it
+        // would wait there for a full hold while every lump restarts the wait.
+        const int oreWanted = quest->TargetCount() - quest->CurrentProgress();
+        if (oreAboard <= 0 || (isAtMine && now - _oreCameAt < OreWaitSeconds && Lookout::HoldShare() < FullHold &&
+                               oreAboard < oreWanted)) {
             if (!isAtMine) {
                 _oreCameAt = now;
                 _helm.SailTo(mine->GetTransform().Position());
                 return fmt::format("sailing to the mine for ore to smelt, {:.0f} m off", Distance(*mine));
             }
             _helm.LetGo();
-            return "lying at the mine for ore to smelt";
+            return fmt::format("lying at the mine for ore to smelt, {} of {} aboard", oreAboard, oreWanted);
         }
+    }
+    // A mine that the wallet cannot pay for waits: the ship is off earning, not lying at it tapping a red price.
+    if (const auto minePrice = quest ? MinePrice(*quest) : std::nullopt; minePrice && !CanPay(*minePrice, false)) {
+        _visiting = nullptr;
+        return std::nullopt;
     }
     if (!place || place->GetGameObject().GetComponentInParent<EnemyController>() ||
         place->GetGameObject().GetComponent<Corvane::Structures::Jetty>() || Is<DestroyBuildingQuestData>(*quest)) {
@@ -610,6 +651,13 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     // At a fort, whatever could fire on us from outside its walls' reach is fought first.
     const auto quest = ActiveQuest();
     const float closeQuarters = quest && Is<DestroyBuildingQuestData>(*quest) ? SiegeQuarters : CloseQuarters;
+    // But one alongside that is all but sunk is finished first: turned from, it mends, and then two fire on us.
+    const bool isTargetBeaten =
+        _target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && Distance(*_target) < CloseQuarters &&
+        _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth();
+    if (isTargetBeaten && !IsShunned(*_target)) {
+        return _target;
+    }
     const auto isWithinReach = [closeQuarters](const EnemyController& enemy) {
         return Distance(enemy) < (IsComingForUs(enemy) ? std::max(closeQuarters, Reach(enemy)) : closeQuarters);
     };

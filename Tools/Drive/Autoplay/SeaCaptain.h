@@ -92,8 +92,8 @@ private:
     std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
     Engine::Ref<Engine::Transform> _visiting;
     bool _hasTriedForge = false; ///< On this visit.
-    float _holdShare = 0.0f;
-    double _oreCameAt = 0.0; ///< When the hold last grew.
+    int _oreAboard = 0;
+    double _oreCameAt = 0.0; ///< When the ore in the hold last grew.
     Engine::Vector3 _lastPosition;
     double _lastMovedAt = 0.0;
     double _turningAboutUntil = 0.0;
