@@ -3,6 +3,7 @@
 #include "Content/Game/SortingOrders.h"
 #include "Content/Localization/Localize.h"
 #include "Scripts/Services/Scene/LoadingCurtain.h"
+#include "Scripts/UI/GivesWayToDialogs.h"
 #include "Scripts/UI/Tip.h"
 #include "Scripts/UISystem/SafeArea/TopSafeAreaOffset.h"
 
@@ -44,13 +45,16 @@ LoadingCurtain& BuildLoadingCurtain(GameObject& object) {
     curtain.versionText = version;
     writing.Add<UISystem::SafeArea::TopSafeAreaOffset>().safeAreaOffsetTransform = version.Rect();
 
-    // The tip is written over the painted sea and the ship's hull, which would swallow its letters without a plate.
-    Kit::Panel(writing, "TipPlate", Kit::Skin::Pill).Size(1460.0f, 190.0f).At(Anchor::Bottom, 0.0f, 341.0f);
+    // The tip is written over the painted sea and the ship's hull, which would swallow its letters without a plate,
+    // and it clears the way for a dialog that stands over the curtain, such as a call to update.
+    const auto advice = Kit::Box(writing, "Advice").Fill();
+    canvas.Add<Corvane::UI::GivesWayToDialogs>().yielding = {advice.Rect().GetGameObject()};
+    Kit::Panel(advice, "TipPlate", Kit::Skin::Pill).Size(1460.0f, 190.0f).At(Anchor::Bottom, 0.0f, 390.0f);
     const auto bar =
         Kit::Bar(writing, "Progress", Kit::Tone::Gold, 84.0f).Width(1160.0f).At(Anchor::Bottom, 0.0f, 180.0f);
     Localize(Kit::Label(bar, "Loading"), "loading").At(Anchor::Top, 0.0f, 96.0f);
     canvas.Add<Corvane::UI::Tip>().tipText =
-        Kit::Label(writing, "Tip").Size(1400.0f, 140.0f).At(Anchor::Bottom, 0.0f, 366.0f);
+        Kit::Label(advice, "Tip").Size(1400.0f, 140.0f).At(Anchor::Bottom, 0.0f, 415.0f);
     curtain.progressBar = bar.Add<Slider>();
     curtain.progressBar->greysWhenLocked = false;
     curtain.progressBar->SetInteractable(false);

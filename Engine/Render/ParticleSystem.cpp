@@ -12,6 +12,10 @@ constexpr float ShortestCycle = 0.01f;
 /// Units per second; room is made for an emitter by distance as if it went this fast, faster than any ship sails.
 constexpr float FastestEmitterSpeed = 16.0f;
 
+/// Further than anything that leaves a track goes within one frame: an emitter moved this far was placed there, and
+/// drawing a line of particles all the way from where it was would lay a band across the sea.
+constexpr float LongestStride = 50.0f;
+
 Picture DrawSoftDot() {
     constexpr int Size = 64;
     Picture dot({Size, Size});
@@ -138,7 +142,10 @@ void ParticleSystem::Advance() {
 
 void ParticleSystem::EmitAlongPath(float seconds) {
     const Vector3 position = GetTransform().Position();
-    const Vector3 from = std::exchange(_lastPosition, position).value_or(position);
+    Vector3 from = std::exchange(_lastPosition, position).value_or(position);
+    if (Vector3::Distance(from, position) > LongestStride) {
+        from = position;
+    }
     const float due = (rateOverTime * seconds + rateOverDistance * Vector3::Distance(from, position)) * rateMultiplier;
     if (!(due > 0.0f)) {
         return;

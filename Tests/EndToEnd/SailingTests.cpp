@@ -307,6 +307,26 @@ TEST_F(SailingTest, AWakeLandsInTheWavePictureAndStirsTheWaterDrawnThere) {
     EXPECT_EQ(difference(abeam), 0);
 }
 
+TEST_F(SailingTest, AShipPutDownElsewhereLeavesNoWakeAcrossTheWaterBetween) {
+    PutToSea();
+    const Vector2 start{100.0f, -120.0f};
+    MoveTo(start, 90.0f);
+    Play("stick 1 0\nwait 8\nrelease");
+    const auto& waves = *FindInScene<WaterWavesController>();
+    const Vector3 between = Vector3::Lerp(Vector3::FromXZ(start), Position(), 0.5f);
+    const auto stirred = [&] {
+        const Picture marks = Game().GetRenderer().Capture(*waves.waveCamera);
+        const Vector3 pixel = waves.waveCamera->WorldToScreenPoint(between);
+        return marks.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).a;
+    };
+    ASSERT_GT(stirred(), 60) << "the ship's own track";
+
+    // As a revive or a berth puts it down: what it sailed is wiped, and no track is drawn over the jump.
+    MoveTo(start, 0.0f);
+    Play("wait 1");
+    EXPECT_EQ(stirred(), 0);
+}
+
 TEST_F(SailingTest, AShipPressedOnAShoreAtTheEdgeOfTheChartSailsAwayAgain) {
     PutToSea();
     Resolve<Corvane::Game::Wind>().SetDirection(Vector3::FromYaw(-14.0f));

@@ -16,6 +16,7 @@
 #include "Scripts/Services/Cloud/CloudStartupRunner.h"
 #include "Tests/EndToEnd/GameTest.h"
 #include "Tools/Drive/TemporaryFolder.h"
+#include "Tools/Drive/Widgets.h"
 
 #include <fstream>
 
@@ -47,6 +48,7 @@ protected:
 
 TEST_F(StartupTest, ANewPlayerSetsSailInTheTutorialAndLaterStartsInPort) {
     Play("until visible LoadingCurtain");
+    EXPECT_TRUE(Drive::Widgets::IsVisible("TipPlate"));
     EXPECT_LT(SecondsToReach("Tutorial"), UndelayedStartSeconds);
     Play("until hidden LoadingCurtain");
     EXPECT_TRUE(Resolve<Saves::PlayerNameSave>().HasName());
@@ -160,7 +162,9 @@ TEST_F(StartupTest, ProgressFollowsTheAccountFromOneDeviceToAnotherAndBack) {
 TEST_F(StartupTest, AnOldVersionStopsAtTheUpdatePopup) {
     options.platform.cloudFolder = folder.Path();
     std::ofstream(folder.Path() / Platform::CloudStore::RemoteConfigFileName) << R"({"min_version": "99.0.0"})";
-    Play("until visible VersionUpdatePopup\nwait 1\ntap VersionUpdatePopup/Background\nwait 60\ntap Update");
+    Play("until visible VersionUpdatePopup\nwait 1");
+    EXPECT_FALSE(Drive::Widgets::IsVisible("TipPlate")) << "The loading tip shows behind the dialog";
+    Play("tap VersionUpdatePopup/Background\nwait 60\ntap Update");
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Bootstrap");
     EXPECT_EQ(Game().Services().Device().LastOpenedLink(), Resolve<Platform::PlatformSettings>().StorePageLink());
 }

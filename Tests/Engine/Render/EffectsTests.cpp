@@ -64,6 +64,24 @@ TEST_F(EffectsTest, ParticlesAreEmittedAsAuthored) {
     }
 }
 
+TEST_F(EffectsTest, AnEmitterByDistanceThatIsPlacedFarAwayLaysNoTrackAcrossTheJump) {
+    // A wake sails ten units, is put down a long way off, and sails ten more: only the sailing leaves marks.
+    ParticleSystem& wake = AddParticles(GameObject::Create("Wake"));
+    wake.rateOverDistance = 1.0f;
+    wake.loops = true;
+    const auto sail = [&](float startX) {
+        for (int step = 0; step <= 10; ++step) {
+            wake.GetTransform().SetPosition({startX + static_cast<float>(step), 0, 0});
+            RunFrames();
+        }
+    };
+    sail(0.0f);
+    const int sailed = wake.ParticleCount();
+    sail(400.0f);
+    EXPECT_GE(sailed, 9);
+    EXPECT_LE(wake.ParticleCount(), 2 * sailed + 1);
+}
+
 TEST_F(EffectsTest, AnEffectLivesUntilTheLastParticleOfItsChildrenDies) {
     ParticleSystem& parent = AddParticles(GameObject::Create("Fire"));
     ParticleSystem& smoke = AddParticles(parent.GetGameObject().CreateChild("Smoke"));
