@@ -666,7 +666,11 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         IsPrey(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    if (!enemies.empty() && isWithinReach(*enemies.front()) && Guns(*enemies.front()) > 0 &&
+    // Nor is one that is all but sunk, even out of its reach: a fresh one that comes up would let it mend meanwhile.
+    const bool isFinishing =
+        _target && !_target->unitEntity->IsDead() && !IsWantedPrize(*_target) &&
+        _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth();
+    if (!isFinishing && !enemies.empty() && isWithinReach(*enemies.front()) && Guns(*enemies.front()) > 0 &&
         IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
     }
