@@ -651,11 +651,12 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     // At a fort, whatever could fire on us from outside its walls' reach is fought first.
     const auto quest = ActiveQuest();
     const float closeQuarters = quest && Is<DestroyBuildingQuestData>(*quest) ? SiegeQuarters : CloseQuarters;
-    // But one alongside that is all but sunk is finished first: turned from, it mends, and then two fire on us.
-    const bool isTargetBeaten =
-        _target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && Distance(*_target) < CloseQuarters &&
+    // One that is all but sunk is finished first: turned from, it mends, and then two fire on us. Alongside it is
+    // kept whatever else is near; further off, no newcomer takes its place.
+    const bool isFinishing =
+        _target && !_target->unitEntity->IsDead() && !IsWantedPrize(*_target) &&
         _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth();
-    if (isTargetBeaten && !IsShunned(*_target)) {
+    if (isFinishing && !IsBoss(*_target) && Distance(*_target) < CloseQuarters && !IsShunned(*_target)) {
         return _target;
     }
     const auto isWithinReach = [closeQuarters](const EnemyController& enemy) {
@@ -666,10 +667,6 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         IsPrey(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    // Nor is one that is all but sunk, even out of its reach: a fresh one that comes up would let it mend meanwhile.
-    const bool isFinishing =
-        _target && !_target->unitEntity->IsDead() && !IsWantedPrize(*_target) &&
-        _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth();
     if (!isFinishing && !enemies.empty() && isWithinReach(*enemies.front()) && Guns(*enemies.front()) > 0 &&
         IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
