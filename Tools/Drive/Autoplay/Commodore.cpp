@@ -8,6 +8,7 @@
 #include "Scripts/Saves/TutorialSave.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Tools/Drive/Autoplay/GunDeck.h"
+#include "Tools/Drive/Autoplay/Quartermaster.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
 
@@ -47,6 +48,10 @@ std::optional<std::string> Commodore::Act() {
     const int strongest = StrongestOwnedRank(settings, _driver->Resolve<Corvane::Saves::ShipsSave>());
     const int onShow = RankOf(settings, shipyard->SelectedModel());
     if (strongest < 0 || onShow < 0 || onShow == strongest) {
+        return std::nullopt;
+    }
+    // A ship on sale that a quest asks for is being looked at to be bought, not to be sailed away from.
+    if (!shipyard->TryGetSelectedShipData() && Quartermaster::IsShipWanted()) {
         return std::nullopt;
     }
     // The ship that is left behind hands its guns to the dock.

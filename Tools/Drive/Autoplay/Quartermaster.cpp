@@ -242,6 +242,13 @@ std::optional<std::string> Quartermaster::BuyShip(const QuestHandle& quest) {
     return Widgets::TapPoint("BuyShip") ? Tap("BuyShip", "buying the " + wanted->id) : std::nullopt;
 }
 
+bool Quartermaster::IsShipWanted() {
+    return std::ranges::any_of(Lookout::Quests(), [](const auto& quest) {
+        const auto* const ship = DataOf<BuyShipQuestData>(*quest);
+        return ship && ship->targetModel && quest->State() == QuestState::Active;
+    });
+}
+
 int Quartermaster::Reserve() {
     for (const auto& quest : Lookout::Quests()) {
         if (const auto* const ship = DataOf<BuyShipQuestData>(*quest);

@@ -39,6 +39,9 @@ public:
     /// weakest on the ship, on this sea.
     static bool IsBetterGunAffordable();
 
+    /// Whether a quest asks for a ship to be bought: the shipyard's carousel is then its to turn.
+    static bool IsShipWanted();
+
     /// The quest that could not be paid for at the last try, by id; empty when there was none.
     const std::string& Unaffordable() const { return _unaffordable; }
 
