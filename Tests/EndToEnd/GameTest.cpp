@@ -1,5 +1,8 @@
 #include "Tests/EndToEnd/GameTest.h"
 
+#include "Engine/Scene/ComponentLookups.h"
+#include "Scripts/Structures/RewardCamps/CampSpawnPoint.h"
+#include "Scripts/Structures/RewardCamps/RewardCamp.h"
 #include "Tools/Drive/Script.h"
 
 #include <sstream>
@@ -25,6 +28,23 @@ void GameTest::Restart() {
     Drive::Driver& driver = Game();
     driver.Options() = options;
     driver.Restart();
+}
+
+void GameTest::ClearTheSea() {
+    for (const Ref<Transform>& object : FindAllInScene<Transform>()) {
+        if (!object->Parent() && object->GetGameObject().Name() == "Enemies") {
+            object->GetGameObject().SetActive(false);
+        }
+    }
+    for (const Ref<Corvane::Structures::RewardCamps::RewardCamp>& camp :
+         FindAllInScene<Corvane::Structures::RewardCamps::RewardCamp>()) {
+        camp->GetGameObject().SetActive(false);
+    }
+    // Nor may a camp that opens later put its dialog over the stick.
+    for (const Ref<Corvane::Structures::RewardCamps::CampSpawnPoint>& point :
+         FindAllInScene<Corvane::Structures::RewardCamps::CampSpawnPoint>()) {
+        point->GetGameObject().Destroy();
+    }
 }
 
 JsonReader GameTest::Ask(const std::string& command) {

@@ -26,6 +26,9 @@ protected:
     /// Quits, and starts again on the same data with the current `options`. Whatever was resolved is gone.
     void Restart();
 
+    /// Leaves the player alone with the land of the sea just loaded: no enemy, and no camp now or later to stop at.
+    void ClearTheSea();
+
     template <class T>
     T& Resolve() {
         return Game().Resolve<T>();

@@ -19,7 +19,6 @@
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TimeSave.h"
 #include "Scripts/Ship/Components/SailsVisualizer.h"
-#include "Scripts/Structures/RewardCamps/RewardCamp.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
@@ -47,15 +46,7 @@ protected:
     /// Leaves the player alone with the land, with no camp to stop at, and the wind blowing north.
     void PutToSea(const std::string& scene = "Map_1") {
         Game().Load(scene);
-        for (const Ref<Transform>& object : FindAllInScene<Transform>()) {
-            if (!object->Parent() && object->GetGameObject().Name() == "Enemies") {
-                object->GetGameObject().SetActive(false);
-            }
-        }
-        for (const Ref<Structures::RewardCamps::RewardCamp>& camp :
-             FindAllInScene<Structures::RewardCamps::RewardCamp>()) {
-            camp->GetGameObject().SetActive(false);
-        }
+        ClearTheSea();
         Resolve<Corvane::Game::Wind>().SetDirection(Vector3::Forward);
         Game().Wait(3.0);
     }

@@ -7,8 +7,6 @@
 #include "Scripts/Game/Layers.h"
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Saves/ShipsSave.h"
-#include "Scripts/Structures/RewardCamps/CampSpawnPoint.h"
-#include "Scripts/Structures/RewardCamps/RewardCamp.h"
 #include "Scripts/Units/Data/BehaviorModel.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Units/UnitEntity.h"
@@ -65,20 +63,7 @@ protected:
         const auto& ships = Resolve<Corvane::Game::GameSettings>().availableShips;
         Resolve<Saves::ShipsSave>().Add(Saves::ShipsSave::CreateNewShip(*ships.back()));
         Game().Load(scene);
-        for (const Ref<Transform>& object : FindAllInScene<Transform>()) {
-            if (!object->Parent() && object->GetGameObject().Name() == "Enemies") {
-                object->GetGameObject().SetActive(false);
-            }
-        }
-        for (const Ref<Structures::RewardCamps::RewardCamp>& camp :
-             FindAllInScene<Structures::RewardCamps::RewardCamp>()) {
-            camp->GetGameObject().SetActive(false);
-        }
-        // Nor may a camp that opens later put its dialog over the stick.
-        for (const Ref<Structures::RewardCamps::CampSpawnPoint>& point :
-             FindAllInScene<Structures::RewardCamps::CampSpawnPoint>()) {
-            point->GetGameObject().Destroy();
-        }
+        ClearTheSea();
         Resolve<Corvane::Game::Wind>().SetDirection(Vector3::Forward);
         Game().Wait(3.0);
     }
