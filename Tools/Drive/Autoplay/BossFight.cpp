@@ -45,8 +45,9 @@ constexpr float MinimumSpeed = 1.0f;
 constexpr float FortWatch = 160.0f;
 constexpr float FortLookAhead = 30.0f;
 constexpr float FortMargin = 8.0f;
-/// Metres beyond a fort's reach at which it is passed.
+/// Metres beyond a fort's reach at which it is passed, and degrees round it by which the point sailed for leads.
 constexpr float FortClearance = 15.0f;
+constexpr float FortStepAround = 20.0f;
 /// When it cannot be outranged: metres inside our reach at which it is kept, and the least distance kept, beyond its
 /// ram and its boarders.
 constexpr float RamInside = 5.0f;
@@ -116,6 +117,14 @@ bool IsInOurSights(const EnemyController& boss) {
     return false;
 }
 
+/// Turned about the vertical by this many degrees, clockwise seen from above.
+Vector3 Turned(Vector3 direction, float degrees) {
+    const float radians = degrees * Math::Deg2Rad;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {direction.x * c + direction.z * s, 0.0f, direction.z * c - direction.x * s};
+}
+
 /// Where the guns of every standing fort nearby lie, with their reach.
 std::vector<std::pair<Vector3, float>> FortGuns() {
     std::vector<std::pair<Vector3, float>> guns;
@@ -160,7 +169,8 @@ std::vector<std::pair<Vector3, float>> FortCircles() {
 }
 
 /// Where to sail for on the way to a place: past the nearest fort whose reach lies across the way, on the side of it
-/// that the way already leans to; straight there when none does.
+/// that the way already leans to, by the point where a line from here touches the circle kept round it, so that the
+/// way there does not cut through its reach either; straight there when none does.
 Vector3 WayRoundForts(Vector3 goal) {
     const Vector3 here = Lookout::PlayerPosition();
     const Vector3 way = (goal - here).Horizontal();
@@ -180,7 +190,19 @@ Vector3 WayRoundForts(Vector3 goal) {
                 side = side * -1.0f;
             }
             nearest = ahead;
-            detour = middle + side * (radius + FortClearance);
+            const float around = radius + FortClearance;
+            const Vector3 fromMiddle = (here - middle).Horizontal();
+            const float apart = fromMiddle.Magnitude();
+            if (apart <= around) {
+                detour = middle + side * around; // Inside already: out abeam of it, on the side the way leans to.
+            } else {
+                // A little past the point of touching, so that the point never lies where we are.
+                const float touching = std::acos(around / apart) * Math::Rad2Deg + FortStepAround;
+                const Vector3 outward = fromMiddle / apart;
+                const Vector3 one = Turned(outward, touching);
+                const Vector3 other = Turned(outward, -touching);
+                detour = middle + (Vector3::Dot(one, side) >= Vector3::Dot(other, side) ? one : other) * around;
+            }
         }
     }
     return detour.value_or(goal);
@@ -198,14 +220,6 @@ bool IsClosing(const EnemyController& boss, Vector3 velocity) {
     const auto ours = Lookout::Player()->GetComponent<Rigidbody>();
     const Vector3 drift = velocity - (ours ? ours->LinearVelocity() : Vector3::Zero);
     return Vector3::Dot(drift.Horizontal(), Lookout::PlayerPosition() - boss.GetTransform().Position()) > 0.0f;
-}
-
-/// Turned about the vertical by this many degrees, clockwise seen from above.
-Vector3 Turned(Vector3 direction, float degrees) {
-    const float radians = degrees * Math::Deg2Rad;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {direction.x * c + direction.z * s, 0.0f, direction.z * c - direction.x * s};
 }
 
 } // namespace
@@ -234,8 +248,15 @@ std::string BossFight::Act(const EnemyController& boss) {
     // Where his balls fall short, or else where ours still reach and his bow does not: he rams what comes near.
     const float keep = isOutranged ? ours - KeepInside : std::max(ours - RamInside, RamDistance);
     if (apart > ours + KitingBand) {
-        _helm->Engage(boss.GetTransform().Position(), velocity, keep);
-        return fmt::format("closing on the {} ({} hull left), {:.0f} m off", boss.Model()->id, hull, apart);
+        // Still round the forts: his lair lies under their guns' reach from some sides.
+        const Vector3 way = WayRoundForts(boss.GetTransform().Position());
+        if (way == boss.GetTransform().Position()) {
+            _helm->Engage(way, velocity, keep);
+        } else {
+            _helm->SailTo(way);
+        }
+        return fmt::format("closing on the {} ({} hull left), {:.0f} m off{}", boss.Model()->id, hull, apart,
+                           way == boss.GetTransform().Position() ? "" : ", round a fort");
     }
     // Off his quarter, at the angle to his bearing that holds the range as he comes on, turned nearer the beam while
     // there is room to spare or a gun to fire, and further away when he is too near.

@@ -23,11 +23,13 @@
 #include "Scripts/Questlines/Corvane/Quests/UpgradeMineQuestData.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
+#include "Scripts/Structures/BlackMarket.h"
 #include "Scripts/Structures/Jetty.h"
 #include "Scripts/Structures/Smithing/Data/MineConfig.h"
 #include "Scripts/Structures/Smithing/Mine.h"
 #include "Scripts/UI/Shop/Items/ForgeUpgradeItem.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
+#include "Scripts/Units/Data/BehaviorModel.h"
 #include "Scripts/Units/Enemies/Buildings/BuildingEnemyController.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/Components/PlayerFireComponent.h"
@@ -41,6 +43,8 @@
 #include "Tools/Drive/Autoplay/Siege.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
+
+#include <functional>
 
 namespace Drive::Autoplay {
 
@@ -79,8 +83,12 @@ constexpr float LastStandHealth = 0.2f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
 /// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
-constexpr float BossReadiness = 0.6f;
+constexpr float BossReadiness = 0.45f;
 constexpr float BossApproach = 150.0f;
+/// Metres about a boss within which an armed ship is taken for his guard.
+constexpr float BossGuardWaters = 200.0f;
+/// Hull left, as a share, below which a boss is fought on whatever else comes up.
+constexpr float BossHardPressed = 0.75f;
 /// Nearer than this, in metres, an armed enemy counts towards the odds of a fight.
 constexpr float DangerDistance = 55.0f;
 /// Odds, the enemies' strength near by over ours, above which the ship runs for home.
@@ -330,6 +338,56 @@ bool IsPrey(const EnemyController& enemy, float boldness) {
     return IsBeatable(enemy, boldness) && (!Lookout::IsBoardingWanted() || IsWantedPrize(enemy));
 }
 
+/// An armed ship other than the boss that keeps his waters and comes for us: it is sunk before he is fought, or the two
+/// fire on us together. One that cannot be beaten, or was chased too long, is not waited for.
+Ref<EnemyController> BossGuard(const EnemyController& boss, const std::vector<Ref<EnemyController>>& enemies,
+                               const std::function<bool(const EnemyController&)>& isShunned) {
+    const Vector3 lair = boss.GetTransform().Position();
+    for (const Ref<EnemyController>& enemy : enemies) {
+        // A trader or a fisherman that passes by his lair guards nothing.
+        const auto* const behaviour = enemy->Model() ? enemy->Model()->behaviorModel : nullptr;
+        const bool isGuarding = behaviour && behaviour->behavior == Corvane::Units::Data::BehaviorType::Aggressive &&
+                                (enemy->GetTransform().Position() - lair).Horizontal().Magnitude() < BossGuardWaters;
+        // One that goes its rounds out of sight is let be: chased, it leads us under the forts.
+        const bool isOnUs = IsComingForUs(*enemy) || Distance(*enemy) < DangerDistance;
+        if (enemy.Get() != &boss && !IsBoss(*enemy) && Guns(*enemy) > 0 && isGuarding && isOnUs &&
+            !enemy->unitEntity->IsBoardable() && IsBeatable(*enemy, QuestBoldness) && !isShunned(*enemy)) {
+            return enemy;
+        }
+    }
+    return nullptr;
+}
+
+/// The nearest market that takes ore, a forge's, where it is smelted into steel.
+Ref<Corvane::Structures::BlackMarket> OreMarket() {
+    Ref<Corvane::Structures::BlackMarket> nearest;
+    for (const auto& market : FindAllInScene<Corvane::Structures::BlackMarket>()) {
+        if (std::ranges::find(market->acceptedResources, Corvane::Holding::HoldResourceType::Ore) !=
+                market->acceptedResources.end() &&
+            (!nearest || Distance(*market) < Distance(*nearest))) {
+            nearest = market;
+        }
+    }
+    return nearest;
+}
+
+/// Before a boss, ore left in the hold by a mine is smelted: ore aboard brings hunters after us, and they come in
+/// while he is fought.
+std::optional<std::string> SmeltOreBeforeBoss(Helm& helm) {
+    const int ore = Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Ore);
+    const Ref<Corvane::Structures::BlackMarket> market = ore > 0 && Armourer::IsBossAhead() ? OreMarket() : nullptr;
+    if (!market) {
+        return std::nullopt;
+    }
+    if (Widgets::IsVisible("ReleaseHint") && Distance(*market) < OfferReach) {
+        helm.LetGo();
+        return fmt::format("lying at the forge's market to smelt {} ore before the boss", ore);
+    }
+    helm.SailTo(market->GetTransform().Position());
+    return fmt::format("sailing to the forge's market to smelt {} ore before the boss, {:.0f} m off", ore,
+                       Distance(*market));
+}
+
 /// The enemies' strength close by over ours: above one, staying is a gamble.
 float Odds() {
     float theirs = 0.0f;
@@ -375,6 +433,9 @@ std::string SeaCaptain::Act() {
     }
     if (const Ref<EnemyController> prize = BoardablePrize(); prize && Lookout::IsBoardingWanted()) {
         return Board(*prize);
+    }
+    if (std::optional<std::string> smelting = SmeltOreBeforeBoss(_helm)) {
+        return *smelting;
     }
     if (std::optional<std::string> visit = VisitQuestPlace()) {
         return *visit;
@@ -658,6 +719,24 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         _target->GetHealthComponent()->Health() < FinishingHull * _target->GetHealthComponent()->MaxHealth();
     if (isFinishing && !IsBoss(*_target) && Distance(*_target) < CloseQuarters && !IsShunned(*_target)) {
         return _target;
+    }
+    // The boss is fought alone: his guard is sunk first, unless he is hard pressed already. On the way, what comes for
+    // us is outsailed, not fought: every ball it lands costs crew, which only port gives back. One alongside is fought.
+    if (const Ref<EnemyController> boss = QuestEnemy(); boss && IsBoss(*boss) && IsBossWanted(*boss)) {
+        const auto isShunnedHere = [this](const EnemyController& enemy) { return IsShunned(enemy); };
+        const Ref<EnemyController> guard =
+            boss->GetHealthComponent()->Health() > BossHardPressed * boss->GetHealthComponent()->MaxHealth()
+                ? BossGuard(*boss, enemies, isShunnedHere)
+                : nullptr;
+        if (guard) {
+            return guard;
+        }
+        const Ref<EnemyController> nearest = enemies.empty() ? nullptr : enemies.front();
+        if (nearest && nearest != boss && Distance(*nearest) < CloseQuarters && Guns(*nearest) > 0 &&
+            IsBeatable(*nearest) && !IsShunned(*nearest) && Distance(*boss) > BossApproach) {
+            return nearest;
+        }
+        return boss;
     }
     const auto isWithinReach = [closeQuarters](const EnemyController& enemy) {
         return Distance(enemy) < (IsComingForUs(enemy) ? std::max(closeQuarters, Reach(enemy)) : closeQuarters);
