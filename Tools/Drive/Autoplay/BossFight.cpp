@@ -3,6 +3,8 @@
 #include "Engine/Core/Enum.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/ComponentLookups.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Units/Buildings/BuildingPart.h"
@@ -45,6 +47,8 @@ constexpr float MinimumSpeed = 1.0f;
 constexpr float FortWatch = 160.0f;
 constexpr float FortLookAhead = 30.0f;
 constexpr float FortMargin = 8.0f;
+/// The path grid's limit on how far from the middle of the world a way may go: none.
+constexpr float AnyRadiusSqr = 1e12f;
 /// Metres beyond a fort's reach at which it is passed, and degrees round it by which the point sailed for leads.
 constexpr float FortClearance = 15.0f;
 constexpr float FortStepAround = 20.0f;
@@ -168,6 +172,16 @@ std::vector<std::pair<Vector3, float>> FortCircles() {
     return circles;
 }
 
+/// Whether the way that the path grid finds to a point, round the land, keeps out of a circle.
+bool IsWayClearOf(Vector3 point, Vector3 middle, float radius) {
+    auto& pathfinder = SceneManager::SceneContainer().Resolve<Corvane::Navigation::Pathfinding::IPathfindingService>();
+    std::vector<Vector3> way;
+    if (!pathfinder.TryBuildPath(Lookout::PlayerPosition(), point, way, 0.0f, AnyRadiusSqr)) {
+        return false;
+    }
+    return std::ranges::none_of(way, [&](Vector3 step) { return (step - middle).Horizontal().Magnitude() < radius; });
+}
+
 /// Where to sail for on the way to a place: past the nearest fort whose reach lies across the way, on the side of it
 /// that the way already leans to, by the point where a line from here touches the circle kept round it, so that the
 /// way there does not cut through its reach either; straight there when none does.
@@ -199,9 +213,14 @@ Vector3 WayRoundForts(Vector3 goal) {
                 // A little past the point of touching, so that the point never lies where we are.
                 const float touching = std::acos(around / apart) * Math::Rad2Deg + FortStepAround;
                 const Vector3 outward = fromMiddle / apart;
-                const Vector3 one = Turned(outward, touching);
-                const Vector3 other = Turned(outward, -touching);
-                detour = middle + (Vector3::Dot(one, side) >= Vector3::Dot(other, side) ? one : other) * around;
+                const Vector3 one = middle + Turned(outward, touching) * around;
+                const Vector3 other = middle + Turned(outward, -touching) * around;
+                const bool isOneLeaning = Vector3::Dot(one - middle, side) >= Vector3::Dot(other - middle, side);
+                const Vector3 leaning = isOneLeaning ? one : other;
+                const Vector3 unleaning = isOneLeaning ? other : one;
+                // The land may send the way to the leaning side through a strait under the fort's guns.
+                detour = IsWayClearOf(leaning, middle, radius) || !IsWayClearOf(unleaning, middle, radius) ? leaning
+                                                                                                           : unleaning;
             }
         }
     }
