@@ -120,10 +120,14 @@ void DrawBattle(benchmark::State& state) {
     game.Wait(WarmUpSeconds);
     game.Capture();
 
+    // The driver's threads fill the pixels; this one steps the game and hands the driver its triangles, which a
+    // software driver shades and sorts into tiles here, before the threads can begin.
+    const double startWorked = ThreadSeconds();
     for ([[maybe_unused]] auto iteration : state) {
         game.Step();
         game.Capture();
     }
+    state.counters["game_thread_ms"] = {(ThreadSeconds() - startWorked) * 1000.0, PerFrame};
     state.counters["draw_calls"] = game.GetRenderer().LastFrameStats().drawCalls;
     state.counters["triangles"] = game.GetRenderer().LastFrameStats().triangles;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -16,8 +16,9 @@ constexpr int FadingQueue = RenderQueue::Transparent - 1;
 /// A mesh that has faded further than this casts no shadow.
 constexpr float LeastShadowAlpha = 0.5f;
 
-/// In texels: finer detail than this is lost in a soft shadow, so it is not drawn.
-constexpr float ShadowDetail = 3.0f;
+/// In texels: finer detail than this is lost in a soft shadow, so it is not drawn. At twice this, the posts and rails
+/// of a ship in port begin to throw visibly other shadows.
+constexpr float ShadowDetail = 8.0f;
 
 /// Meshes are taken to be this much larger than they are, for what their shaders do to them.
 constexpr Vector3 VertexSway{1.5f, 1.5f, 1.5f};
