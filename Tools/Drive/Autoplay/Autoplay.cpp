@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Time.h"
 #include "Engine/UI/UiListing.h"
 #include "Scripts/Components/Hurtbox.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
@@ -27,7 +28,9 @@ std::string DescribeScreen() {
             controls += (controls.empty() ? "" : ", ") + entry.name;
         }
     }
-    return fmt::format("in the scene \"{}\", with the controls: {}", SceneManager::ActiveSceneName(),
+    // A game at a standstill says so: nothing that the hands do then gets anywhere.
+    const std::string standstill = Time::TimeScale() == 0.0f ? ", with the time stopped" : "";
+    return fmt::format("in the scene \"{}\"{}, with the controls: {}", SceneManager::ActiveSceneName(), standstill,
                        controls.empty() ? "none" : controls);
 }
 
