@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Scene/Time.h"
 #include "Engine/UI/UiListing.h"
 #include "Scripts/Components/Hurtbox.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
@@ -28,9 +27,7 @@ std::string DescribeScreen() {
             controls += (controls.empty() ? "" : ", ") + entry.name;
         }
     }
-    // A game at a standstill says so: nothing that the hands do then gets anywhere.
-    const std::string standstill = Time::TimeScale() == 0.0f ? ", with the time stopped" : "";
-    return fmt::format("in the scene \"{}\"{}, with the controls: {}", SceneManager::ActiveSceneName(), standstill,
+    return fmt::format("in the scene \"{}\", with the controls: {}", SceneManager::ActiveSceneName(),
                        controls.empty() ? "none" : controls);
 }
 
