@@ -1,9 +1,12 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Scripts/Questlines/Core/QuestlineRunner.h"
+#include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TutorialSave.h"
 #include "Tests/EndToEnd/GameTest.h"
 #include "Tools/Drive/Autoplay/Autoplay.h"
+#include "Tools/Drive/Widgets.h"
 
 #include <gmock/gmock.h>
 
@@ -69,6 +72,26 @@ TEST_F(AutoplayTest, AScriptedPlayerBuysTheSecondShipTakesTheBoardingLessonAndBo
     }
     EXPECT_GE(Resolve<Corvane::Saves::ShipsSave>().OwnedShips().size(), 2u)
         << "The sloop was bought with coins won at sea";
+}
+
+TEST_F(AutoplayTest, TheEndIsTheLastQuestlineDoneAndTheLastGateReadAsComingSoon) {
+    options.skipTutorial = true;
+    Play("until scene Port\ncross-gate\ncross-gate\nuntil scene Map_3\nuntil hidden LoadingCurtain");
+    ClearTheSea();
+    std::ostringstream printed;
+    try {
+        Autoplay(Game(), printed, 1.0e9).Play(Goal::End, 120.0);
+        ADD_FAILURE() << "The end, with the last questline still to play";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("End was not reached in"));
+    }
+    EXPECT_THAT(printed.str(), testing::Not(HasSubstr("coming soon"))) << "The gate is read at the end";
+
+    Resolve<Questlines::Core::QuestlinesCoordinator>().GetRunner("third_sea")->SkipQuestline();
+    Autoplay(Game(), printed).Play(Goal::End, 600.0);
+    EXPECT_THAT(Milestones(printed.str()), testing::Contains("Map_3's gate read: coming soon")) << printed.str();
+    EXPECT_TRUE(Drive::Widgets::IsVisible("ComingSoon"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Map_3");
 }
 
 TEST_F(AutoplayTest, APlayerThatGetsNowhereSaysWhatItWasTrying) {

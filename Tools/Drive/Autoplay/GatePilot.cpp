@@ -6,6 +6,7 @@
 #include "Scripts/Questlines/Corvane/MapTransition/MapTransitionDockZone.h"
 #include "Scripts/Questlines/Corvane/Quests/TransitionMapQuestData.h"
 #include "Scripts/Structures/Jetty.h"
+#include "Tools/Drive/Autoplay/Goal.h"
 #include "Tools/Drive/Autoplay/Helm.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Driver.h"
@@ -33,6 +34,9 @@ bool IsGoOpen() {
 } // namespace
 
 bool GatePilot::IsCrossingWanted() {
+    if (IsCampaignEnded()) {
+        return true; // Its last gate is read, to see what lies beyond.
+    }
     for (const auto& quest : Lookout::Quests()) {
         if (quest->State() == Questlines::Core::QuestState::Active &&
             dynamic_cast<const Questlines::Corvane::Quests::TransitionMapQuestData*>(&quest->Data()) != nullptr) {
@@ -47,6 +51,9 @@ std::optional<std::string> GatePilot::AnswerDialog() {
         return std::nullopt;
     }
     _helm->LetGo();
+    if (Widgets::IsVisible("ComingSoon")) {
+        return "reading the gate's list: the sea beyond is coming soon";
+    }
     if (IsGoOpen()) {
         _driver->Touch().Tap(GoButton);
         return "crossing the gate to the next sea";

@@ -4,6 +4,7 @@
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Tools/Drive/Widgets.h"
 
 namespace Drive::Autoplay {
 
@@ -14,14 +15,17 @@ namespace {
 /// The questline whose end is the end of the campaign.
 constexpr std::string_view LastQuestline = "third_sea";
 
-bool IsLastQuestlineCompleted() {
+} // namespace
+
+bool IsCampaignEnded() {
+    if (SceneManager::ActiveSceneName() != "Map_3") {
+        return false;
+    }
     const auto& coordinator = SceneManager::SceneContainer().Resolve<Questlines::Core::QuestlinesCoordinator>();
     return std::ranges::any_of(coordinator.Runners(), [](const auto& runner) {
         return runner->Questline().questlineId == LastQuestline && runner->IsCompleted();
     });
 }
-
-} // namespace
 
 bool IsReached(Goal goal) {
     const std::string& scene = SceneManager::ActiveSceneName();
@@ -33,7 +37,7 @@ bool IsReached(Goal goal) {
     case Goal::Map_3:
         return scene == "Map_3";
     case Goal::End:
-        return scene == "Map_3" && IsLastQuestlineCompleted();
+        return IsCampaignEnded() && Widgets::IsVisible("ComingSoon");
     }
     return false;
 }

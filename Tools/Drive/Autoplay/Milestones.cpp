@@ -16,6 +16,7 @@
 #include "Tools/Drive/Autoplay/BoardingLesson.h"
 #include "Tools/Drive/Autoplay/FirstVoyage.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/Widgets.h"
 
 namespace Drive::Autoplay {
 
@@ -56,6 +57,10 @@ void Milestones::LookAtScene() {
     const std::string& scene = SceneManager::ActiveSceneName();
     if (std::ranges::find(BackstageScenes, scene) == BackstageScenes.end() && _reachedScenes.insert(scene).second) {
         Print(scene + " reached");
+    }
+    // A gate with nothing beyond it yet says so in its list: the end of the campaign as it stands.
+    if (Widgets::IsVisible("ComingSoon") && !std::exchange(_isComingSoonRead, true)) {
+        Print(scene + "'s gate read: coming soon");
     }
 }
 

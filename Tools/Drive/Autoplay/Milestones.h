@@ -12,9 +12,9 @@ class Driver;
 namespace Drive::Autoplay {
 
 /// Watches the game for what a player would call getting on: a scene reached for the first time, a lesson learnt, a
-/// quest done, a questline ended. Each is printed as one line that begins with the game's time, such as
-/// "12:34 Map_1 reached". Quest progress, the lesson being taught, coins spent and a gun or ship bought or upgraded
-/// count as progress, but print nothing.
+/// quest done, a questline ended, a gate read that has nothing beyond it yet. Each is printed as one line that begins
+/// with the game's time, such as "12:34 Map_1 reached". Quest progress, the lesson being taught, coins spent and a gun
+/// or ship bought or upgraded count as progress, but print nothing.
 class Milestones {
 public:
     Milestones(Driver& driver, std::ostream& out) : _driver(&driver), _out(&out) {}
@@ -42,8 +42,9 @@ private:
     std::map<std::string, int> _questIndexes; ///< By questline.
     std::set<std::string> _endedQuestlines;
     std::string _progress; ///< What was seen last of what counts as progress, so that a change is noticed.
-    int _coins = 0;        ///< In the purse when last looked at.
-    std::string _owned;    ///< The same, of the guns and ships owned and their levels.
+    bool _isComingSoonRead = false;
+    int _coins = 0;     ///< In the purse when last looked at.
+    std::string _owned; ///< The same, of the guns and ships owned and their levels.
     int _count = 0;
     bool _hasProgressed = false;
 };

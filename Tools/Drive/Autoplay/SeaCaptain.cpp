@@ -333,9 +333,13 @@ bool IsWantedPrize(const EnemyController& enemy) {
     return false;
 }
 
-/// Whether it is worth the chase: when ships are to be boarded, only those that count for it are.
+/// Whether it is worth the chase: when ships are to be boarded, only those that count for it are. A prize is fought
+/// only until it is beaten down for the crews: what has to be overcome is the hull that it loses until then.
 bool IsPrey(const EnemyController& enemy, float boldness) {
-    return IsBeatable(enemy, boldness) && (!Lookout::IsBoardingWanted() || IsWantedPrize(enemy));
+    if (!Lookout::IsBoardingWanted()) {
+        return IsBeatable(enemy, boldness);
+    }
+    return IsWantedPrize(enemy) && IsBeatable(enemy, boldness / (1.0f - PrizeHull));
 }
 
 /// An armed ship other than the boss that keeps his waters and comes for us: it is sunk before he is fought, or the two
