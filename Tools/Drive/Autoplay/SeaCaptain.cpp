@@ -542,8 +542,9 @@ std::optional<std::string> SeaCaptain::AnswerStructure() {
         return "confirming a purchase";
     }
     if (const auto* const forge = quest ? dynamic_cast<const UpgradeForgeQuestData*>(&quest->Data()) : nullptr;
-        forge && Widgets::IsVisible("ForgeUpgradesShopDialog") && !_hasTriedForge) {
-        _hasTriedForge = true; // Once for each visit: what it cannot pay for waits.
+        forge && Widgets::IsVisible("ForgeUpgradesShopDialog") && _forgeTriedAt != quest->CurrentProgress()) {
+        // Once for each level on a visit: what it cannot pay for waits, but a quest for two levels takes both.
+        _forgeTriedAt = quest->CurrentProgress();
         for (const auto& item : FindAllInScene<Corvane::UI::Shop::Items::ForgeUpgradeItem>()) {
             if (item->Entry().upgradeType == forge->upgradeType && item->button && item->button->IsInteractable()) {
                 _driver->Touch().Tap(item->button->GetComponent<RectTransform>()->ScreenRect().Center());
@@ -603,7 +604,7 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     }
     if (_visiting != place) {
         _visiting = place;
-        _hasTriedForge = false;
+        _forgeTriedAt.reset();
     }
     const std::string& what = place->GetGameObject().Name();
     // Inside its reach, the stick is let go for it to make its offer; ore is loaded while the ship lies there.
