@@ -54,6 +54,9 @@ constexpr int CheapestGun = 200;
 /// Guns bought on one visit, at most.
 constexpr int MostGunsPerVisit = 4;
 
+/// Seconds that the quest's panel is waited for on a visit, before the guns are looked at.
+constexpr double QuestPanelSeconds = 5.0;
+
 /// What a tap opens fades in for this long.
 constexpr double FadeSeconds = 0.5;
 
@@ -76,6 +79,7 @@ void Quartermaster::Arrive() {
     _taps = 0;
     _isShortOfMeans = false;
     _openedQuest.clear();
+    _questAwaitedSince.reset();
     _spotsTried = 0;
     _hasChosenBranch = false;
     _cannonLookedAt.clear();
@@ -155,6 +159,15 @@ std::optional<std::string> Quartermaster::WorkOn(const QuestHandle& quest) {
         return std::nullopt;
     }
     if (!Widgets::TapPoint("Quest")) {
+        // The panel is away for a moment while a reward is claimed: the quest is waited for, or the guns bought
+        // meanwhile would spend what it asks for.
+        const double now = _driver->GetClock().Elapsed();
+        if (!_questAwaitedSince) {
+            _questAwaitedSince = now;
+        }
+        if (now - *_questAwaitedSince < QuestPanelSeconds) {
+            return "waiting for the quest's panel, for " + id;
+        }
         return std::nullopt;
     }
     _openedQuest = id;

@@ -65,10 +65,11 @@ private:
     int _spotsTried = 0;
     bool _hasChosenBranch = false;
     bool _isShortOfMeans = false;
-    std::string _openedQuest;     ///< On this visit.
-    std::string _cannonLookedAt;  ///< In the shop, on this visit.
-    int _gunsBought = 0;          ///< On this visit.
-    bool _isDoneShopping = false; ///< On this visit.
+    std::string _openedQuest;                 ///< On this visit.
+    std::optional<double> _questAwaitedSince; ///< Its panel, on this visit.
+    std::string _cannonLookedAt;              ///< In the shop, on this visit.
+    int _gunsBought = 0;                      ///< On this visit.
+    bool _isDoneShopping = false;             ///< On this visit.
     bool _isOutgunned = false;
     std::size_t _gunsOwned = 0; ///< When the armory was last looked at.
     std::string _workedOn;

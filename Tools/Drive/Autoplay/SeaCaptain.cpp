@@ -125,6 +125,8 @@ constexpr float PrizeHull = 0.6f;
 constexpr double PortRetrySeconds = 300.0;
 /// Seconds at sea after which the armory is visited again for better guns, when the purse holds one.
 constexpr double ShoppingRetrySeconds = 120.0;
+/// Seconds after which a forge's improvement that was tapped but not bought is tapped again, on the same visit.
+constexpr double ForgeRetrySeconds = 20.0;
 /// Seconds without more ore coming aboard, after which a mine is taken to be dug out for now.
 constexpr double OreWaitSeconds = 20.0;
 
@@ -606,9 +608,14 @@ std::optional<std::string> SeaCaptain::AnswerStructure() {
         _driver->Touch().Tap("PurchaseConfirmationPopup/Confirm");
         return "confirming a purchase";
     }
+    const double now = _driver->GetClock().Elapsed();
     if (const auto* const forge = quest ? dynamic_cast<const UpgradeForgeQuestData*>(&quest->Data()) : nullptr;
-        forge && Widgets::IsVisible("ForgeUpgradesShopDialog") && !_hasTriedForge) {
-        _hasTriedForge = true; // Once for each visit: what it cannot pay for waits.
+        forge && Widgets::IsVisible("ForgeUpgradesShopDialog") &&
+        (_forgeTriedAt != quest->CurrentProgress() || now - _forgeTriedTime > ForgeRetrySeconds)) {
+        // Once for each level on a visit: what it cannot pay for waits, but a quest for two levels takes both, and a
+        // purchase that did not go through is tried again.
+        _forgeTriedAt = quest->CurrentProgress();
+        _forgeTriedTime = now;
         for (const auto& item : FindAllInScene<Corvane::UI::Shop::Items::ForgeUpgradeItem>()) {
             if (item->Entry().upgradeType == forge->upgradeType && item->button && item->button->IsInteractable()) {
                 _driver->Touch().Tap(item->button->GetComponent<RectTransform>()->ScreenRect().Center());
@@ -668,7 +675,7 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     }
     if (_visiting != place) {
         _visiting = place;
-        _hasTriedForge = false;
+        _forgeTriedAt.reset();
     }
     const std::string& what = place->GetGameObject().Name();
     // Inside its reach, the stick is let go for it to make its offer; ore is loaded while the ship lies there.

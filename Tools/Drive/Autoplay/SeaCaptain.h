@@ -91,7 +91,8 @@ private:
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
     std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
     Engine::Ref<Engine::Transform> _visiting;
-    bool _hasTriedForge = false; ///< On this visit.
+    std::optional<int> _forgeTriedAt; ///< The quest's progress at the last try on this visit.
+    double _forgeTriedTime = 0.0;     ///< And when it was.
     int _oreAboard = 0;
     double _oreCameAt = 0.0; ///< When the ore in the hold last grew.
     Engine::Vector3 _lastPosition;
