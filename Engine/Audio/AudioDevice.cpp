@@ -15,10 +15,26 @@ namespace {
 
 constexpr int BufferFrames = 512;
 constexpr int AllChannels = -1;
-constexpr int StopFadeMilliseconds = 60;
+constexpr int StopFadeFrames = AudioDevice::SampleRate * 60 / 1000;
+constexpr int NoStopFade = -1;
 
-/// Seconds. Copies of one clip that start closer than this are heard as one, only louder and hollower.
+/// Seconds. Takes of one sound that start closer than this are heard as one, only louder and hollower.
 constexpr double MaskingTime = 0.03;
+
+/// Lowers a stopped channel to silence, sample by sample over the frames left, on the mixer's thread. Unlike a fade
+/// of the channel's volume, it follows the samples mixed rather than the wall clock, so a recording keeps it too.
+void ApplyStopFade(int, void* stream, int byteCount, void* framesLeft) {
+    auto& left = *static_cast<std::atomic<int>*>(framesLeft);
+    const std::span samples(static_cast<float*>(stream), static_cast<size_t>(byteCount) / sizeof(float));
+    int remaining = left.load();
+    for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+        const float gain = static_cast<float>(std::max(remaining, 0)) / StopFadeFrames;
+        samples[i] *= gain;
+        samples[i + 1] *= gain;
+        remaining = std::max(remaining - 1, 0);
+    }
+    left.store(remaining);
+}
 
 // The channel's volume has few steps, so it is rounded up and the finer panning makes up the difference.
 void SetGain(int channel, StereoGain gain) {
@@ -85,6 +101,9 @@ AudioDevice::AudioDevice(std::unique_ptr<AudioRecorder> recorder)
       _startTime(Time::RealTime()),
       _isOpen(OpenOutput(_recorder != nullptr)),
       _limiter(SampleRate) {
+    for (std::atomic<int>& fade : _stopFades) {
+        fade = NoStopFade;
+    }
     if (!_isOpen) {
         Log::Info(fmt::format("No sound device; playing silently ({})", SDL_GetError()));
         return;
@@ -145,6 +164,11 @@ void AudioDevice::Update() {
 }
 
 void AudioDevice::Mix() {
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        if (_stopFades[channel] != NoStopFade && (_stopFades[channel] == 0 || Mix_Playing(channel) == 0)) {
+            Halt(channel);
+        }
+    }
     // A source that starts again leaves the channel that played it.
     for (const Voice& starting : _starting) {
         for (int channel = 0; channel < ChannelCount; ++channel) {
@@ -179,11 +203,17 @@ void AudioDevice::Release(int channel) {
     if (_recorder && voice.clip != nullptr) {
         _recorder->NoteVoice(voice.recordedAt, _recorder->MixedSeconds(), voice.clip->file, voice.loudestGain);
     }
-    // A silent channel ignores a fade, and a loop on it would hold it for ever.
-    if (Mix_FadeOutChannel(channel, StopFadeMilliseconds) == 0) {
-        Mix_HaltChannel(channel);
-    }
     _voices[channel] = {};
+    // Cut short, a sound would click. The channel stays taken until the fade is over.
+    _stopFades[channel] = StopFadeFrames;
+    if (Mix_Playing(channel) == 0 || Mix_RegisterEffect(channel, ApplyStopFade, nullptr, &_stopFades[channel]) == 0) {
+        Halt(channel);
+    }
+}
+
+void AudioDevice::Halt(int channel) {
+    Mix_HaltChannel(channel); // Which also ends its effects.
+    _stopFades[channel] = NoStopFade;
 }
 
 void AudioDevice::Start(const Voice& voice) {
@@ -206,7 +236,9 @@ bool AudioDevice::IsMasked(const Voice& voice) const {
     constexpr float noticeablyLouder = 1.5f;
     const float gain = voice.source->HeardGain().Louder();
     const auto masks = [&](const Voice& other) {
-        return other.clip == voice.clip && voice.startTime - other.startTime < MaskingTime &&
+        const bool isSameSound = other.clip == voice.clip || (other.clip != nullptr && !other.clip->sound.empty() &&
+                                                              other.clip->sound == voice.clip->sound);
+        return isSameSound && voice.startTime - other.startTime < MaskingTime &&
                gain < other.source->HeardGain().Louder() * noticeablyLouder;
     };
     return !voice.isLooping && (gain == 0.0f || std::ranges::any_of(_voices, masks));
@@ -224,7 +256,7 @@ int AudioDevice::TakeChannel() {
     }
     const int channel = static_cast<int>(oldest - _voices.data());
     Release(channel);
-    Mix_HaltChannel(channel);
+    Halt(channel);
     return channel;
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/Ref.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -57,7 +58,9 @@ private:
     void Mix();
 
     void Follow(int channel);
+    /// Fades it out, and notes it in a recording.
     void Release(int channel);
+    void Halt(int channel);
     void Start(const Voice& voice);
     bool IsMasked(const Voice& voice) const;
 
@@ -70,7 +73,9 @@ private:
     bool _isOpen = false;
     Limiter _limiter;                        ///< Belongs to the audio thread.
     std::array<Voice, ChannelCount> _voices; ///< By channel.
-    std::vector<Voice> _starting;            ///< They wait for the end of the frame, when their places are final.
+    /// By channel: the frames that its fade has left, while it is being stopped. Shared with the mixer's thread.
+    std::array<std::atomic<int>, ChannelCount> _stopFades;
+    std::vector<Voice> _starting; ///< They wait for the end of the frame, when their places are final.
     std::unordered_map<const AudioClip*, Mix_Chunk*> _samples;
 };
 

@@ -9,7 +9,7 @@ namespace Corvane::Art {
 namespace {
 
 constexpr Recipe All[] = {
-    {"Music", Shanty, 1, -21, Playing::Looped},
+    {"Music", Shanty, 1, -23, Playing::Looped},
     {"PortWater", Ambience::PortWater, 1, -27, Playing::Looped},
     {"GameWater", Ambience::GameWater, 1, -26, Playing::Looped},
     {"Skirmish", Ambience::Skirmish, 1, -18, Playing::Looped},
@@ -19,17 +19,17 @@ constexpr Recipe All[] = {
     {"MortarShot", Effects::MortarShot, 2, -12},
     {"GrapeshotShot", Effects::GrapeshotShot, 2, -14},
     {"MultiShot", Effects::MultiShot, 3, -16},
-    {"Hit", Effects::Hit, 4, -14},
+    {"Hit", Effects::Hit, 4, -17},
     {"Impact", Effects::Impact, 3, -14},
     {"Ram", Effects::Ram, 2, -12},
-    {"Destroy", Effects::Destroy, 2, -10},
-    {"WaterSplash", Effects::WaterSplash, 4, -23},
+    {"Destroy", Effects::Destroy, 2, -12},
+    {"WaterSplash", Effects::WaterSplash, 4, -21},
     {"BigWaterSplash", Effects::BigWaterSplash, 2, -17},
-    {"Pickup", Effects::Pickup, 3, -19},
-    {"Coin", Effects::Coin, 4, -24},
+    {"Pickup", Effects::Pickup, 3, -17},
+    {"Coin", Effects::Coin, 4, -22},
     {"Gem", Effects::Gem, 2, -22},
     {"CashRegister", Effects::CashRegister, 1, -17},
-    {"ButtonDefault", Effects::ButtonDefault, 1, -22},
+    {"ButtonDefault", Effects::ButtonDefault, 1, -20},
 };
 
 } // namespace
