@@ -12,7 +12,7 @@ constexpr Recipe All[] = {
     {"Music", Shanty, 1, -23, Playing::Looped},
     {"PortWater", Ambience::PortWater, 1, -27, Playing::Looped},
     {"GameWater", Ambience::GameWater, 1, -26, Playing::Looped},
-    {"Skirmish", Ambience::Skirmish, 1, -18, Playing::Looped},
+    {"Skirmish", Ambience::Skirmish, 1, -20, Playing::Looped},
     {"CannonShot", Effects::CannonShot, 4, -12},
     {"LongShot", Effects::LongShot, 2, -12},
     {"FireShot", Effects::FireShot, 2, -12},
