@@ -63,9 +63,12 @@ TEST_F(AudioOutputTest, MoreCannonsThanChannelsDoNotClipNorEndALoop) {
     AudioDevice device;
     ASSERT_TRUE(device.IsOpen());
     AudioSource& water = Play(AudioClip::LoadTakes("GameWater")[0], true);
+    // Takes of one sound that start together are heard as one, so each volley is of many sounds.
     for (int volley = 0; volley < 15; ++volley) {
-        for (const AudioClip* shot : AudioClip::LoadTakes("CannonShot")) {
-            Play(shot);
+        for (const char* sound : {"CannonShot", "LongShot", "FireShot", "MortarShot", "GrapeshotShot", "MultiShot"}) {
+            for (const AudioClip* shot : AudioClip::LoadTakes(sound)) {
+                Play(shot);
+            }
         }
         RunFrames(2);
     }
