@@ -6,6 +6,8 @@
 
 #include <SDL_hints.h>
 
+#include <filesystem>
+
 namespace Engine {
 
 namespace {
@@ -75,6 +77,12 @@ float MeasureLength(std::string_view file) {
     return static_cast<float>(frames) / static_cast<float>(sampleRate);
 }
 
+std::string SoundOf(std::string_view file) {
+    const std::string stem = std::filesystem::path(file).stem().string();
+    const size_t take = stem.find_last_not_of("0123456789");
+    return take != std::string::npos && take + 1 < stem.size() && stem[take] == '_' ? stem.substr(0, take) : stem;
+}
+
 } // namespace
 
 void AudioClip::StopAtStoredLength() {
@@ -85,7 +93,7 @@ const AudioClip* AudioClip::Load(std::string_view file) {
     auto& clips = PerRun<LoadedClips>().byFile;
     auto found = clips.find(file);
     if (found == clips.end()) {
-        found = clips.emplace(file, AudioClip{std::string(file), MeasureLength(file)}).first;
+        found = clips.emplace(file, AudioClip{std::string(file), MeasureLength(file), SoundOf(file)}).first;
     }
     return &found->second;
 }

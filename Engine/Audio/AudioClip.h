@@ -21,6 +21,7 @@ struct AudioClip {
 
     std::string file;
     float length = 0.0f; ///< Seconds.
+    std::string sound;   ///< Of which it is one take: "Coin" for "Sounds/Coin_2.wav".
 };
 
 } // namespace Engine

@@ -25,6 +25,7 @@ Driver::~Driver() {
 }
 
 void Driver::Quit() {
+    _audio.reset();
     _game.reset();
 }
 
@@ -42,6 +43,9 @@ void Driver::Restart() {
     }
     Screen::SetSize(Window::ScreenSizeFor(options.windowSize));
     _game->Install();
+    if (_soundRecording) {
+        _audio.emplace(*_soundRecording);
+    }
     if (_journal) {
         _journal->Follow();
     }
@@ -134,6 +138,15 @@ Content::Game& Driver::RunningGame() {
         throw std::runtime_error("the game has quit");
     }
     return *_game;
+}
+
+void Driver::RecordSound(const std::filesystem::path& file) {
+    _soundRecording = file;
+    _audio.reset();
+    _audio.emplace(file);
+    if (!_audio->IsOpen()) {
+        throw std::runtime_error(fmt::format("{}: cannot record the sound", file.string()));
+    }
 }
 
 void Driver::BeginOnce() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Game/Game.h"
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Render/HiddenContext.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Clock.h"
@@ -72,6 +73,13 @@ public:
     /// For an error that was provoked on purpose.
     void ExcuseError() { --_errorCount; }
 
+    /// From now on, in this run and the later ones, the game is heard through a device that writes what it plays to
+    /// the file, in step with the virtual clock (see Engine::AudioRecorder). Best before the first frame, or the
+    /// sounds already playing are missed.
+    void RecordSound(const std::filesystem::path& file);
+    /// Null unless recording.
+    const Engine::AudioDevice* Audio() const { return _audio ? &*_audio : nullptr; }
+
 private:
     Content::Game& RunningGame();
     void BeginOnce();
@@ -84,6 +92,8 @@ private:
     std::optional<Content::Game> _game;
     std::map<Platform::Service, Platform::Condition> _conditions;
     std::optional<SaveJournal> _journal;
+    std::optional<std::filesystem::path> _soundRecording;
+    std::optional<Engine::AudioDevice> _audio;
     Fingers _fingers{*this};
     int _runCount = 0;
     int _errorCount = 0;

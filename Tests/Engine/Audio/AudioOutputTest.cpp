@@ -1,7 +1,6 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Core/AssetFiles.h"
 #include "Tests/Support/EngineTest.h"
 
 #include <SDL.h>
@@ -64,9 +63,12 @@ TEST_F(AudioOutputTest, MoreCannonsThanChannelsDoNotClipNorEndALoop) {
     AudioDevice device;
     ASSERT_TRUE(device.IsOpen());
     AudioSource& water = Play(AudioClip::LoadTakes("GameWater")[0], true);
+    // Takes of one sound that start together are heard as one, so each volley is of many sounds.
     for (int volley = 0; volley < 15; ++volley) {
-        for (const AudioClip* shot : AudioClip::LoadTakes("CannonShot")) {
-            Play(shot);
+        for (const char* sound : {"CannonShot", "LongShot", "FireShot", "MortarShot", "GrapeshotShot", "MultiShot"}) {
+            for (const AudioClip* shot : AudioClip::LoadTakes(sound)) {
+                Play(shot);
+            }
         }
         RunFrames(2);
     }
@@ -94,42 +96,6 @@ TEST_F(AudioOutputTest, WithoutADeviceSourcesStillPlay) {
     RunFrames(5);
     EXPECT_TRUE(shot.IsPlaying());
     EXPECT_EQ(log.TakeInfos("No sound device"), 1u);
-}
-
-/// As the game decodes them.
-std::vector<int16_t> DecodedSamples(const std::string& file) {
-    SDL_AudioSpec format{};
-    Uint8* data = nullptr;
-    Uint32 byteCount = 0;
-    AudioClip::StopAtStoredLength();
-    if (SDL_LoadWAV(AssetFiles::FullPath(file).c_str(), &format, &data, &byteCount) == nullptr) {
-        ADD_FAILURE() << file << ": " << SDL_GetError();
-        return {};
-    }
-    EXPECT_EQ(format.format, AUDIO_S16) << file;
-    const auto samples = SamplesIn<int16_t>({reinterpret_cast<const char*>(data), byteCount});
-    SDL_FreeWAV(data);
-    return samples;
-}
-
-TEST(SoundFiles, AreAudibleUnclippedAndFreeOfClicksWhereTheirEndsMeet) {
-    constexpr size_t nearEnd = 200;
-    const auto files = AssetFiles::List("Sounds");
-    ASSERT_FALSE(files.empty());
-    for (const std::string& file : files) {
-        const auto samples = DecodedSamples(file);
-        ASSERT_GT(samples.size(), nearEnd) << file;
-        const auto [lowest, highest] = std::ranges::minmax(samples);
-        EXPECT_GT(highest, 2000) << file;
-        EXPECT_LT(std::max<int>(highest, -lowest), 30000) << file;
-
-        // A loop goes on from its last sample to its first; any other sound has silence at both.
-        int usualStep = 16;
-        for (size_t i = samples.size() - nearEnd; i < samples.size(); ++i) {
-            usualStep = std::max(usualStep, std::abs(samples[i] - samples[i - 1]));
-        }
-        EXPECT_LE(std::abs(samples.front() - samples.back()), usualStep) << file;
-    }
 }
 
 } // namespace

@@ -1,45 +1,8 @@
-#include "Tools/Art/Sound/Ambience.h"
-#include "Tools/Art/Sound/Effects.h"
-#include "Tools/Art/Sound/Shanty.h"
+#include "Tools/Art/Sound/Recipes.h"
 #include "Tools/Art/Sound/WaveWriter.h"
 
 namespace Corvane::Art {
 namespace {
-
-enum class Playing { Once, Looped };
-
-/// One of the game's sounds. Its takes are written as Name_1.wav, Name_2.wav and so on.
-struct Recipe {
-    std::string_view name;
-    Signal (*make)(RandomStream&);
-    int takes;
-    float loudness; ///< Decibels. The mix is balanced here, so the game can play every clip at volume 1.
-    Playing playing = Playing::Once;
-};
-
-constexpr Recipe Recipes[] = {
-    {"Music", Shanty, 1, -21, Playing::Looped},
-    {"PortWater", Ambience::PortWater, 1, -27, Playing::Looped},
-    {"GameWater", Ambience::GameWater, 1, -26, Playing::Looped},
-    {"Skirmish", Ambience::Skirmish, 1, -18, Playing::Looped},
-    {"CannonShot", Effects::CannonShot, 4, -12},
-    {"LongShot", Effects::LongShot, 2, -12},
-    {"FireShot", Effects::FireShot, 2, -12},
-    {"MortarShot", Effects::MortarShot, 2, -12},
-    {"GrapeshotShot", Effects::GrapeshotShot, 2, -14},
-    {"MultiShot", Effects::MultiShot, 3, -16},
-    {"Hit", Effects::Hit, 4, -14},
-    {"Impact", Effects::Impact, 3, -14},
-    {"Ram", Effects::Ram, 2, -12},
-    {"Destroy", Effects::Destroy, 2, -10},
-    {"WaterSplash", Effects::WaterSplash, 4, -23},
-    {"BigWaterSplash", Effects::BigWaterSplash, 2, -17},
-    {"Pickup", Effects::Pickup, 3, -19},
-    {"Coin", Effects::Coin, 4, -24},
-    {"Gem", Effects::Gem, 2, -22},
-    {"CashRegister", Effects::CashRegister, 1, -17},
-    {"ButtonDefault", Effects::ButtonDefault, 1, -22},
-};
 
 /// From the name, so that adding a sound changes no other.
 uint64_t SeedOf(std::string_view name) {
@@ -74,7 +37,7 @@ int main(int argc, char** argv) {
     }
     try {
         std::filesystem::create_directories(argv[1]);
-        for (const auto& recipe : Corvane::Art::Recipes) {
+        for (const auto& recipe : Corvane::Art::Recipes()) {
             Corvane::Art::WriteTakes(recipe, argv[1]);
         }
     } catch (const std::exception& error) {
