@@ -14,7 +14,8 @@ class RectTransform;
 namespace Corvane::UI::Health {
 
 /// Fades out the bars over the ships while they run under the HUD's own controls or the markers at the screen's
-/// edge, or off the screen, where half a bar and a number would show. Its children are the bars it keeps clear.
+/// edge, or off the screen, where half a bar and a number would show, and while a bar nearer the middle of the
+/// screen covers them. Its children are the bars it keeps clear.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
@@ -30,7 +31,7 @@ private:
     void LateUpdate() override;
 
     void Look();
-    bool IsCovered(const Engine::Transform& bar) const;
+    bool IsCovered(Engine::Rect shown) const;
 
     std::vector<Engine::Rect> _covered;                                      ///< In screen points, at the last look.
     std::vector<std::pair<Engine::Ref<Engine::CanvasGroup>, float>> _wanted; ///< Each bar's alpha, from the last look.
