@@ -9,6 +9,7 @@
 #include "Scripts/Ads/AdService.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Components/Health/HealthComponent.h"
+#include "Scripts/Crew/BoardingController.h"
 #include "Scripts/Crew/CrewComponent.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Game/GameSettings.h"
@@ -273,11 +274,14 @@ private:
         Structures();
         Zones();
         // Off the home jetty, where the view drifts down to the ship once the stick has been left alone.
+        SeeOutBoarding("idle");
         StandOff();
         Run("wait 14");
         Shot("idle");
+        SeeOutBoarding("combat");
         Combat();
         for (const auto& zone : FindAllInScene<Game::Whirlpool::WhirlpoolZone>()) {
+            SeeOutBoarding("whirlpool-" + zone->GetGameObject().Name());
             AwaitWhirlpool(*zone);
         }
         NoteUnseen();
@@ -684,6 +688,22 @@ private:
     }
 
     /// Hides whatever dialog is open, and sits out an advertisement that the game has put up meanwhile.
+    /// A ship that grappled ours while the tour was looking elsewhere holds it, and the camera with it, until one
+    /// crew is beaten: fight it out, taking the spoils as a player would, before the next picture.
+    void SeeOutBoarding(const std::string& before) {
+        const auto boarding = [] {
+            const auto& player = Player();
+            return player.boardingController && player.boardingController->IsBoarding();
+        };
+        for (int round = 0; round < 6 && boarding(); ++round) {
+            (void)_driver.RunUntil([&] { return !boarding() || !OpenDialogs().empty(); }, 60.0);
+            CloseAll();
+        }
+        if (boarding()) {
+            _unseen.push_back(fmt::format("{}: a boarding did not end", before));
+        }
+    }
+
     void CloseAll() {
         SitOutAd();
         for (const auto& dialog : FindAllInScene<UISystem::Dialogs::BaseDialog>()) {
