@@ -49,12 +49,7 @@ void HealthBarsClearance::Look() {
 
     // Where ships sail close together, seen from afar, their bars would lie one over another: the bar nearest the
     // middle of the screen, where the camera keeps our ship, is shown, and those it would cover wait until they part.
-    struct Candidate {
-        Ref<CanvasGroup> group;
-        std::optional<Rect> shown;
-        float fromMiddle;
-    };
-    std::vector<Candidate> candidates;
+    _candidates.clear();
     const Vector2 middle = own.ScreenRect().Center();
     for (int i = 0; i < own.ChildCount(); ++i) {
         const Transform& child = own.Child(i);
@@ -64,19 +59,21 @@ void HealthBarsClearance::Look() {
             std::optional<Rect> shown;
             AddShownBounds(*bar->container, shown);
             const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) : 0.0f;
-            candidates.push_back({group, shown, fromMiddle});
+            _candidates.push_back({group, shown, fromMiddle, i});
         }
     }
-    std::ranges::stable_sort(candidates, {}, &Candidate::fromMiddle);
+    // Not a stable sort, which would take a buffer each time: the order among the children settles a tie.
+    std::ranges::sort(_candidates, {},
+                      [](const Candidate& candidate) { return std::pair(candidate.fromMiddle, candidate.order); });
 
     _wanted.clear();
-    std::vector<Rect> kept;
-    for (const Candidate& candidate : candidates) {
+    _kept.clear();
+    for (const Candidate& candidate : _candidates) {
         const bool covered = candidate.shown &&
                              (IsCovered(*candidate.shown) ||
-                              std::ranges::any_of(kept, [&](Rect other) { return other.Overlaps(*candidate.shown); }));
+                              std::ranges::any_of(_kept, [&](Rect other) { return other.Overlaps(*candidate.shown); }));
         if (candidate.shown && !covered) {
-            kept.push_back(Rect::FromMinMax(candidate.shown->Min() - gap, candidate.shown->Max() + gap));
+            _kept.push_back(Rect::FromMinMax(candidate.shown->Min() - gap, candidate.shown->Max() + gap));
         }
         _wanted.emplace_back(candidate.group, covered ? 0.0f : 1.0f);
     }

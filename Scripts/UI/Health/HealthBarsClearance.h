@@ -4,6 +4,7 @@
 #include "Engine/Core/Rect.h"
 #include "Engine/Scene/Component.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -33,7 +34,16 @@ private:
     void Look();
     bool IsCovered(Engine::Rect shown) const;
 
-    std::vector<Engine::Rect> _covered;                                      ///< In screen points, at the last look.
+    struct Candidate {
+        Engine::Ref<Engine::CanvasGroup> group;
+        std::optional<Engine::Rect> shown;
+        float fromMiddle = 0.0f; ///< Screen points from the middle of the screen.
+        int order = 0;           ///< Among the children.
+    };
+    // Of the last look; kept to spare allocations.
+    std::vector<Candidate> _candidates;
+    std::vector<Engine::Rect> _kept;    ///< The bars shown, with the clearance about them.
+    std::vector<Engine::Rect> _covered; ///< In screen points, at the last look.
     std::vector<std::pair<Engine::Ref<Engine::CanvasGroup>, float>> _wanted; ///< Each bar's alpha, from the last look.
     float _sinceLook = Engine::Math::Infinity;                               ///< So that the first frame looks.
 };
