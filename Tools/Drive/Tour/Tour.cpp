@@ -689,14 +689,23 @@ private:
 
     /// Hides whatever dialog is open, and sits out an advertisement that the game has put up meanwhile.
     /// A ship that grappled ours while the tour was looking elsewhere holds it, and the camera with it, until one
-    /// crew is beaten: fight it out, taking the spoils as a player would, before the next picture.
+    /// crew is beaten. Our protected crew cannot lose, and against a strong crew the tour's small ship would take
+    /// many minutes to win: after a while the foe's crew is beaten outright, and the spoils taken as a player would.
     void SeeOutBoarding(const std::string& before) {
         const auto boarding = [] {
             const auto& player = Player();
             return player.boardingController && player.boardingController->IsBoarding();
         };
-        for (int round = 0; round < 6 && boarding(); ++round) {
-            (void)_driver.RunUntil([&] { return !boarding() || !OpenDialogs().empty(); }, 60.0);
+        const auto over = [&] { return !boarding() || !OpenDialogs().empty(); };
+        if (boarding() && !_driver.RunUntil(over, 20.0)) {
+            if (const auto foe = Player().boardingController->ActiveBoardingTarget()) {
+                if (const auto crew = foe->GetCrewComponent()) {
+                    crew->ChangeHealth(-crew->MaxHealth());
+                }
+            }
+        }
+        for (int round = 0; round < 3 && boarding(); ++round) {
+            (void)_driver.RunUntil(over, 30.0);
             CloseAll();
         }
         if (boarding()) {
