@@ -715,6 +715,11 @@ private:
 
     void CloseAll() {
         SitOutAd();
+        // The spoils of a boarding are taken as a player takes them: hidden untaken, they would hold the boarding
+        // open, and the prize afloat on its ropes, for the rest of the sea.
+        if (Widgets::TapPoint("TakeLoot")) {
+            Run("tap TakeLoot\nwait 1");
+        }
         for (const auto& dialog : FindAllInScene<UISystem::Dialogs::BaseDialog>()) {
             dialog->HideDialog();
         }
