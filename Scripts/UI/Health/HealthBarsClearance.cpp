@@ -16,10 +16,11 @@ void HealthBarsClearance::LateUpdate() {
         _sinceLook = 0.0f;
         Look();
     }
-    const float step = fadeRate * Time::UnscaledDeltaTime();
+    const float seconds = Time::UnscaledDeltaTime();
     for (const auto& [group, wanted] : _wanted) {
         if (group) {
-            group->SetAlpha(Math::MoveTowards(group->Alpha(), wanted, step));
+            const float rate = wanted < group->Alpha() ? fadeOutRate : fadeRate;
+            group->SetAlpha(Math::MoveTowards(group->Alpha(), wanted, rate * seconds));
         }
     }
 }

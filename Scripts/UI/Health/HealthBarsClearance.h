@@ -23,7 +23,9 @@ public:
     /// Whose shown children are the markers at the edge.
     Engine::Ref<Engine::Transform> edgeMarkers;
     float clearance = 16.0f; ///< Canvas units kept free around each control and marker.
-    float fadeRate = 8.0f;   ///< Of alpha per second, in real time: it is the same in a slowed battle.
+    float fadeRate = 8.0f;   ///< Of alpha per second as a bar comes back, in real time: the same in a slowed battle.
+    /// As it goes: quicker, for a bar half faded over a control or another bar reads as a ghost of itself.
+    float fadeOutRate = 30.0f;
     /// Seconds of real time between looks at what covers the bars, which walks every picture of the HUD; the fades
     /// run every frame, towards what the last look found.
     float lookInterval = 0.1f;

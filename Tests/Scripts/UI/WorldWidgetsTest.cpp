@@ -117,8 +117,20 @@ TEST_F(WorldWidgetsTest, ABarFadesWhileItRunsUnderAControlAMarkerOrTheEdgeAndCom
           {"the wind dial", RectTransform::Of(*hud.screen->windView).ScreenRect().Center()},
           {"a flag at the edge", RectTransform::Of(*FindInScene<FlagMarker>()).ScreenRect().Center()},
           {"the top of the screen", Vector2{screen.Center().x, screen.Max().y}}}) {
-        centreAt(point);
+        rect.SetAnchoredPosition(parent.ScreenToLocal(point) - parent.LocalRect().Center());
+        // Once it begins to go, it is gone within a few frames: half faded, it would show as its own ghost.
+        double going = 0.0;
+        for (double waited = 0.0; waited < 0.5; waited += 1.0 / 60.0) {
+            Game().Wait(1.0 / 60.0);
+            if (group.Alpha() < 1.0f) {
+                going += 1.0 / 60.0;
+            }
+            if (group.Alpha() == 0.0f) {
+                break;
+            }
+        }
         EXPECT_EQ(group.Alpha(), 0.0f) << "Under " << place;
+        EXPECT_LE(going, 0.06) << "Under " << place;
         centreAt(open);
         EXPECT_EQ(group.Alpha(), 1.0f) << "Back from " << place;
     }
