@@ -9,7 +9,9 @@ varying vec4 vColor;
 void main() {
     vec3 position = ObjectToWorld(aPosition);
     vColor = aColor * _Color;
-    vColor.rgb = ApplyFog(vColor.rgb, FogAmount(position) * 0.5);
+    // Lights shine through a thin haze, yet fade with what carries them where the haze is thick.
+    float fog = FogAmount(position);
+    vColor.rgb = ApplyFog(vColor.rgb, fog * fog * (3.0 - 2.0 * fog));
     gl_Position = WorldToClip(position);
 }
 #else

@@ -50,14 +50,15 @@ ParticleSystem& AddWaveMarks(GameObject& parent) {
     return marks;
 }
 
-/// The long track that a hull leaves behind it, broadening as it calms.
+/// The long track that a hull leaves behind it, broadening as it calms. It is stirred by the run of the hull, aft of
+/// the middle: marks laid along the whole keel would fan out across the water that the bow swings over in a turn.
 void AddWakeMarks(GameObject& object, float hullLength, float halfBeam) {
     ParticleSystem& marks = AddWaveMarks(object);
     marks.loops = true;
     marks.rateOverDistance = 1.2f / halfBeam;
     marks.rateOverTime = 0.6f; // A ship at rest still stirs the water about it.
     marks.shape = ParticleSystem::Shape::Box;
-    marks.boxSize = {0, 0, hullLength * 0.6f};
+    marks.boxSize = {0, 0, hullLength * 0.25f};
     marks.startLifetime = {9.0f, 11.0f};
     marks.startSize = FloatRange(2.6f, 3.0f) * halfBeam;
     marks.sizeOverLifetime = Curve::Linear({{0.0f, 0.8f}, {1.0f, 2.4f}});
@@ -155,7 +156,7 @@ ParticleSystem& BuildWake(GameObject& object, float hullLength, float halfBeam) 
     AddBowWave(ChildAt(object, "LeftBowWave", hullLength * 0.47f), -1.0f, halfBeam);
     AddBowWave(ChildAt(object, "RightBowWave", hullLength * 0.47f), 1.0f, halfBeam);
     AddSternWake(ChildAt(object, "SternWake", hullLength * -0.35f), halfBeam);
-    AddWakeMarks(object, hullLength, halfBeam);
+    AddWakeMarks(ChildAt(object, "Run", hullLength * -0.22f), hullLength, halfBeam);
     return lapping;
 }
 

@@ -48,6 +48,21 @@ std::string SeaMap::BiomeModel(const JsonReader& entry) const {
     if (!Model::Exists(model)) {
         entry["model"].Fail(fmt::format("there is no model \"{}\"", model));
     }
+    // A sea's land may come in several variants of a model ("VolcanicOutpost", "VolcanicOutpost_2", ...), so that
+    // islands of one kind do not all look alike. Each island keeps its own by its id, whatever else the map holds.
+    int variants = 1;
+    while (Model::Exists(fmt::format("{}_{}", model, variants + 1))) {
+        ++variants;
+    }
+    if (variants > 1 && entry.Has("id")) {
+        uint32_t hash = 2166136261u;
+        for (const char letter : entry.Get<std::string>("id")) {
+            hash = (hash ^ static_cast<uint8_t>(letter)) * 16777619u;
+        }
+        if (const uint32_t variant = hash % static_cast<uint32_t>(variants); variant > 0) {
+            model = fmt::format("{}_{}", model, variant + 1);
+        }
+    }
     return model;
 }
 

@@ -54,7 +54,7 @@ public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
     float edgeMarkerGap = 12.0f; ///< Between markers at the edge, and between them and the controls.
     /// The nearest targets out of view that get a marker at the edge; a crowd of them would wall in the sea.
-    size_t mostEdgeMarkers = 5;
+    size_t mostEdgeMarkers = 3;
 
     void Construct(UISystem::Screens::ScreenManager& screenManager) { _screenManager = &screenManager; }
 

@@ -7,6 +7,7 @@
 #include "Engine/UI/Text.h"
 #include "Scripts/CustomJoystick/CustomJoystick.h"
 #include "Scripts/Game/Wind.h"
+#include "Scripts/Markers/MarkersController.h"
 #include "Scripts/Markers/UIMarker.h"
 #include "Scripts/Markers/WorldMarker.h"
 #include "Scripts/StatusEffects/InvulnerabilityEffect.h"
@@ -54,6 +55,8 @@ TEST_F(HudAtSeaTest, MarkersAtTheEdgeCoverNeitherEachOtherNorTheControls) {
         // The third sea starts with a crowd of ships all round the harbour.
         Play("load Map_3\nuntil hidden LoadingCurtain\nwait 2");
         const auto& screen = *FindInScene<UI::Screens::GameScreen>();
+        // More than the game shows at once, so that the edges are crowded and their layout is put to the test.
+        screen.markersController->mostEdgeMarkers = 6;
         // The blueprint counters wait unseen below the wind until one is picked up.
         RectTransform& currencies = *RectTransform::Of(*screen.countersHandler->counters.front()).ParentRect();
         const std::vector<Ref<RectTransform>> controls{

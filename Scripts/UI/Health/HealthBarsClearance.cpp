@@ -16,10 +16,11 @@ void HealthBarsClearance::LateUpdate() {
         _sinceLook = 0.0f;
         Look();
     }
-    const float step = fadeRate * Time::UnscaledDeltaTime();
+    const float seconds = Time::UnscaledDeltaTime();
     for (const auto& [group, wanted] : _wanted) {
         if (group) {
-            group->SetAlpha(Math::MoveTowards(group->Alpha(), wanted, step));
+            const float rate = wanted < group->Alpha() ? fadeOutRate : fadeRate;
+            group->SetAlpha(Math::MoveTowards(group->Alpha(), wanted, rate * seconds));
         }
     }
 }
@@ -47,30 +48,45 @@ void HealthBarsClearance::Look() {
         }
     }
 
-    _wanted.clear();
+    // Where ships sail close together, seen from afar, their bars would lie one over another: the bar nearest the
+    // middle of the screen, where the camera keeps our ship, is shown, and those it would cover wait until they part.
+    _candidates.clear();
+    const Vector2 middle = own.ScreenRect().Center();
     for (int i = 0; i < own.ChildCount(); ++i) {
         const Transform& child = own.Child(i);
         const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();
         const Ref<CanvasGroup> group = child.GetComponent<CanvasGroup>();
         if (bar && group && child.GetGameObject().IsActiveSelf()) {
-            _wanted.emplace_back(group, IsCovered(*bar->container) ? 0.0f : 1.0f);
+            std::optional<Rect> shown;
+            AddShownBounds(*bar->container, shown);
+            const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) : 0.0f;
+            _candidates.push_back({group, shown, fromMiddle, i});
         }
+    }
+    // Not a stable sort, which would take a buffer each time: the order among the children settles a tie.
+    std::ranges::sort(_candidates, {},
+                      [](const Candidate& candidate) { return std::pair(candidate.fromMiddle, candidate.order); });
+
+    _wanted.clear();
+    _kept.clear();
+    for (const Candidate& candidate : _candidates) {
+        const bool covered = candidate.shown &&
+                             (IsCovered(*candidate.shown) ||
+                              std::ranges::any_of(_kept, [&](Rect other) { return other.Overlaps(*candidate.shown); }));
+        if (candidate.shown && !covered) {
+            _kept.push_back(Rect::FromMinMax(candidate.shown->Min() - gap, candidate.shown->Max() + gap));
+        }
+        _wanted.emplace_back(candidate.group, covered ? 0.0f : 1.0f);
     }
 }
 
-bool HealthBarsClearance::IsCovered(const Transform& bar) const {
-    std::optional<Rect> shown;
-    AddShownBounds(bar, shown);
-    if (!shown) {
-        return false;
-    }
+bool HealthBarsClearance::IsCovered(Rect shown) const {
     // Cut off by the screen's edge, the level and the loot go first.
     const Rect screen = RectTransform::Of(*this).ScreenRect();
-    if (shown->x < screen.x || shown->y < screen.y || shown->Max().x > screen.Max().x ||
-        shown->Max().y > screen.Max().y) {
+    if (shown.x < screen.x || shown.y < screen.y || shown.Max().x > screen.Max().x || shown.Max().y > screen.Max().y) {
         return true;
     }
-    return std::ranges::any_of(_covered, [&](Rect control) { return control.Overlaps(*shown); });
+    return std::ranges::any_of(_covered, [&](Rect control) { return control.Overlaps(shown); });
 }
 
 } // namespace Corvane::UI::Health

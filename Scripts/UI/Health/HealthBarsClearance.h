@@ -4,6 +4,7 @@
 #include "Engine/Core/Rect.h"
 #include "Engine/Scene/Component.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -14,14 +15,17 @@ class RectTransform;
 namespace Corvane::UI::Health {
 
 /// Fades out the bars over the ships while they run under the HUD's own controls or the markers at the screen's
-/// edge, or off the screen, where half a bar and a number would show. Its children are the bars it keeps clear.
+/// edge, or off the screen, where half a bar and a number would show, and while a bar nearer the middle of the
+/// screen covers them. Its children are the bars it keeps clear.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
     /// Whose shown children are the markers at the edge.
     Engine::Ref<Engine::Transform> edgeMarkers;
     float clearance = 16.0f; ///< Canvas units kept free around each control and marker.
-    float fadeRate = 8.0f;   ///< Of alpha per second, in real time: it is the same in a slowed battle.
+    float fadeRate = 8.0f;   ///< Of alpha per second as a bar comes back, in real time: the same in a slowed battle.
+    /// As it goes: quicker, for a bar half faded over a control or another bar reads as a ghost of itself.
+    float fadeOutRate = 30.0f;
     /// Seconds of real time between looks at what covers the bars, which walks every picture of the HUD; the fades
     /// run every frame, towards what the last look found.
     float lookInterval = 0.1f;
@@ -30,9 +34,18 @@ private:
     void LateUpdate() override;
 
     void Look();
-    bool IsCovered(const Engine::Transform& bar) const;
+    bool IsCovered(Engine::Rect shown) const;
 
-    std::vector<Engine::Rect> _covered;                                      ///< In screen points, at the last look.
+    struct Candidate {
+        Engine::Ref<Engine::CanvasGroup> group;
+        std::optional<Engine::Rect> shown;
+        float fromMiddle = 0.0f; ///< Screen points from the middle of the screen.
+        int order = 0;           ///< Among the children.
+    };
+    // Of the last look; kept to spare allocations.
+    std::vector<Candidate> _candidates;
+    std::vector<Engine::Rect> _kept;    ///< The bars shown, with the clearance about them.
+    std::vector<Engine::Rect> _covered; ///< In screen points, at the last look.
     std::vector<std::pair<Engine::Ref<Engine::CanvasGroup>, float>> _wanted; ///< Each bar's alpha, from the last look.
     float _sinceLook = Engine::Math::Infinity;                               ///< So that the first frame looks.
 };

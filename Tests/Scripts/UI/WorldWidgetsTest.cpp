@@ -117,11 +117,53 @@ TEST_F(WorldWidgetsTest, ABarFadesWhileItRunsUnderAControlAMarkerOrTheEdgeAndCom
           {"the wind dial", RectTransform::Of(*hud.screen->windView).ScreenRect().Center()},
           {"a flag at the edge", RectTransform::Of(*FindInScene<FlagMarker>()).ScreenRect().Center()},
           {"the top of the screen", Vector2{screen.Center().x, screen.Max().y}}}) {
-        centreAt(point);
+        rect.SetAnchoredPosition(parent.ScreenToLocal(point) - parent.LocalRect().Center());
+        // Once it begins to go, it is gone within a few frames: half faded, it would show as its own ghost.
+        double going = 0.0;
+        for (double waited = 0.0; waited < 0.5; waited += 1.0 / 60.0) {
+            Game().Wait(1.0 / 60.0);
+            if (group.Alpha() < 1.0f) {
+                going += 1.0 / 60.0;
+            }
+            if (group.Alpha() == 0.0f) {
+                break;
+            }
+        }
         EXPECT_EQ(group.Alpha(), 0.0f) << "Under " << place;
+        EXPECT_LE(going, 0.06) << "Under " << place;
         centreAt(open);
         EXPECT_EQ(group.Alpha(), 1.0f) << "Back from " << place;
     }
+}
+
+TEST_F(WorldWidgetsTest, OfBarsThatWouldOverlapTheOneNearestTheMiddleShowsUntilTheyPart) {
+    auto& catalogue = PerRun<Content::HudCatalogue>();
+    auto& near = catalogue.enemyHealthBar.Instantiate(hud.screen->worldComponents);
+    auto& far = catalogue.enemyHealthBar.Instantiate(hud.screen->worldComponents);
+    near.Init(PlaceAt({10.0f, 0.0f, 20.0f}), 1000.0f);
+    far.Init(PlaceAt({10.0f, 0.0f, 20.0f}), 1000.0f);
+    const RectTransform& parent = *near.GetRectTransform().ParentRect();
+    const Vector2 middle = parent.ScreenRect().Center();
+    const float barHeight = RectTransform::Of(*near.container).ScreenRect().height;
+    const auto place = [&](Corvane::UI::Health::AttachedHealthBar& bar, Vector2 screenPoint) {
+        RectTransform& rect = bar.GetRectTransform();
+        rect.SetAnchoredPosition(parent.ScreenToLocal(screenPoint) - parent.LocalRect().Center());
+    };
+    const auto alpha = [](const Corvane::UI::Health::AttachedHealthBar& bar) {
+        return bar.GetComponent<CanvasGroup>()->Alpha();
+    };
+
+    for (const float offset : {0.3f, -0.3f}) {
+        place(near, middle + Vector2{0.0f, offset * barHeight});
+        place(far, middle + Vector2{0.0f, (2.0f * offset + 0.2f) * barHeight});
+        Game().Wait(0.5);
+        EXPECT_EQ(alpha(near), 1.0f) << offset;
+        EXPECT_EQ(alpha(far), 0.0f) << offset;
+    }
+    place(far, middle + Vector2{0.0f, 6.0f * barHeight});
+    Game().Wait(0.5);
+    EXPECT_EQ(alpha(near), 1.0f);
+    EXPECT_EQ(alpha(far), 1.0f);
 }
 
 TEST_F(WorldWidgetsTest, TheBoardingButtonTakesATapOnlyAsAButtonAndNotInTheIdleView) {

@@ -160,17 +160,27 @@ Mesh Boulder(float radius, const Biome& biome, RandomStream& random) {
 }
 
 Mesh SeaStack(float radius, float height, const Biome& biome, RandomStream& random) {
-    constexpr int TurfRow = 5;
+    // Turf holds only on the crown and, here and there, on the ledge below it, so the stack reads as rock from above.
+    constexpr int CrownRow = 6;
+    constexpr int Sides = 11;
     const bool hasTurf = radius > 4.0f;
     const std::vector<Vector2> profile{{radius * 1.05f, -1.2f},          {radius * 0.97f, height * 0.16f},
                                        {radius * 0.8f, height * 0.38f},  {radius * 0.8f, height * 0.6f},
                                        {radius * 0.64f, height * 0.72f}, {radius * 0.58f, height * 0.93f},
                                        {radius * 0.42f, height},         {0.0f, height * 1.03f}};
-    const Mesh stack = Shapes::Lathe(profile, 8, [&](int row, int) {
-        if (hasTurf && row >= TurfRow) {
-            return row == TurfRow ? biome.lushGrass : biome.grass;
+    std::vector<bool> turfedLedge(Sides);
+    std::vector<float> strata(Sides);
+    for (int side = 0; side < Sides; ++side) {
+        turfedLedge[side] = random.Value() < 0.4f;
+        strata[side] = random.Range(-0.08f, 0.08f);
+    }
+    const Mesh stack = Shapes::Lathe(profile, Sides, [&](int row, int side) {
+        const auto column = static_cast<size_t>(side % Sides);
+        if (hasTurf && (row >= CrownRow || (row == CrownRow - 1 && turfedLedge[column]))) {
+            return row == CrownRow - 1 ? biome.lushGrass : Color::Lerp(biome.grass, biome.lushGrass, 0.3f);
         }
-        return Color::Lerp(biome.darkRock, biome.rock, 0.24f * static_cast<float>(row) + random.Range(-0.1f, 0.15f));
+        return Color::Lerp(biome.darkRock, biome.rock,
+                           0.2f * static_cast<float>(row) + strata[column] + random.Range(-0.08f, 0.1f));
     });
     const uint64_t seed = random.NextBits();
     const Vector2 lean = random.InsideUnitCircle() * 0.15f;

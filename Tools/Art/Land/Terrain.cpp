@@ -11,7 +11,7 @@ namespace {
 constexpr float CellSize = 2.8f;
 constexpr float LavaRim = 3.2f; // The ledge between a summit's edge and its pool.
 
-enum Channel { JitterX = 100, JitterZ, Patches, Mottle, Buttresses, Strata };
+enum Channel { JitterX = 100, JitterZ, Patches, Mottle, Buttresses, Strata, Tufts };
 
 using ChartTriangle = std::array<Vector2, 3>;
 
@@ -139,12 +139,15 @@ private:
     }
 
     Color GrassColor(int level, Vector2 point) const {
-        const float lushness = 0.2f + 0.8f * _shape.Noise(Patches + level, point, 11.0f) +
+        // Tufts a few metres across break up the broad patches, so that a meadow seen close is not one flat colour.
+        const float tufts = _shape.Noise(Tufts, point, 3.6f);
+        const float lushness = 0.2f + 0.8f * _shape.Noise(Patches + level, point, 11.0f) + 0.45f * tufts +
                                0.45f * Math::Clamp01(_shape.Within(level, point) / 7.0f);
         const float belowCliff = Math::InverseLerp(-5.0f, 0.0f, _shape.Within(level + 1, point));
         const float trodden = Math::InverseLerp(-1.0f, -9.0f, _shape.FromSites(point));
         const Color grass = Color::Lerp(_biome.grass, _biome.lushGrass, lushness + belowCliff * 0.5f);
-        return Color::Lerp(grass, _biome.wetSand, trodden * 0.55f).Shaded(1.0f - 0.14f * belowCliff);
+        return Color::Lerp(grass, _biome.wetSand, trodden * 0.55f)
+            .Shaded(1.0f - 0.14f * belowCliff + 0.1f * _shape.Noise(Mottle, point, 2.2f));
     }
 
     /// From the edge of a level down to the ground below: turf that overhangs a bank or a cliff.

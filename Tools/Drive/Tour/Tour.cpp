@@ -9,6 +9,7 @@
 #include "Scripts/Ads/AdService.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Components/Health/HealthComponent.h"
+#include "Scripts/Crew/BoardingController.h"
 #include "Scripts/Crew/CrewComponent.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Game/GameSettings.h"
@@ -273,11 +274,14 @@ private:
         Structures();
         Zones();
         // Off the home jetty, where the view drifts down to the ship once the stick has been left alone.
+        SeeOutBoarding("idle");
         StandOff();
         Run("wait 14");
         Shot("idle");
+        SeeOutBoarding("combat");
         Combat();
         for (const auto& zone : FindAllInScene<Game::Whirlpool::WhirlpoolZone>()) {
+            SeeOutBoarding("whirlpool-" + zone->GetGameObject().Name());
             AwaitWhirlpool(*zone);
         }
         NoteUnseen();
@@ -684,8 +688,38 @@ private:
     }
 
     /// Hides whatever dialog is open, and sits out an advertisement that the game has put up meanwhile.
+    /// A ship that grappled ours while the tour was looking elsewhere holds it, and the camera with it, until one
+    /// crew is beaten. Our protected crew cannot lose, and against a strong crew the tour's small ship would take
+    /// many minutes to win: after a while the foe's crew is beaten outright, and the spoils taken as a player would.
+    void SeeOutBoarding(const std::string& before) {
+        const auto boarding = [] {
+            const auto& player = Player();
+            return player.boardingController && player.boardingController->IsBoarding();
+        };
+        const auto over = [&] { return !boarding() || !OpenDialogs().empty(); };
+        if (boarding() && !_driver.RunUntil(over, 20.0)) {
+            if (const auto foe = Player().boardingController->ActiveBoardingTarget()) {
+                if (const auto crew = foe->GetCrewComponent()) {
+                    crew->ChangeHealth(-crew->MaxHealth());
+                }
+            }
+        }
+        for (int round = 0; round < 3 && boarding(); ++round) {
+            (void)_driver.RunUntil(over, 30.0);
+            CloseAll();
+        }
+        if (boarding()) {
+            _unseen.push_back(fmt::format("{}: a boarding did not end", before));
+        }
+    }
+
     void CloseAll() {
         SitOutAd();
+        // The spoils of a boarding are taken as a player takes them: hidden untaken, they would hold the boarding
+        // open, and the prize afloat on its ropes, for the rest of the sea.
+        if (Widgets::TapPoint("TakeLoot")) {
+            Run("tap TakeLoot\nwait 1");
+        }
         for (const auto& dialog : FindAllInScene<UISystem::Dialogs::BaseDialog>()) {
             dialog->HideDialog();
         }
