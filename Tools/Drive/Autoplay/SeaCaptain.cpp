@@ -416,6 +416,12 @@ std::string SeaCaptain::Act() {
         _helm.LetGo();
         return "waiting for the ship to be afloat";
     }
+    if (!_purseAtSea) {
+        _purseAtSea = SceneManager::ProjectContainer()
+                          .Resolve<Corvane::Economy::CurrencyModel>()
+                          .TryGetValue(Corvane::Economy::CurrencyType::Coins)
+                          .value_or(0);
+    }
     if (const std::optional<std::string> turning = TurnAboutWhenAground()) {
         return *turning;
     }
@@ -501,12 +507,12 @@ bool SeaCaptain::IsQuestInPort() const {
             const auto& wallet = SceneManager::ProjectContainer().Resolve<Corvane::Economy::CurrencyModel>();
             // Coins in the hold are the wallet's once the ship is home: a ship saved up for with loot is sailed home
             // for as soon as the two together pay for it, not when the hold is full.
-            const int aboard = ship->targetModel->currency == Corvane::Economy::CurrencyType::Coins
-                                   ? Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Coins)
-                                   : 0;
-            // Unless the shipyard turned it down at the last try.
-            if (wallet.TryGetValue(ship->targetModel->currency).value_or(0) + aboard >= ship->targetModel->price &&
-                IsWorthRetrying(*quest)) {
+            const bool isForCoins = ship->targetModel->currency == Corvane::Economy::CurrencyType::Coins;
+            const int aboard = isForCoins ? Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Coins) : 0;
+            // Unless the shipyard turned it down at the last try, and the purse has not grown since.
+            const int purse = wallet.TryGetValue(ship->targetModel->currency).value_or(0) + aboard;
+            const bool hasGrown = isForCoins && _purseAtSea && purse > *_purseAtSea;
+            if (purse >= ship->targetModel->price && (IsWorthRetrying(*quest) || hasGrown)) {
                 return true;
             }
             continue;
@@ -528,6 +534,8 @@ bool SeaCaptain::IsWorthRetrying(const Questlines::Core::QuestHandle& quest) con
 
 void SeaCaptain::Arrive() {
     _isRunningForHome = false;
+    _isAtJetty = false;
+    _purseAtSea.reset();
     _inPortAt = _driver->GetClock().Elapsed();
 }
 
@@ -559,8 +567,9 @@ bool SeaCaptain::ShouldGoHome() {
     // Coins aboard are banked at home: a mine that the wallet cannot pay for yet is sailed home for once they would.
     const auto minePrice = quest ? MinePrice(*quest) : std::nullopt;
     const bool isMineDueAtHome = minePrice && !CanPay(*minePrice, false) && CanPay(*minePrice, true);
-    return _isRunningForHome || (Odds() > WorstOdds && !isBossFight) || Lookout::HoldShare() >= FullHold ||
-           IsQuestInPort() || isShoppingDue || isMineDueAtHome;
+    // One at the jetty's door is not turned away when its market takes the cargo off before the berth does.
+    return _isRunningForHome || _isAtJetty || (Odds() > WorstOdds && !isBossFight) ||
+           Lookout::HoldShare() >= FullHold || IsQuestInPort() || isShoppingDue || isMineDueAtHome;
 }
 
 std::string SeaCaptain::GoHome() {
@@ -578,6 +587,7 @@ std::string SeaCaptain::GoHome() {
     } else if (distance < BerthDistance) {
         _isLeavingBerth = true; // A ship that set out from here must leave before it may come back.
     }
+    _isAtJetty = distance < OffBerthDistance && !_isLeavingBerth;
     if (_isLeavingBerth && distance < OffBerthDistance) {
         _helm.SteerFor(berth.TransformPoint({0.0f, 0.0f, 2.0f * OffBerthDistance}));
         return "leaving the berth, to come back to it";

@@ -84,6 +84,8 @@ private:
     GatePilot _gatePilot;
     bool _isLeavingBerth = false;
     bool _isRunningForHome = false; ///< Until it is in port.
+    bool _isAtJetty = false;        ///< Come to be taken in: it stays until it is.
+    std::optional<int> _purseAtSea; ///< Coins in the wallet as the ship set out.
     bool _isOutgunned = false;
     double _inPortAt = 0.0; ///< Last.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
