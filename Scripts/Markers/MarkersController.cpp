@@ -67,6 +67,7 @@ void MarkersController::Init(const Units::Data::UnitModel* model, Ref<Transform>
     _markers.Reserve(usualMarkers);
     GetTransform().ReserveChildren(usualMarkers);
     _edgeMarkersShown.reserve(usualMarkers);
+    _edgeMarkersLeaving.reserve(usualMarkers);
     _pointersShown.reserve(usualMarkers);
     _pointerIcons.reserve(usualMarkers);
     _layoutTaken.reserve(usualMarkers + keepClearOf.size());
@@ -88,6 +89,7 @@ void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
     _markers[target] = {marker, type};
     // The layout of a frame then needs no more room than this.
     _edgeMarkersShown.reserve(_markers.Size());
+    _edgeMarkersLeaving.reserve(_markers.Size());
     _pointersShown.reserve(_markers.Size());
     _pointerIcons.reserve(_markers.Size());
     _layoutTaken.reserve(_markers.Size() + keepClearOf.size());
@@ -158,6 +160,8 @@ void MarkersController::LateUpdate() {
             UpdateEdge(data, position, distance, distance <= edgeReach);
             if (data.isVisible) {
                 _edgeMarkersShown.emplace_back(distance, data.marker.As<UIMarker>());
+            } else if (data.marker->GetTransform().LocalScale().x > 0.0f) {
+                _edgeMarkersLeaving.emplace_back(data.marker.As<UIMarker>());
             }
         }
     }
@@ -215,6 +219,7 @@ void MarkersController::LayOutPointers() {
 
 void MarkersController::LayOutEdgeMarkers() {
     if (_edgeMarkersShown.empty()) {
+        _edgeMarkersLeaving.clear();
         return;
     }
     std::ranges::sort(_edgeMarkersShown, {}, &std::pair<float, Ref<UIMarker>>::first);
@@ -233,11 +238,26 @@ void MarkersController::LayOutEdgeMarkers() {
         }
     }
     const EdgeMarkerLayout layout(_edgeMarkersShown.front().second->EdgeFrame(), edgeMarkerGap);
+    const auto firstMarker = static_cast<std::ptrdiff_t>(_layoutTaken.size());
     for (const auto& [distance, marker] : _edgeMarkersShown) {
         RectTransform& rect = RectTransform::Of(*marker);
         rect.SetAnchoredPosition(layout.Place({rect.AnchoredPosition(), marker->footprint}, _layoutTaken));
     }
     _edgeMarkersShown.clear();
+
+    // A target that has just dropped out of the nearest few, or come into view, leaves its marker shrinking where it
+    // stood, and the marker that takes its place would pop up over it.
+    for (const Ref<UIMarker>& marker : _edgeMarkersLeaving) {
+        const Vector2 at = RectTransform::Of(*marker).AnchoredPosition();
+        const Rect covered{at.x + marker->footprint.x, at.y + marker->footprint.y, marker->footprint.width,
+                           marker->footprint.height};
+        if (std::any_of(_layoutTaken.begin() + firstMarker, _layoutTaken.end(),
+                        [&](const Rect& other) { return covered.Overlaps(other); })) {
+            marker->KillTween();
+            marker->GetTransform().SetLocalScale(Vector3::Zero);
+        }
+    }
+    _edgeMarkersLeaving.clear();
 }
 
 void MarkersController::UpdateDirectional(MarkerData& data, Vector3 position, float distance) const {

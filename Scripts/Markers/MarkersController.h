@@ -82,7 +82,7 @@ private:
     /// target's innermost, and off the structures' signs on the water; notes what they cover on the canvas.
     void LayOutPointers();
     /// Spreads the markers at the edge so that none hides another, a control or a pointer; the nearest targets keep
-    /// their place.
+    /// their place. One that is still shrinking away vanishes at once where another now stands.
     void LayOutEdgeMarkers();
     bool IsOffScreen(Engine::Vector3 position) const;
     /// How full the hold is, in 0..1; nothing while it carries no ore.
@@ -97,6 +97,7 @@ private:
     bool _suppressed = false;
     // Of this frame, by distance; kept to spare allocations.
     std::vector<std::pair<float, Engine::Ref<UIMarker>>> _edgeMarkersShown;
+    std::vector<Engine::Ref<UIMarker>> _edgeMarkersLeaving; ///< Hidden, but not yet shrunk away.
     std::vector<std::pair<float, Engine::Ref<WorldMarker>>> _pointersShown;
     std::vector<Engine::Vector3> _pointerIcons;
     std::vector<float> _edgeDistances;

@@ -106,6 +106,39 @@ TEST_F(HudAtSeaTest, MarkersAtTheEdgeCoverNeitherEachOtherNorTheControls) {
     }
 }
 
+/// As the ship turns about, ships come into view and drop out of the nearest few, and their markers pop up and shrink
+/// away beside those of others in the same direction.
+TEST_F(HudAtSeaTest, MarkersAtTheEdgeNeverLieOnOneAnotherWhileTheyComeAndGo) {
+    Play("load Map_1\nuntil hidden LoadingCurtain\nwait 2");
+    Resolve<Units::Player::PlayerController>().unitEntity->SetInvulnerable(true);
+    constexpr double Frame = 0.05;
+    int changes = 0;
+    std::vector<Ref<Markers::UIMarker>> drawnBefore;
+    for (int frame = 0; frame < 1200; ++frame) {
+        if (frame % 100 == 0) {
+            const float heading = static_cast<float>(frame) * 0.37f;
+            Play(fmt::format("stick {} {}", std::sin(heading), std::cos(heading)));
+        }
+        Game().Wait(Frame);
+        std::vector<Ref<Markers::UIMarker>> drawn;
+        for (const Ref<Markers::UIMarker>& marker : FindAllInScene<Markers::UIMarker>()) {
+            if (marker->GetTransform().LocalScale().x > 0.0f) {
+                drawn.push_back(marker);
+                changes += std::ranges::find(drawnBefore, marker) == drawnBefore.end() ? 1 : 0;
+            }
+        }
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                EXPECT_FALSE(
+                    ShownBounds(RectTransform::Of(*drawn[i])).Overlaps(ShownBounds(RectTransform::Of(*drawn[j]))))
+                    << fmt::format("At {:.2f} s", frame * Frame);
+            }
+        }
+        drawnBefore = std::move(drawn);
+    }
+    EXPECT_GE(changes, 10) << "Too few markers came and went to put them to the test";
+}
+
 using HudPointersTest = CargoTest;
 
 /// The home jetty's pointer would fall on a sign: the ship lies beyond the sign, on the line from the jetty through it,
