@@ -12,6 +12,8 @@ namespace {
 
 constexpr float TweenSeconds = 0.7f;
 constexpr float AimBelowCenter = 2.0f;
+/// Each pass widens the lens by what the last one left over the top; the third is within a pixel.
+constexpr int FitPasses = 4;
 
 /// The vertical one, in degrees, that just holds the box.
 float FieldOfViewFor(const Camera& camera, const Bounds& box) {
@@ -37,6 +39,7 @@ float FieldOfViewFor(const Camera& camera, const Bounds& box) {
 
 void ShipCameraFramer::SetBoundsPosInstant(const Markers& shipMarkers) {
     _markersTween.Kill();
+    _outline = shipMarkers;
     for (size_t index = 0; index < boundsPos.size(); ++index) {
         boundsPos[index]->SetLocalPosition(shipMarkers.at(index)->LocalPosition());
     }
@@ -45,6 +48,7 @@ void ShipCameraFramer::SetBoundsPosInstant(const Markers& shipMarkers) {
 
 void ShipCameraFramer::SetBoundsTwean(const Markers& shipMarkers) {
     _markersTween.Kill();
+    _outline = shipMarkers;
     _markersTween = Tweens::Sequence(this);
     for (size_t index = 0; index < boundsPos.size(); ++index) {
         _markersTween.Join(Tweens::LocalMove(boundsPos[index], shipMarkers.at(index)->LocalPosition(), TweenSeconds));
@@ -58,11 +62,43 @@ void ShipCameraFramer::Frame() {
     }
     targetCamera->GetTransform().LookAt(box.Center() + Vector3::Down * AimBelowCenter);
     targetCamera->fieldOfView = padding * FieldOfViewFor(*targetCamera, box);
-    if (lowestMiddle) {
-        RaiseOnScreen(box.Center(), lowestMiddle->ScreenRect().Center().y);
+    if (!lowestMiddle) {
+        return;
     }
+    // Lifting the ship on a squat screen would push its mastheads off the top, so the lens widens until they fit.
+    const float lowestHeight = lowestMiddle->ScreenRect().Center().y;
+    const float screenTop = static_cast<float>(Screen::Height());
+    for (int pass = 0; pass < FitPasses; ++pass) {
+        RaiseOnScreen(box.Center(), lowestHeight);
+        const float middle = targetCamera->WorldToScreenPoint(box.Center()).y;
+        const float top = HighestMasthead();
+        if (top <= screenTop || middle >= screenTop || top <= middle) {
+            return;
+        }
+        const float halfTangent = std::tan(0.5f * targetCamera->fieldOfView * Math::Deg2Rad);
+        targetCamera->fieldOfView =
+            2.0f * std::atan(halfTangent * (top - middle) / (screenTop - middle)) * Math::Rad2Deg;
+        targetCamera->GetTransform().LookAt(box.Center() + Vector3::Down * AimBelowCenter);
+    }
+    RaiseOnScreen(box.Center(), lowestHeight);
 }
 
+float ShipCameraFramer::HighestMasthead() const {
+    float highest = -Math::Infinity;
+    if (_outline.size() < 2 || !_outline[0] || !_outline[1] || !_outline[0]->Parent()) {
+        return highest;
+    }
+    // The top face of the ship's outline, which the two markers span in the ship's own space.
+    const Transform& ship = *_outline[0]->Parent();
+    const Vector3 low = _outline[0]->LocalPosition();
+    const Vector3 high = _outline[1]->LocalPosition();
+    for (const float x : {low.x, high.x}) {
+        for (const float z : {low.z, high.z}) {
+            highest = std::max(highest, targetCamera->WorldToScreenPoint(ship.TransformPoint({x, high.y, z})).y);
+        }
+    }
+    return highest;
+}
 void ShipCameraFramer::RaiseOnScreen(Vector3 point, float lowestHeight) {
     const float drawnHeight = targetCamera->WorldToScreenPoint(point).y;
     const float halfHeight = 0.5f * static_cast<float>(Screen::Height());

@@ -333,7 +333,7 @@ TEST_F(ShipyardTest, EveryMountOfEveryShipHasASlotThatAFingerCanReach) {
     }
 }
 
-TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAtEveryShape) {
+TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAndTheMastsOnTheScreenAtEveryShape) {
     for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{720, 960}, Vector2Int{450, 1050}}) {
         options.windowSize = size;
         RestartInPort();
@@ -351,6 +351,17 @@ TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAtEveryShape) {
                     for (const float z : {box.min.z, box.max.z}) {
                         low = std::min(low, camera.WorldToScreenPoint({x, std::max(box.min.y, 0.0f), z}).y);
                     }
+                }
+            }
+            // The top of the ship's outline, its mastheads, shows whole.
+            const Transform& ship = *holder->bounds.at(0)->Parent();
+            const Vector3 foot = holder->bounds.at(0)->LocalPosition();
+            const Vector3 top = holder->bounds.at(1)->LocalPosition();
+            for (const float x : {foot.x, top.x}) {
+                for (const float z : {foot.z, top.z}) {
+                    EXPECT_LT(camera.WorldToScreenPoint(ship.TransformPoint({x, top.y, z})).y,
+                              static_cast<float>(size.y) + 1.0f)
+                        << size.x << "x" << size.y << " " << model->id;
                 }
             }
             // The corners of the hull's box stand out a little beyond the hull itself.
