@@ -1,5 +1,6 @@
-// The sky over the port: a dome around the camera, bent from a sheet, that rises out of the fog at the horizon.
-// Everything on it is placed by bearing and elevation, in radians.
+// The sky: a dome around the camera, bent from a sheet, that rises out of the fog at the horizon. It lies on the far
+// plane, so it is drawn behind everything and whatever the camera's far clip. Everything on it is placed by bearing
+// and elevation, in radians.
 #include "Include/Fog.glsl"
 #pragma queue 2450
 #pragma cull None
@@ -23,6 +24,8 @@ void main() {
     vSky = vec2((aUv.x - 0.5) * 6.2832, mix(-0.1, 1.57, aUv.y));
     vec3 direction = vec3(sin(vSky.x) * cos(vSky.y), sin(vSky.y), cos(vSky.x) * cos(vSky.y));
     gl_Position = WorldToClip(_CameraPosition + direction * Radius);
+    // Just inside the far plane, so that the cleared depth still lets it through.
+    gl_Position.z = gl_Position.w * 0.99999;
 }
 
 #else
@@ -76,6 +79,8 @@ void main() {
     float glow = Ramp(0.34, 0.0, distance(vSky, _GlowPlace));
     color = mix(color, _GlowColor.rgb, glow * glow * _GlowColor.a);
 
+    // A low bank on the horizon, which is all of the sky that the sea's camera sees when it tilts up.
+    color = Clouds(color, 0.008, 0.07, 0.0005, 0.7, pixel);
     color = Clouds(color, 0.035, 0.11, 0.0008, 0.6, pixel);
     color = Clouds(color, 0.085, 0.17, 0.0014, 0.85, pixel);
     color = Clouds(color, 0.16, 0.25, 0.0022, 0.95, pixel);
@@ -84,7 +89,7 @@ void main() {
 
     color = mix(color, _PeakColor.rgb, 0.5 * Ramp(pixel, -pixel, vSky.y - Range(vSky.x + 0.62) * _PeakHeight * 1.4));
     color = mix(color, _PeakColor.rgb, Ramp(pixel, -pixel, vSky.y - Range(vSky.x * 1.3 + 0.21) * _PeakHeight));
-    color = mix(_FogColor.rgb, color, smoothstep(-0.012, 0.05, vSky.y));
+    color = mix(_FogColor.rgb, color, smoothstep(-0.012, 0.03, vSky.y));
 
     float gulls = Gull(0.13, 0.3, pixel) + Gull(0.15, 0.33, pixel) + Gull(0.21, 0.62, pixel) + Gull(0.1, 0.9, pixel);
     fragColor = vec4(mix(color, _PeakColor.rgb * 0.45, saturate(gulls)), 1.0);

@@ -109,6 +109,8 @@ CameraSystem::CameraController& AddSeaCamera() {
 
 void AddSeaEnvironment(const SeaMap& map, Transform& camera, Transform& player) {
     AddWaveCamera(AddSea(map.Look())).mainCamera = camera.GetGameObject().GetComponent<Camera>();
+    // Seen over the horizon when the camera tilts up: in the idle view, in the lessons, and on a tall screen.
+    AddSky(GameObject::Create("Sky"), map.Look().sky);
     GameObject& limit = GameObject::Create("WorldLimit");
     AddWorldLimit(limit);
     limit.AddComponent<Corvane::Game::WorldLimitCircle>();

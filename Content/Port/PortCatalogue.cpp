@@ -12,25 +12,9 @@ using namespace Engine;
 
 namespace {
 
-MaterialPtr ReadSky(const JsonReader& data) {
-    MaterialPtr sky = Material::Create("Sky");
-    sky->SetColor("_LowColor", data.Get<Color>("low"));
-    sky->SetColor("_HighColor", data.Get<Color>("high"));
-    sky->SetColor("_GlowColor", data.Get<Color>("glow"));
-    sky->SetVector3("_GlowPlace", Vector3::FromXY(data.Get<Vector2>("glowPlace")));
-    sky->SetColor("_CloudColor", data.Get<Color>("cloud"));
-    sky->SetColor("_CloudShadeColor", data.Get<Color>("cloudShade"));
-    sky->SetColor("_PeakColor", data.Get<Color>("peak"));
-    sky->SetFloat("_PeakHeight", data.Get<float>("peakHeight"));
-    return sky;
-}
-
 Transform& BuildDecor(GameObject& object, std::string_view model, const MaterialPtr& sky) {
     AddScenery(object.CreateChild("Harbour"), model);
-    // Sky.glsl bends the sheet into a dome. Its size keeps it from being culled.
-    object.CreateChild("Sky")
-        .AddComponent<MeshRenderer>(Mesh::CreatePlane({4000, 4000}, {64, 24}), std::vector{sky})
-        .castsShadows = false;
+    AddSky(object.CreateChild("Sky"), sky);
     return object.GetTransform();
 }
 

@@ -33,6 +33,7 @@ MaterialPtr ReadWater(const JsonReader& data, const TexturePtr& waves) {
 SeaLook ReadLook(const std::string& name, const JsonReader& data, const TexturePtr& waves) {
     return {.name = name,
             .water = ReadWater(data["water"], waves),
+            .sky = ReadSky(data["sky"]),
             .sunOrient = data.Get<Vector3>("sunOrient"),
             .light = {data.Get<Color>("sunColor"), data.Get<Color>("skyColor"), data.Get<Color>("groundColor")},
             .shadowHardness = data.Get<float>("shadowHardness"),
@@ -42,6 +43,19 @@ SeaLook ReadLook(const std::string& name, const JsonReader& data, const TextureP
 }
 
 } // namespace
+
+MaterialPtr ReadSky(const JsonReader& data) {
+    MaterialPtr sky = Material::Create("Sky");
+    sky->SetColor("_LowColor", data.Get<Color>("low"));
+    sky->SetColor("_HighColor", data.Get<Color>("high"));
+    sky->SetColor("_GlowColor", data.Get<Color>("glow"));
+    sky->SetVector3("_GlowPlace", Vector3::FromXY(data.Get<Vector2>("glowPlace")));
+    sky->SetColor("_CloudColor", data.Get<Color>("cloud"));
+    sky->SetColor("_CloudShadeColor", data.Get<Color>("cloudShade"));
+    sky->SetColor("_PeakColor", data.Get<Color>("peak"));
+    sky->SetFloat("_PeakHeight", data.Get<float>("peakHeight"));
+    return sky;
+}
 
 SeaCatalogue::SeaCatalogue()
     : foam(Material::Create("Foam")), swirl(Material::Create("Swirl")), waterline(Material::Create("Waterline")) {

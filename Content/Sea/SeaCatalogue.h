@@ -5,7 +5,15 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class JsonReader;
+} // namespace Engine
+
 namespace Content {
+
+/// A material for Sky.glsl from an entry of colours: "low", "high", "glow", "glowPlace" (bearing and elevation, in
+/// radians), "cloud", "cloudShade", "peak" and "peakHeight".
+Engine::MaterialPtr ReadSky(const Engine::JsonReader& data);
 
 /// The looks of the seas and the materials that they share. Reach it with `PerRun<SeaCatalogue>()`.
 struct SeaCatalogue {

@@ -54,6 +54,13 @@ Sun& AddSunlight(const SeaLook& look) {
     return sun;
 }
 
+MeshRenderer& AddSky(GameObject& object, const MaterialPtr& sky) {
+    // A sheet that Sky.glsl bends into a dome about the camera. Its size keeps it from being culled.
+    auto& dome = object.AddComponent<MeshRenderer>(Mesh::CreatePlane({4000, 4000}, {64, 24}), std::vector{sky});
+    dome.castsShadows = false;
+    return dome;
+}
+
 MeshRenderer& AddWorldLimit(GameObject& object) {
     return object.AddComponent<MeshRenderer>(WorldLimitStrip(), std::vector{Material::Shared("WorldLimit")});
 }

@@ -2,10 +2,12 @@
 
 #include "Engine/Core/Vector2.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Engine {
 class GameObject;
+class Material;
 class MeshRenderer;
 class Sun;
 } // namespace Engine
@@ -22,6 +24,10 @@ SeaSurface& AddSea(const SeaLook& look);
 
 /// Adds the object "Sun" and sets the global fog. A camera that sees the horizon should clear to the fog's colour.
 Engine::Sun& AddSunlight(const SeaLook& look);
+
+/// Gives an object at the origin the dome of a sky painted by the material, which Sky.glsl draws behind everything
+/// else.
+Engine::MeshRenderer& AddSky(Engine::GameObject& object, const std::shared_ptr<Engine::Material>& sky);
 
 /// Gives an object at the origin the dashed line around the world, at its material's "_Radius".
 Engine::MeshRenderer& AddWorldLimit(Engine::GameObject& object);
