@@ -13,6 +13,8 @@ using Corvane::UI::Buttons::X2RewardButton;
 
 namespace {
 
+constexpr float MinimumPillHeight = 96.0f;
+
 struct OfferParts {
     Kit::Piece<Button> button;
     Kit::Piece<Image> timeLeft;
@@ -27,8 +29,13 @@ OfferParts AddOffer(Kit::Parent box, std::string_view name, std::string_view pri
     ring->raycastTarget = true;
     Kit::Icon(ring, "Prize", prize, size * 0.62f);
     Kit::Icon(ring, "Ad", "Interface/Ad", size * 0.4f).CenterAt(Anchor::TopRight, size * -0.12f, size * -0.12f);
+    // The words lie on a plate of their own across the foot of the ring, so that they read over its gold.
+    const Vector2 labelSize{size * 1.3f, size * 0.4f};
+    Kit::Panel(ring, "Plate", Kit::Skin::Pill)
+        .Size(labelSize.x - 2.0f * Kit::Gap, std::max(labelSize.y, MinimumPillHeight))
+        .CenterAt(Anchor::Bottom, 0.0f, size * 0.04f);
     const auto label = FollowLanguageFont(Kit::Label(ring, "Label"))
-                           .Size(size * 1.3f, size * 0.4f)
+                           .Size(labelSize.x, labelSize.y)
                            .CenterAt(Anchor::Bottom, 0.0f, size * 0.04f);
     return {Kit::AddButton(ring), ring.fill, label};
 }
