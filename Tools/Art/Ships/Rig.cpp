@@ -143,7 +143,10 @@ void Rig::AddLateenSail(const Mast& mast) {
     const Vector3 clew = (sling + aft * mast.boom).WithY(_form.OnDeck(0, mast.z - mast.boom).y + Headroom * 0.7f);
     _sails += Sail{tack, peak, clew, clew, leeward, mast.boom * 0.24f, RollRadius * _scale}.Build(_livery.sails);
     AddYard(tack, peak);
-    AddRope(peak, _form.Rail(_form.Stern()));
+    // The yard hangs from the masthead, and the sail is sheeted to the stern. A rope from the high peak down to the
+    // stern would cross open water in the view from above, where it reads as a stray line beside the boat.
+    AddRope(sling, OnMast(mast, 0.98f));
+    AddRope(clew, _form.Rail(_form.Stern()));
 }
 
 /// The bowsprit, the stays that run from it to the foremast, and the jibs set on them.
