@@ -10,6 +10,7 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CameraFollow.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/Transform.h"
@@ -17,6 +18,7 @@
 #include "Scripts/Camera/FixedWidthLens.h"
 #include "Scripts/EnvironmentVisual/EnvironmentTimeEffectController.h"
 #include "Scripts/EnvironmentVisual/EnvironmentZoneController.h"
+#include "Scripts/EnvironmentVisual/SkyDome.h"
 #include "Scripts/EnvironmentVisual/WaterWavesController.h"
 #include "Scripts/EnvironmentVisual/WindToEffect.h"
 #include "Scripts/Game/GlobalEnvironmentController.h"
@@ -110,7 +112,7 @@ CameraSystem::CameraController& AddSeaCamera() {
 void AddSeaEnvironment(const SeaMap& map, Transform& camera, Transform& player) {
     AddWaveCamera(AddSea(map.Look())).mainCamera = camera.GetGameObject().GetComponent<Camera>();
     // Seen over the horizon when the camera tilts up: in the idle view, in the lessons, and on a tall screen.
-    AddSky(GameObject::Create("Sky"), map.Look().sky);
+    AddSky(GameObject::Create("Sky"), map.Look().sky).GetGameObject().AddComponent<SkyDome>();
     GameObject& limit = GameObject::Create("WorldLimit");
     AddWorldLimit(limit);
     limit.AddComponent<Corvane::Game::WorldLimitCircle>();

@@ -11,6 +11,7 @@
 #include "Scripts/CustomJoystick/CustomJoystick.h"
 #include "Scripts/EnvironmentVisual/EnvironmentTimeEffectController.h"
 #include "Scripts/EnvironmentVisual/EnvironmentZoneController.h"
+#include "Scripts/EnvironmentVisual/SkyDome.h"
 #include "Scripts/EnvironmentVisual/WaterWavesController.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/Layers.h"
@@ -195,6 +196,17 @@ TEST_F(SailingTest, TheCameraSeesAFoeAbeamAtGunRangeOnEveryScreen) {
         EXPECT_GT(across(-gunRange), -0.5f);
         EXPECT_GT(across(11.0f), 0.1f) << "A hull's length";
     }
+}
+
+TEST_F(SailingTest, TheSkyIsDrawnOnlyWhileTheViewReachesTheHorizon) {
+    PutToSea();
+    const Ref<MeshRenderer> dome = FindInScene<SkyDome>()->GetComponent<MeshRenderer>();
+    Game().Wait(1.0);
+    EXPECT_FALSE(dome->IsEnabled()) << "From above, at sea";
+    Game().Wait(12.0); // The idle view leans in and looks out to the horizon.
+    EXPECT_TRUE(dome->IsEnabled()) << "In the idle view";
+    Play("tap 270 400\nwait 1.2");
+    EXPECT_FALSE(dome->IsEnabled()) << "Back above the ship";
 }
 
 TEST_F(SailingTest, TheCameraAlwaysComesBackToTheShip) {
