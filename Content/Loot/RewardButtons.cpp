@@ -31,12 +31,13 @@ OfferParts AddOffer(Kit::Parent box, std::string_view name, std::string_view pri
     Kit::Icon(ring, "Ad", "Interface/Ad", size * 0.4f).CenterAt(Anchor::TopRight, size * -0.12f, size * -0.12f);
     // The words lie on a plate of their own across the foot of the ring, so that they read over its gold.
     const Vector2 labelSize{size * 1.3f, size * 0.4f};
+    const float labelRise = size * 0.07f; // Clear of the row of buttons below the port's offer.
     Kit::Panel(ring, "Plate", Kit::Skin::Pill)
         .Size(labelSize.x - 2.0f * Kit::Gap, std::max(labelSize.y, MinimumPillHeight))
-        .CenterAt(Anchor::Bottom, 0.0f, size * 0.04f);
+        .CenterAt(Anchor::Bottom, 0.0f, labelRise);
     const auto label = FollowLanguageFont(Kit::Label(ring, "Label"))
                            .Size(labelSize.x, labelSize.y)
-                           .CenterAt(Anchor::Bottom, 0.0f, size * 0.04f);
+                           .CenterAt(Anchor::Bottom, 0.0f, labelRise);
     return {Kit::AddButton(ring), ring.fill, label};
 }
 
