@@ -21,8 +21,8 @@ constexpr float LeastShadowAlpha = 0.5f;
 constexpr float ShadowDetail = 8.0f;
 
 /// A mesh's coarser level is drawn where it strays from the mesh by at most this many pixels, or texels of the shadow
-/// map: the shading hides the rest.
-constexpr float LevelPixels = 0.75f;
+/// map. At one and a half pixels the spars of a ship at the jetty begin to thin visibly.
+constexpr float LevelPixels = 1.0f;
 constexpr float LevelTexels = 2.0f;
 
 /// Nearer than this, in units, a mesh is drawn whole.

@@ -66,6 +66,24 @@ TEST(Simplifier, AFlatFloorBecomesAFewFacesWithItsOutlineAndColourBorderInPlace)
     }
 }
 
+TEST(Simplifier, AStripeOfColourNarrowerThanTheErrorKeepsItsOutline) {
+    const Mesh floor = TwoColourFloor();
+    Mesh striped =
+        floor.Filtered([](const Triangle& face) { return face.Center().x < 0.0f || face.Center().x > 0.5f; });
+    striped += floor.Filtered([](const Triangle& face) { return face.Center().x > 0.0f && face.Center().x < 0.5f; })
+                   .Painted(Color::White);
+    const std::vector<DetailLevel> levels = SimplifiedLevels(striped, std::array{2.0f});
+    ASSERT_EQ(levels.size(), 1);
+    const auto isWhite = [](const Triangle& face) { return face.corners[0].color == Color::White; };
+    EXPECT_NEAR(AreaOf(levels[0].mesh, isWhite), 10.0f, 1e-3f);
+    for (const Triangle& face : levels[0].mesh.Filtered(isWhite).triangles) {
+        for (const Vertex& corner : face.corners) {
+            EXPECT_GE(corner.position.x, -1e-4f);
+            EXPECT_LE(corner.position.x, 0.5f + 1e-4f);
+        }
+    }
+}
+
 TEST(Simplifier, ACurvedSolidStaysClosedAndNearItsSurfaceAtEveryLevel) {
     constexpr float Radius = 2.0f;
     const Mesh ball = Shapes::Sphere(Radius, 48, Color::White);

@@ -135,6 +135,7 @@ public:
                 _quadrics[point].AddPlane(areaNormal.Normalized(), _points[point], 0.5 * areaNormal.Magnitude());
             }
         }
+        _borderNeighbours.resize(_points.size());
         HoldBorders();
         for (uint32_t point = 0; point < _points.size(); ++point) {
             OfferJoinsAt(point);
@@ -239,6 +240,8 @@ private:
             if (!isBorder) {
                 continue;
             }
+            _borderNeighbours[edge.first].push_back(edge.second);
+            _borderNeighbours[edge.second].push_back(edge.first);
             // A border counts as a face as wide as it is long.
             const Vector3 along = _points[edge.second] - _points[edge.first];
             for (const uint32_t face : faces) {
@@ -332,6 +335,19 @@ private:
             }
         }
         float strays = 0.0f;
+        // A point of a border moves only along it, and not where three borders meet, so that every patch of colour
+        // keeps its outline; then the outline must stay near it as well.
+        const std::vector<uint32_t>& border = _borderNeighbours[from];
+        if (!border.empty()) {
+            if (border.size() != 2 || std::ranges::find(border, to) == border.end()) {
+                return std::nullopt;
+            }
+            const uint32_t onward = border[0] == to ? border[1] : border[0];
+            for (const Vector3 original : _standsFor[from]) {
+                const Vector3 onSegment = NearestOnTriangle(original, _points[to], _points[onward], _points[onward]);
+                strays = std::max(strays, Vector3::Distance(onSegment, original));
+            }
+        }
         for (const Vector3 original : _standsFor[from]) {
             float nearest = std::numeric_limits<float>::max();
             for (const auto& [a, b, c] : _facesAfter) {
@@ -380,6 +396,15 @@ private:
         _quadrics[to] += _quadrics[from];
         ++_stamps[from];
         ++_stamps[to];
+        for (const uint32_t onward : _borderNeighbours[from]) {
+            std::vector<uint32_t>& around = _borderNeighbours[onward];
+            std::erase(around, from);
+            if (onward != to && std::ranges::find(around, to) == around.end()) {
+                around.push_back(to);
+                _borderNeighbours[to].push_back(onward);
+            }
+        }
+        _borderNeighbours[from].clear();
         _standsFor[to].insert(_standsFor[to].end(), _standsFor[from].begin(), _standsFor[from].end());
         _standsFor[from].clear();
         _largestError = std::max(_largestError, strays);
@@ -411,6 +436,7 @@ private:
     std::vector<uint32_t> _stamps; ///< Counts the changes to a point, so that joins offered before can be told stale.
     std::vector<std::vector<Vector3>> _standsFor;     ///< The points of the original that have been moved onto each.
     std::vector<std::array<uint32_t, 3>> _facesAfter; ///< About `to`, were a join made.
+    std::vector<std::vector<uint32_t>> _borderNeighbours; ///< The points joined to each by an edge of a border.
     std::vector<Face> _faces;
     size_t _aliveCount = 0;
     Mesh _kept; ///< What is copied whole.
