@@ -21,8 +21,8 @@ constexpr float LeastShadowAlpha = 0.5f;
 constexpr float ShadowDetail = 8.0f;
 
 /// A mesh's coarser level is drawn where it strays from the mesh by at most this many pixels, or texels of the shadow
-/// map. At one and a half pixels the spars of a ship at the jetty begin to thin visibly.
-constexpr float LevelPixels = 1.0f;
+/// map. At a pixel, the thinnest spars, flags' poles and reef points of ships in battle begin to come and go.
+constexpr float LevelPixels = 0.75f;
 constexpr float LevelTexels = 2.0f;
 
 /// Nearer than this, in units, a mesh is drawn whole.

@@ -263,12 +263,12 @@ TEST_F(RendererTest, AMeshIsDrawnAtItsCoarsestLevelThatStraysByLessThanAPixel) {
         int triangles;
     };
     const Case cases[] = {
-        {40, 1, 128}, // Half a unit would be 1.25 pixels.
-        {60, 1, 32},  // 0.83 pixels.
-        {190, 1, 32}, // Two units would be 1.05 pixels.
-        {210, 1, 2},  // 0.95 pixels.
-        {210, 4, 32}, // The same tile four times as large.
-        {210, 0.25f, 2},
+        {50, 1, 128}, // Half a unit would be 1.33 pixels.
+        {90, 1, 32},  // 0.55 pixels.
+        {250, 1, 32}, // Two units would be 0.8 pixels.
+        {300, 1, 2},  // 0.67 pixels.
+        {300, 4, 32}, // The same tile four times as large.
+        {300, 0.25f, 2},
     };
     for (const auto& [depth, scale, triangles] : cases) {
         shown.GetTransform().SetPosition({0, 100 - depth, 0});

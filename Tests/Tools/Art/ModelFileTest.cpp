@@ -73,13 +73,14 @@ TEST_F(ModelFile, ADrawnMeshCarriesCoarserLevelsWithItsOwnPartsAndColliderMeshes
     const std::vector<Engine::Mesh::Level>& levels = read.mesh->Levels();
     ASSERT_GE(levels.size(), 2);
     size_t previous = read.mesh->Indices().size();
+    float previousError = 0.0f;
     for (const Engine::Mesh::Level& level : levels) {
         ASSERT_EQ(level.mesh->Parts().size(), 2);
         EXPECT_EQ(level.mesh->Parts()[1].indexCount, 3) << "the sail, whole and in its place";
         EXPECT_LT(level.mesh->Parts()[0].indexCount, previous);
         previous = level.mesh->Parts()[0].indexCount;
-        EXPECT_GT(level.error, 0.0f);
-        EXPECT_LE(level.error, 2.0f);
+        EXPECT_GT(level.error, previousError);
+        previousError = level.error;
     }
     EXPECT_TRUE(read.children.at(0).mesh->Levels().empty());
 }

@@ -16,12 +16,18 @@ namespace {
 
 constexpr Vector3 ToRightHanded{-1, 1, 1};
 
-/// How far, in metres, the surfaces of a mesh's coarser levels may stray: each three times the one before. At the
-/// distances where the game draws them they move by less than a pixel.
-constexpr std::array LevelErrors{0.02f, 0.06f, 0.18f, 0.54f, 1.62f};
+/// How far, in metres, the surfaces of a mesh's coarser levels may stray, about twice as far at each step. The game
+/// draws each where that is at most a pixel.
+constexpr std::array LevelErrors{0.03f, 0.06f, 0.1f, 0.15f, 0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
 
 /// Smaller meshes draw quickly enough as they are.
 constexpr size_t LeastTrianglesForLevels = 96;
+
+/// A level is made only where it has at most this share of the triangles of the level before it. The islands, whose
+/// files are most of the models' bytes, keep fewer levels: they are seen from afar, where the coarsest ones are drawn.
+constexpr float LevelKeptShare = 0.8f;
+constexpr float LargeMeshLevelKeptShare = 0.55f;
+constexpr size_t LargeMeshTriangles = 4000;
 
 /// The coarsest step of texture coordinates that may go into 16 bits: a texel of a large texture.
 constexpr float MaxTextureStep = 1.0f / 4096.0f;
@@ -159,8 +165,10 @@ private:
         const std::optional<Range> positions = isExact ? std::nullopt : std::optional(Range::Of(min, max));
         tinygltf::Mesh mesh = MeshOf(name, source, positions);
         if (!isExact && source.triangles.size() >= LeastTrianglesForLevels) {
+            const float keptShare =
+                source.triangles.size() >= LargeMeshTriangles ? LargeMeshLevelKeptShare : LevelKeptShare;
             tinygltf::Value::Array levels;
-            for (const DetailLevel& level : SimplifiedLevels(source, LevelErrors)) {
+            for (const DetailLevel& level : SimplifiedLevels(source, LevelErrors, keptShare)) {
                 const int index = Append(_model.meshes, MeshOf(name, level.mesh, positions));
                 levels.emplace_back(tinygltf::Value::Object{{"mesh", tinygltf::Value(index)},
                                                             {"error", tinygltf::Value(double{level.error})}});
