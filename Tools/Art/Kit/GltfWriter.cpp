@@ -20,13 +20,14 @@ constexpr Vector3 ToRightHanded{-1, 1, 1};
 /// draws each where that is at most a pixel.
 constexpr std::array LevelErrors{0.03f, 0.06f, 0.1f, 0.15f, 0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
 
-/// Smaller meshes draw quickly enough as they are.
-constexpr size_t LeastTrianglesForLevels = 96;
+/// Smaller meshes draw quickly enough as they are; their levels would cost more memory than they save time.
+constexpr size_t LeastTrianglesForLevels = 1000;
 
-/// A level is made only where it has at most this share of the triangles of the level before it. The islands, whose
-/// files are most of the models' bytes, keep fewer levels: they are seen from afar, where the coarsest ones are drawn.
-constexpr float LevelKeptShare = 0.8f;
-constexpr float LargeMeshLevelKeptShare = 0.55f;
+/// A level is made only where it has at most this share of the triangles of the level before it, so that all of a
+/// mesh's levels together hold about as many as the mesh. The islands, whose files are most of the models' bytes, keep
+/// fewer: they are seen from afar, where the coarsest ones are drawn.
+constexpr float LevelKeptShare = 0.65f;
+constexpr float LargeMeshLevelKeptShare = 0.5f;
 constexpr size_t LargeMeshTriangles = 4000;
 
 /// The coarsest step of texture coordinates that may go into 16 bits: a texel of a large texture.
