@@ -142,29 +142,82 @@ void AppendVertices(const tinygltf::Model& file, const tinygltf::Primitive& prim
     read("TEXCOORD_0", [](MeshVertex& vertex, Vector4 v) { vertex.uv = {v.x, v.y}; });
 }
 
-void ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source, ModelNode& node) {
+/// The triangles of a file's mesh, in a part for each of its primitives, with the names of their materials.
+struct Triangles {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Mesh::Part> parts;
+    std::vector<std::string> shaders;
+};
+
+Triangles ReadTriangles(const tinygltf::Model& file, const tinygltf::Mesh& source) {
+    Triangles triangles;
     for (const tinygltf::Primitive& primitive : source.primitives) {
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES || primitive.indices < 0) {
             throw std::runtime_error(fmt::format("the mesh '{}' is not made of indexed triangles", source.name));
         }
-        const auto firstVertex = static_cast<uint32_t>(vertices.size());
-        AppendVertices(file, primitive, vertices);
+        const auto firstVertex = static_cast<uint32_t>(triangles.vertices.size());
+        AppendVertices(file, primitive, triangles.vertices);
 
         // Mirroring turns the triangles inside out, and swapping two corners turns them back.
         const Elements corners(file, primitive.indices);
-        parts.push_back({static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(corners.Count())});
+        triangles.parts.push_back(
+            {static_cast<uint32_t>(triangles.indices.size()), static_cast<uint32_t>(corners.Count())});
         for (size_t first = 0; first < corners.Count(); first += 3) {
             for (const size_t corner : {first, first + 2, first + 1}) {
-                indices.push_back(firstVertex + corners.Index(corner));
+                triangles.indices.push_back(firstVertex + corners.Index(corner));
             }
         }
-        node.materials.push_back(
-            Material::Shared(primitive.material >= 0 ? file.materials.at(primitive.material).name : DefaultShader));
+        triangles.shaders.emplace_back(primitive.material >= 0 ? file.materials.at(primitive.material).name
+                                                               : DefaultShader);
     }
-    node.mesh = Mesh::Create(std::move(vertices), std::move(indices), std::move(parts));
+    return triangles;
+}
+
+/// A coarser level of a mesh, listed in its extras: its primitives are matched to the full mesh's parts by their
+/// materials, and a part that it lacks is empty.
+Mesh::Level ReadLevel(const tinygltf::Model& file, const tinygltf::Value& entry, const Triangles& full) {
+    const tinygltf::Value& index = entry.Get("mesh");
+    const tinygltf::Value& error = entry.Get("error");
+    if (!index.IsInt() || !error.IsNumber() || index.GetNumberAsInt() < 0 ||
+        static_cast<size_t>(index.GetNumberAsInt()) >= file.meshes.size()) {
+        throw std::runtime_error("a mesh's level does not name a mesh of the file and its error");
+    }
+    Triangles level = ReadTriangles(file, file.meshes[index.GetNumberAsInt()]);
+    std::vector<uint32_t> indices;
+    std::vector<Mesh::Part> parts;
+    for (const std::string& shader : full.shaders) {
+        const auto own = std::ranges::find(level.shaders, shader);
+        const Mesh::Part run = own == level.shaders.end() ? Mesh::Part{} : level.parts[own - level.shaders.begin()];
+        parts.push_back({static_cast<uint32_t>(indices.size()), run.indexCount});
+        indices.insert(indices.end(), level.indices.begin() + run.firstIndex,
+                       level.indices.begin() + run.firstIndex + run.indexCount);
+    }
+    return {Mesh::Create(std::move(level.vertices), std::move(indices), std::move(parts)),
+            static_cast<float>(error.GetNumberAsDouble())};
+}
+
+void ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source, ModelNode& node) {
+    Triangles triangles = ReadTriangles(file, source);
+    std::vector<Mesh::Level> levels;
+    if (source.extras.IsObject() && source.extras.Has("levels")) {
+        const tinygltf::Value& entries = source.extras.Get("levels");
+        if (!entries.IsArray()) {
+            throw std::runtime_error(fmt::format("the levels of the mesh '{}' are not a list", source.name));
+        }
+        for (size_t entry = 0; entry < entries.ArrayLen(); ++entry) {
+            levels.push_back(ReadLevel(file, entries.Get(static_cast<int>(entry)), triangles));
+        }
+    }
+    for (const std::string& shader : triangles.shaders) {
+        node.materials.push_back(Material::Shared(shader));
+    }
+    try {
+        node.mesh = Mesh::Create(std::move(triangles.vertices), std::move(triangles.indices),
+                                 std::move(triangles.parts), std::move(levels));
+    } catch (const std::invalid_argument& error) {
+        throw std::runtime_error(fmt::format("the mesh '{}': {}", source.name, error.what()));
+    }
 }
 
 ModelNode ReadNode(const tinygltf::Model& file, int index, int depth) {

@@ -2,19 +2,26 @@
 
 namespace Engine {
 
-MeshPtr Mesh::Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Part> parts) {
+MeshPtr Mesh::Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Part> parts,
+                     std::vector<Level> levels) {
     return Create(std::make_shared<const std::vector<MeshVertex>>(std::move(vertices)), std::move(indices),
-                  std::move(parts));
+                  std::move(parts), std::move(levels));
 }
 
 MeshPtr Mesh::Create(std::shared_ptr<const std::vector<MeshVertex>> vertices, std::vector<uint32_t> indices,
-                     std::vector<Part> parts) {
+                     std::vector<Part> parts, std::vector<Level> levels) {
     if (parts.empty()) {
         parts.push_back({0, static_cast<uint32_t>(indices.size())});
     }
     if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= vertices->size(); }) ||
         std::ranges::any_of(parts, [&](Part part) { return part.firstIndex + part.indexCount > indices.size(); })) {
         throw std::invalid_argument("A mesh refers to a vertex or an index that it does not have");
+    }
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const bool isOrdered = levels[level].error >= (level == 0 ? 0.0f : levels[level - 1].error);
+        if (!levels[level].mesh || levels[level].mesh->Parts().size() != parts.size() || !isOrdered) {
+            throw std::invalid_argument("A mesh's levels must have its parts, and stray further one after another");
+        }
     }
 
     std::shared_ptr<Mesh> mesh(new Mesh());
@@ -27,7 +34,17 @@ MeshPtr Mesh::Create(std::shared_ptr<const std::vector<MeshVertex>> vertices, st
     mesh->_vertices = std::move(vertices);
     mesh->_indices = std::move(indices);
     mesh->_parts = std::move(parts);
+    mesh->_levels = std::move(levels);
     return mesh;
+}
+
+const Mesh& Mesh::WithDetail(float allowedError) const {
+    for (auto level = _levels.rbegin(); level != _levels.rend(); ++level) {
+        if (level->error <= allowedError) {
+            return *level->mesh;
+        }
+    }
+    return *this;
 }
 
 MeshPtr Mesh::CreatePlane(Vector2 size, Vector2Int cells) {
@@ -112,8 +129,13 @@ MeshPtr Mesh::InColumns(float width) const {
         }
         parts.back().indexCount = static_cast<uint32_t>(indices.size()) - parts.back().firstIndex;
     }
+    std::vector<Level> levels;
+    for (const Level& level : _levels) {
+        levels.push_back({level.mesh->InColumns(width), level.error});
+    }
     // The same vertices, shared.
-    columned = WithColumns(Create(_vertices, std::move(indices), std::move(parts)), std::move(columns));
+    columned =
+        WithColumns(Create(_vertices, std::move(indices), std::move(parts), std::move(levels)), std::move(columns));
     return columned;
 }
 

@@ -35,9 +35,15 @@ public:
         std::vector<Part> parts;
     };
 
-    /// Without parts, all of it is one.
-    static MeshPtr Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
-                          std::vector<Part> parts = {});
+    /// A coarser copy of a mesh with the same parts, drawn in its place where the difference is too small to see.
+    struct Level {
+        MeshPtr mesh;
+        float error = 0.0f; ///< How far its surface strays from the full mesh's at most, in the mesh's own units.
+    };
+
+    /// Without parts, all of it is one. Levels come from the finest to the coarsest, and each has as many parts.
+    static MeshPtr Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Part> parts = {},
+                          std::vector<Level> levels = {});
 
     /// A level rectangle about the origin, facing up, with u along x and v along z.
     static MeshPtr CreatePlane(Vector2 size, Vector2Int cells = {1, 1});
@@ -46,6 +52,11 @@ public:
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<Part>& Parts() const { return _parts; }
     const Bounds& GetBounds() const { return _bounds; }
+
+    const std::vector<Level>& Levels() const { return _levels; }
+
+    /// The coarsest of this mesh and its levels that strays from it by at most this much, in its own units.
+    const Mesh& WithDetail(float allowedError) const;
 
     /// Each distinct position once, as a convex collider wants them.
     std::vector<Vector3> Points() const;
@@ -56,7 +67,7 @@ public:
 
     /// The same triangles in square columns of this width on the mesh's own x-z grid, so that a view can leave out
     /// the columns that it does not see and still draw the rest of a part at once. A triangle stands where its middle
-    /// lies. Made once for each width; its coarse versions keep the columns.
+    /// lies. Made once for each width; its coarse versions keep the columns, and its levels are in columns too.
     MeshPtr InColumns(float width) const;
 
     /// Empty but for a mesh made by InColumns.
@@ -67,7 +78,7 @@ private:
     MeshPtr Clustered(float cellSize) const;
 
     static MeshPtr Create(std::shared_ptr<const std::vector<MeshVertex>> vertices, std::vector<uint32_t> indices,
-                          std::vector<Part> parts);
+                          std::vector<Part> parts, std::vector<Level> levels);
 
     /// Gives the mesh these columns, each with the bounds of its own triangles.
     static MeshPtr WithColumns(MeshPtr mesh, std::vector<Column> columns);
@@ -78,6 +89,7 @@ private:
     std::vector<uint32_t> _indices;
     std::vector<Part> _parts;
     std::vector<Column> _columns;
+    std::vector<Level> _levels;
     Bounds _bounds;
     mutable std::map<int, MeshPtr> _coarseByExponent;
     mutable std::map<float, MeshPtr> _inColumnsByWidth;

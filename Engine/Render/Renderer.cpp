@@ -136,7 +136,8 @@ private:
         }
 
         view.viewProjection = camera.ViewProjection();
-        Gather(DrawQueue::Purpose::World, camera, ViewpointOf(camera.GetTransform()), view.viewProjection);
+        Gather(DrawQueue::Purpose::World, camera, ViewpointOf(camera.GetTransform()), view.viewProjection,
+               PixelsPerUnit(camera, target.Size()));
         target.BindForWorld();
         Painter::Clear(camera.clear == Camera::Clear::SolidColor ? std::optional(camera.backgroundColor)
                                                                  : std::nullopt);
@@ -163,8 +164,17 @@ private:
         view.shadowBias = shadow.texelSize;
     }
 
-    void Gather(DrawQueue::Purpose purpose, const Camera& camera, const Viewpoint& eye, const Matrix4& viewProjection) {
+    /// Where the camera's picture spans this many pixels for each unit one unit before it, or at any depth.
+    static float PixelsPerUnit(const Camera& camera, Vector2Int size) {
+        const float halfHeight =
+            camera.isOrthographic ? camera.orthographicSize : std::tan(0.5f * camera.fieldOfView * Math::Deg2Rad);
+        return halfHeight > 0.0f ? 0.5f * static_cast<float>(size.y) / halfHeight : 0.0f;
+    }
+
+    void Gather(DrawQueue::Purpose purpose, const Camera& camera, const Viewpoint& eye, const Matrix4& viewProjection,
+                float pixelsPerUnit = 0.0f) {
         _queue.Begin(purpose, eye, viewProjection);
+        _queue.SetPixelScale(pixelsPerUnit, camera.isOrthographic);
         for (Drawable* drawable : Drawable::Shown()) {
             const bool takesPart = purpose != DrawQueue::Purpose::Shadow || drawable->CastsShadows();
             if (takesPart && camera.cullingMask.Contains(drawable->GetGameObject().GetLayer())) {

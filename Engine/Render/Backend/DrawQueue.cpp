@@ -20,6 +20,14 @@ constexpr float LeastShadowAlpha = 0.5f;
 /// of a ship in port begin to throw visibly other shadows.
 constexpr float ShadowDetail = 8.0f;
 
+/// A mesh's coarser level is drawn where it strays from the mesh by at most this many pixels, or texels of the shadow
+/// map. At a pixel, the thinnest spars, flags' poles and reef points of ships in battle begin to come and go.
+constexpr float LevelPixels = 0.75f;
+constexpr float LevelTexels = 2.0f;
+
+/// Nearer than this, in units, a mesh is drawn whole.
+constexpr float LeastLevelDepth = 1.0f;
+
 /// Meshes are taken to be this much larger than they are, for what their shaders do to them.
 constexpr Vector3 VertexSway{1.5f, 1.5f, 1.5f};
 
@@ -78,6 +86,7 @@ void DrawQueue::Begin(Purpose purpose, const Viewpoint& view, const Matrix4& vie
     _view = view;
     _frustum = Frustum(viewProjection);
     _sortingOrder = 0;
+    _pixelsPerUnit = 0.0f;
     _items.clear();
     _unsortedIndices.clear();
     _batches.clear();
@@ -85,6 +94,31 @@ void DrawQueue::Begin(Purpose purpose, const Viewpoint& view, const Matrix4& vie
     _instances.clear();
     _vertices.clear();
     _indices.clear();
+}
+
+void DrawQueue::SetPixelScale(float pixelsPerUnit, bool isOrthographic) {
+    _pixelsPerUnit = std::max(pixelsPerUnit, 0.0f);
+    _isOrthographic = isOrthographic;
+}
+
+float DrawQueue::AllowedError(const Bounds& bounds, const Matrix4& localToWorld) const {
+    const float scale = LargestScale(localToWorld);
+    if (_purpose == Purpose::Shadow) {
+        return _shadowTexelSize * LevelTexels / scale;
+    }
+    if (_purpose == Purpose::Overlay || _pixelsPerUnit <= 0.0f) {
+        return 0.0f;
+    }
+    if (_isOrthographic) {
+        return LevelPixels / (_pixelsPerUnit * scale);
+    }
+    // The depth of the box's nearest corner.
+    const Vector3 extents = bounds.Size() * 0.5f;
+    const Vector3 forward = _view.forward;
+    const float reach =
+        std::abs(forward.x) * extents.x + std::abs(forward.y) * extents.y + std::abs(forward.z) * extents.z;
+    const float depth = Vector3::Dot(bounds.Center() - _view.position, forward) - reach;
+    return depth < LeastLevelDepth ? 0.0f : LevelPixels * depth / (_pixelsPerUnit * scale);
 }
 
 void DrawQueue::SetShadowReceivers(const Matrix4& cameraViewProjection, Vector3 lightDirection, float lowestReceiver) {
@@ -169,8 +203,10 @@ void DrawQueue::AddMesh(const DrawStyle& style, const Mesh& mesh, size_t part, c
         return;
     }
 
-    const Mesh& drawn =
-        _purpose == Purpose::Shadow ? mesh.Coarse(_shadowTexelSize * ShadowDetail / LargestScale(localToWorld)) : mesh;
+    const Mesh& shown = mesh.Levels().empty() ? mesh : mesh.WithDetail(AllowedError(bounds, localToWorld));
+    const Mesh& drawn = _purpose == Purpose::Shadow
+                            ? shown.Coarse(_shadowTexelSize * ShadowDetail / LargestScale(localToWorld))
+                            : shown;
     Item item = MakeItem(style, &drawn, bounds.Center());
     RenderState& state = item.batch.state;
     if (opacity < 1.0f && _purpose != Purpose::Shadow) {

@@ -46,6 +46,11 @@ public:
     /// that receives shadows. A caster whose shadow cannot fall into the camera's view is left out.
     void SetShadowReceivers(const Matrix4& cameraViewProjection, Vector3 lightDirection, float lowestReceiver);
 
+    /// For the world's passes: how many pixels a unit spans one unit in front of the eye, or, for an orthographic
+    /// view, at any depth. A mesh is drawn at the coarsest of its levels that strays by less than a pixel. At 0, and on
+    /// the overlay, every mesh is drawn whole.
+    void SetPixelScale(float pixelsPerUnit, bool isOrthographic);
+
     /// For all that is added from here on.
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
@@ -77,6 +82,9 @@ private:
         float depth = 0.0f;
     };
 
+    /// How far, in the mesh's own units, what is drawn may stray from it where it lies within these bounds.
+    float AllowedError(const Bounds& bounds, const Matrix4& localToWorld) const;
+
     Item MakeItem(const DrawStyle& style, const Mesh* mesh, Vector3 center);
     void ResolveArguments(const DrawStyle& style, Item& item);
     void Enqueue(Item& item);
@@ -89,6 +97,8 @@ private:
     Viewpoint _view;
     Frustum _frustum;
     float _shadowTexelSize = 0.0f;
+    float _pixelsPerUnit = 0.0f;
+    bool _isOrthographic = false;
     Frustum _receivers;
     Vector3 _light = Vector3::Down;
     float _lowestReceiver = 0.0f;

@@ -249,6 +249,50 @@ TEST_F(RendererTest, AMeshInColumnsLooksTheSameAndDrawsOnlyTheColumnsInView) {
     }
 }
 
+TEST_F(RendererTest, AMeshIsDrawnAtItsCoarsestLevelThatStraysByLessThanAPixel) {
+    // A unit spans 100 pixels one unit before the camera. The tile's levels stray by half a unit and by two.
+    const auto plane = [](int cells) { return Mesh::CreatePlane({20, 20}, {cells, cells}); };
+    const auto partsOf = [](const MeshPtr& mesh) { return std::vector(mesh->Parts()); };
+    const MeshPtr fine = plane(8);
+    const MeshPtr tile =
+        Mesh::Create(fine->Vertices(), fine->Indices(), partsOf(fine), {{plane(4), 0.5f}, {plane(1), 2.0f}});
+    auto& shown = ObjectAt(Vector3::Zero).AddComponent<MeshRenderer>(tile, std::vector{Material::Create("Glow")});
+    struct Case {
+        float depth; ///< Of the tile below the camera.
+        float scale;
+        int triangles;
+    };
+    const Case cases[] = {
+        {50, 1, 128}, // Half a unit would be 1.33 pixels.
+        {90, 1, 32},  // 0.55 pixels.
+        {250, 1, 32}, // Two units would be 0.8 pixels.
+        {300, 1, 2},  // 0.67 pixels.
+        {300, 4, 32}, // The same tile four times as large.
+        {300, 0.25f, 2},
+    };
+    for (const auto& [depth, scale, triangles] : cases) {
+        shown.GetTransform().SetPosition({0, 100 - depth, 0});
+        shown.GetTransform().SetLocalScale(Vector3::One * scale);
+        renderer.Capture();
+        EXPECT_EQ(renderer.LastFrameStats().triangles, triangles) << "at a depth of " << depth << ", " << scale;
+    }
+
+    // The levels are drawn in columns too.
+    shown.mesh = tile->InColumns(5.0f);
+    ASSERT_EQ(shown.mesh->Levels().size(), 2);
+    EXPECT_FALSE(shown.mesh->Levels()[0].mesh->Columns().empty());
+    shown.GetTransform().SetLocalScale(Vector3::One);
+    shown.GetTransform().SetPosition({0, 10, 0});
+    renderer.Capture();
+    EXPECT_EQ(renderer.LastFrameStats().triangles, 32);
+
+    const MeshPtr unlike = Mesh::CreatePlane({1, 1});
+    EXPECT_THROW(Mesh::Create(fine->Vertices(), fine->Indices(), {{0, 6}, {6, 6}}, {{unlike, 1.0f}}),
+                 std::invalid_argument);
+    EXPECT_THROW(Mesh::Create(fine->Vertices(), fine->Indices(), {}, {{plane(4), 2.0f}, {plane(1), 0.5f}}),
+                 std::invalid_argument);
+}
+
 TEST_F(RendererTest, EffectsOfOneMaterialShareADrawCall) {
     std::vector<Ref<Transform>> movers;
     for (const float x : {-30.0f, 0.0f, 30.0f}) {

@@ -60,6 +60,31 @@ TEST_F(ModelFile, BringsBackFlatTranslucentAndTiledPartsWithinTheirStep) {
     ExpectSameCorners(deck, *read.children[0].mesh, 1e-4f);
 }
 
+TEST_F(ModelFile, ADrawnMeshCarriesCoarserLevelsWithItsOwnPartsAndColliderMeshesNone) {
+    const Tests::TempFolder folder;
+    Mesh sail;
+    sail.AddTriangle({0, 10, 0}, {0, 30, 2}, {0, 10, 12}, Color::White);
+    const Mesh hull = Shapes::Sphere(4.0f, 40, Color::Hex(0x8B5A2B)).WithMaterial(Material::Hull);
+    Node model{"Buoy", hull + sail.WithMaterial(Material::Sail)};
+    model.Add("Collider", hull);
+    WriteGltf(model, folder / "Buoy.glb.gz");
+
+    const ModelNode read = Engine::ReadGltf(folder / "Buoy.glb.gz");
+    const std::vector<Engine::Mesh::Level>& levels = read.mesh->Levels();
+    ASSERT_GE(levels.size(), 2);
+    size_t previous = read.mesh->Indices().size();
+    float previousError = 0.0f;
+    for (const Engine::Mesh::Level& level : levels) {
+        ASSERT_EQ(level.mesh->Parts().size(), 2);
+        EXPECT_EQ(level.mesh->Parts()[1].indexCount, 3) << "the sail, whole and in its place";
+        EXPECT_LT(level.mesh->Parts()[0].indexCount, previous);
+        previous = level.mesh->Parts()[0].indexCount;
+        EXPECT_GT(level.error, previousError);
+        previousError = level.error;
+    }
+    EXPECT_TRUE(read.children.at(0).mesh->Levels().empty());
+}
+
 TEST_F(ModelFile, ACutShortFileIsADataErrorThatNamesIt) {
     const Tests::TempFolder folder;
     WriteGltf(Node{"Crate", Shapes::Box({1, 1, 1}, Color::White)}, folder / "Crate.glb.gz");

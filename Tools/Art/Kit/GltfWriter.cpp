@@ -3,6 +3,7 @@
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Gzip.h"
 #include "Tools/Art/Kit/Node.h"
+#include "Tools/Art/Kit/Simplifier.h"
 
 #include <tiny_gltf.h>
 
@@ -14,6 +15,20 @@ namespace Art {
 namespace {
 
 constexpr Vector3 ToRightHanded{-1, 1, 1};
+
+/// How far, in metres, the surfaces of a mesh's coarser levels may stray, about twice as far at each step. The game
+/// draws each where that is at most a pixel.
+constexpr std::array LevelErrors{0.03f, 0.06f, 0.1f, 0.15f, 0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+
+/// Smaller meshes draw quickly enough as they are; their levels would cost more memory than they save time.
+constexpr size_t LeastTrianglesForLevels = 1000;
+
+/// A level is made only where it has at most this share of the triangles of the level before it, so that all of a
+/// mesh's levels together hold about as many as the mesh. The islands, whose files are most of the models' bytes, keep
+/// fewer: they are seen from afar, where the coarsest ones are drawn.
+constexpr float LevelKeptShare = 0.65f;
+constexpr float LargeMeshLevelKeptShare = 0.5f;
+constexpr size_t LargeMeshTriangles = 4000;
 
 /// The coarsest step of texture coordinates that may go into 16 bits: a texel of a large texture.
 constexpr float MaxTextureStep = 1.0f / 4096.0f;
@@ -143,19 +158,39 @@ private:
         return index;
     }
 
+    /// Drawn meshes also carry their coarser levels, as meshes that no node shows, listed in the mesh's extras with
+    /// how far each strays from it.
     int AddMesh(const std::string& name, const Mesh& source, bool isExact) {
-        tinygltf::Mesh mesh;
-        mesh.name = name;
-        // One range for all of a mesh's parts, so that the corners where two materials meet stay together.
+        // One range for all of a mesh's parts and levels, so that the corners where two materials meet stay together.
         const auto [min, max] = source.GetBounds();
         const std::optional<Range> positions = isExact ? std::nullopt : std::optional(Range::Of(min, max));
+        tinygltf::Mesh mesh = MeshOf(name, source, positions);
+        if (!isExact && source.triangles.size() >= LeastTrianglesForLevels) {
+            const float keptShare =
+                source.triangles.size() >= LargeMeshTriangles ? LargeMeshLevelKeptShare : LevelKeptShare;
+            tinygltf::Value::Array levels;
+            for (const DetailLevel& level : SimplifiedLevels(source, LevelErrors, keptShare)) {
+                const int index = Append(_model.meshes, MeshOf(name, level.mesh, positions));
+                levels.emplace_back(tinygltf::Value::Object{{"mesh", tinygltf::Value(index)},
+                                                            {"error", tinygltf::Value(double{level.error})}});
+            }
+            if (!levels.empty()) {
+                mesh.extras = tinygltf::Value(tinygltf::Value::Object{{"levels", tinygltf::Value(std::move(levels))}});
+            }
+        }
+        return Append(_model.meshes, mesh);
+    }
+
+    tinygltf::Mesh MeshOf(const std::string& name, const Mesh& source, const std::optional<Range>& positions) {
+        tinygltf::Mesh mesh;
+        mesh.name = name;
         for (const Material material : Engine::EnumValues<Material>) {
             const Mesh part = source.Filtered([material](const Triangle& face) { return face.material == material; });
             if (!part.IsEmpty()) {
                 mesh.primitives.push_back(AddPrimitive(part, material, positions));
             }
         }
-        return Append(_model.meshes, mesh);
+        return mesh;
     }
 
     tinygltf::Primitive AddPrimitive(const Mesh& part, Material material, const std::optional<Range>& positions) {
