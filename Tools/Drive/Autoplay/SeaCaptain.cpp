@@ -240,8 +240,17 @@ float Firepower(const Corvane::Weapon::Data::CannonModel& model) {
     return damage * static_cast<float>(std::max(model.projectilesCount, 1)) / std::max(model.cooldown, 1.0f);
 }
 
-/// What a ship with no gun, a rammer, is reckoned to give: a cannon of the first seas.
+/// What a ship with no gun is reckoned to give at the least: a cannon of the first seas.
 constexpr float BowFirepower = 10.0f;
+/// Seconds between the blows of a rammer that keeps at us: it turns, runs off and comes on again.
+constexpr float RamSeconds = 5.0f;
+
+/// Hull damage a ship's bow deals in a second, when it rams: what a rammer gives, which its guns do not show.
+float RamFirepower(const EnemyController& enemy) {
+    const auto* const ship = enemy.Model()->shipModel;
+    const float blow = ship ? ship->baseStats.GetOr(StatsSystem::Data::StatType::RamDamage) : 0.0f;
+    return blow * enemy.Model()->ramMultiplier / RamSeconds;
+}
 
 /// How far off it fires on us: whatever its hull's sector takes in, and its balls carry as far as they are aimed.
 float Reach(const EnemyController& enemy) {
@@ -262,6 +271,9 @@ float Strength(const EnemyController& enemy) {
         for (const auto& [spot, model] : side.weapons) {
             firepower += model ? Firepower(*model) : 0.0f;
         }
+    }
+    if (firepower <= 0.0f) {
+        firepower = RamFirepower(enemy);
     }
     return enemy.GetHealthComponent()->Health() * std::max(firepower, BowFirepower);
 }
@@ -767,8 +779,10 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         IsPrey(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    if (!isFinishing && !enemies.empty() && isWithinReach(*enemies.front()) && Guns(*enemies.front()) > 0 &&
-        IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
+    // The one being finished off may be the nearest itself, a little out of close quarters: it is kept, not swapped
+    // for the next that the quest points at and back at every look.
+    if (!enemies.empty() && (!isFinishing || enemies.front() == _target) && isWithinReach(*enemies.front()) &&
+        Guns(*enemies.front()) > 0 && IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
     }
     // A fight once begun is seen through, unless it drags on.
