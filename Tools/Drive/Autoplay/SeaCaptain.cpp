@@ -121,6 +121,9 @@ constexpr float PrizeBoldness = 0.35f;
 /// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
 /// fight it out.
 constexpr float PrizeHull = 0.6f;
+/// Our crew over theirs, above which a prize is lain against at once: in a skirmish both lose alike, so this leaves a
+/// third of ours to sail on with.
+constexpr float CrewMargin = 1.5f;
 /// Seconds at sea after which a quest in port that could not be paid for is tried again.
 constexpr double PortRetrySeconds = 300.0;
 /// Seconds at sea after which the armory is visited again for better guns, when the purse holds one.
@@ -312,6 +315,14 @@ bool IsBoss(const EnemyController& enemy) {
     return dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
 }
 
+/// Whether our crew outnumbers its own by the margin: in a skirmish both lose alike, so the larger wins.
+bool IsOutmanned(const EnemyController& enemy, float margin = CrewMargin) {
+    const auto player = Lookout::Player();
+    const auto ours = player ? player->unitEntity->crewComponent : nullptr;
+    const auto theirs = enemy.GetCrewComponent();
+    return ours && theirs && ours->Health() > margin * theirs->Health();
+}
+
 /// Whether it sails with a crew, as its crew bar shows: a ship without one cannot be boarded.
 bool IsManned(const EnemyController& enemy) {
     const auto crew = enemy.GetCrewComponent();
@@ -353,7 +364,7 @@ bool IsPrey(const EnemyController& enemy, float boldness) {
     if (!Lookout::IsBoardingWanted()) {
         return IsBeatable(enemy, boldness);
     }
-    return IsWantedPrize(enemy) && IsBeatable(enemy, boldness / (1.0f - PrizeHull));
+    return IsWantedPrize(enemy) && IsBeatable(enemy, boldness / (1.0f - PrizeHull)) && IsOutmanned(enemy, 1.0f);
 }
 
 /// An armed ship other than the boss that keeps his waters and comes for us: it is sunk before he is fought, or the two
@@ -789,10 +800,11 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    // The ship that the quest asks for is taken on at even odds: it is what the sea is sailed for.
-    const Ref<EnemyController> wanted = QuestEnemy();
-    const bool isWantedPrey = wanted && IsPrey(*wanted, Lookout::IsBoardingWanted() ? boldness : QuestBoldness);
-    _isOutgunned = wanted && !Lookout::IsBoardingWanted() && !isWantedPrey;
+    // The ship that the quest asks for is taken on at even odds: it is what the sea is sailed for. When ships are to be
+    // boarded, its arrow points at the nearest that could be, whatever it is: a prize is the easiest of them, below.
+    const Ref<EnemyController> wanted = Lookout::IsBoardingWanted() ? nullptr : QuestEnemy();
+    const bool isWantedPrey = wanted && IsPrey(*wanted, QuestBoldness);
+    _isOutgunned = wanted && !isWantedPrey;
     if (isWantedPrey && !IsShunned(*wanted)) {
         return wanted;
     }
@@ -849,8 +861,8 @@ std::string SeaCaptain::Fight() {
     const auto crewSide = CrewSide();
     // One that comes close and would not count for the quest is no prize: it is sunk like any other.
     const bool isPrize = IsWantedPrize(*target);
-    if (isPrize &&
-        (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
+    if (isPrize && (hull.Health() < PrizeHull * hull.MaxHealth() || IsOutmanned(*target) ||
+                    (!crewSide && Strength(*target) <= hull.Health()))) {
         _helm.LayAlongside(target->GetTransform());
         return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight", foe,
                            hullLeft, apart);
