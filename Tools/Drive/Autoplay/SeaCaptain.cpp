@@ -315,6 +315,15 @@ bool IsBoss(const EnemyController& enemy) {
     return dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
 }
 
+/// Our crew, as a share of a full one, below which no prize is sought out: only port fills it up again.
+constexpr float PrizeCrew = 0.8f;
+
+float CrewShare() {
+    const auto player = Lookout::Player();
+    const auto crew = player ? player->unitEntity->crewComponent : nullptr;
+    return crew ? crew->Health() / std::max(crew->MaxHealth(), 1.0f) : 1.0f;
+}
+
 /// Whether our crew outnumbers its own by the margin: in a skirmish both lose alike, so the larger wins.
 bool IsOutmanned(const EnemyController& enemy, float margin = CrewMargin) {
     const auto player = Lookout::Player();
@@ -838,6 +847,18 @@ bool SeaCaptain::IsShunned(const EnemyController& enemy) const {
 
 std::string SeaCaptain::Fight() {
     const Ref<EnemyController> target = ChooseTarget();
+    if (!target && Lookout::IsBoardingWanted()) {
+        // No prize that our crew outnumbers: port fills the crew up, and the quest's arrow shows where one sails.
+        if (CrewShare() < PrizeCrew) {
+            _isRunningForHome = true;
+            return GoHome();
+        }
+        if (const Ref<EnemyController> wanted = QuestEnemy()) {
+            _helm.SailTo(wanted->GetTransform().Position());
+            return fmt::format("sailing for the {} that the quest points at, {:.0f} m off", wanted->Model()->id,
+                               Distance(*wanted));
+        }
+    }
     if (!target) {
         _helm.LetGo();
         return "looking for an enemy to fight";
