@@ -149,29 +149,6 @@ std::vector<std::pair<Vector3, float>> FortGuns() {
     return guns;
 }
 
-/// Each standing fort as one circle: its middle, and how far from there the reach of its furthest gun goes.
-std::vector<std::pair<Vector3, float>> FortCircles() {
-    std::vector<std::pair<Vector3, float>> circles;
-    for (const auto& fort : FindAllInScene<BuildingEnemyController>()) {
-        if (fort->IsBuildingDestroyed()) {
-            continue;
-        }
-        const Vector3 middle = fort->GetTransform().Position();
-        float radius = 0.0f;
-        for (const auto& gun : fort->GetGameObject().GetComponentsInChildren<Corvane::Weapon::Cannon>()) {
-            const auto part = gun->GetGameObject().GetComponentInParent<Corvane::Units::Buildings::BuildingPart>();
-            if (part && part->IsAlive() && gun->GetGameObject().IsActiveInHierarchy()) {
-                radius = std::max(radius, (gun->GetTransform().Position() - middle).Horizontal().Magnitude() +
-                                              gun->Range() + FortMargin);
-            }
-        }
-        if (radius > 0.0f) {
-            circles.emplace_back(middle, radius);
-        }
-    }
-    return circles;
-}
-
 /// Whether the way that the path grid finds to a point, round the land, keeps out of a circle.
 bool IsWayClearOf(Vector3 point, Vector3 middle, float radius) {
     auto& pathfinder = SceneManager::SceneContainer().Resolve<Corvane::Navigation::Pathfinding::IPathfindingService>();
@@ -195,7 +172,7 @@ Vector3 WayRoundForts(Vector3 goal) {
     const Vector3 along = way / length;
     std::optional<Vector3> detour;
     float nearest = Math::Infinity;
-    for (const auto& [middle, radius] : FortCircles()) {
+    for (const auto& [middle, radius] : Lookout::FortCircles(FortMargin)) {
         const float ahead = Vector3::Dot((middle - here).Horizontal(), along);
         const Vector3 off = (here + along * std::clamp(ahead, 0.0f, length) - middle).Horizontal();
         if (off.Magnitude() < radius && ahead > -radius && ahead < nearest) {

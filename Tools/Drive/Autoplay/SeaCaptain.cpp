@@ -72,6 +72,8 @@ constexpr float WorthSailing = 150.0f;
 constexpr float CloseQuarters = 35.0f;
 /// And at a fort, where it would fire on us at our post: as far as the first guns carry.
 constexpr float SiegeQuarters = 48.0f;
+/// Metres beyond a fort's reach that a ship must lie to be fought without its guns joining in: where we stand to fire.
+constexpr float FortClearance = 8.0f + BroadsideDistance;
 /// Loot further off is left for later, and loot not reached in so many seconds is left for good.
 constexpr float LootReach = 70.0f;
 constexpr double LootSeconds = 30.0;
@@ -656,6 +658,12 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     if (std::exchange(_oreAboard, oreAboard) < _oreAboard) {
         _oreCameAt = now;
     }
+    // Lying still, the ship is a mark: whatever comes for us with guns is fought off first, the hunters that ore aboard
+    // brings above all.
+    if (IsBeset()) {
+        _oreCameAt = now;
+        return std::nullopt;
+    }
     if (const Ref<Corvane::Structures::Smithing::Mine> mine =
             quest && Is<SmeltOreQuestData>(*quest) ? OwnedMine() : nullptr) {
         const bool isAtMine = Distance(*mine) < NearPlace;
@@ -705,6 +713,7 @@ std::optional<std::string> SeaCaptain::Besiege() {
     if (!building) {
         return std::nullopt;
     }
+    _fortCircles.clear(); // What guards the fort is fought under its guns.
     return _siege.Act(building->Position(),
                       [this](const EnemyController& enemy) { return IsBeatable(enemy) && !IsShunned(enemy); });
 }
@@ -726,13 +735,17 @@ Ref<Corvane::Pickups::PickupObject> SeaCaptain::ChooseLoot() {
 
 Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
+    // A ship that lies under a fort's guns is let be: chased there, it is fought with the fort, which mends and outguns
+    // us. Unless the fort is what we are after, and what guards it is fought first.
+    const auto quest = ActiveQuest();
+    const bool isBesieging = quest && Is<DestroyBuildingQuestData>(*quest);
+    _fortCircles = isBesieging ? std::vector<std::pair<Vector3, float>>{} : Lookout::FortCircles(FortClearance);
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
     const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
     // Whoever comes for us with guns is fought first within its own reach, any other close by: it is likely to be
     // firing already. Unless it was fought too long: one that keeps out of reach is left to itself.
     // At a fort, whatever could fire on us from outside its walls' reach is fought first.
-    const auto quest = ActiveQuest();
-    const float closeQuarters = quest && Is<DestroyBuildingQuestData>(*quest) ? SiegeQuarters : CloseQuarters;
+    const float closeQuarters = isBesieging ? SiegeQuarters : CloseQuarters;
     // One that is all but sunk is finished first: turned from, it mends, and then two fire on us. Alongside it is
     // kept whatever else is near; further off, no newcomer takes its place.
     const bool isFinishing =
@@ -807,7 +820,22 @@ void SeaCaptain::KeepScore(const EnemyController& target) {
 
 bool SeaCaptain::IsShunned(const EnemyController& enemy) const {
     const auto shunned = _shunnedUntil.find(&enemy);
-    return shunned != _shunnedUntil.end() && shunned->second > _driver->GetClock().Elapsed();
+    return (shunned != _shunnedUntil.end() && shunned->second > _driver->GetClock().Elapsed()) ||
+           IsUnderFortGuns(enemy);
+}
+
+bool SeaCaptain::IsBeset() const {
+    return std::ranges::any_of(Lookout::Enemies(), [this](const Ref<EnemyController>& enemy) {
+        return IsComingForUs(*enemy) && Guns(*enemy) > 0 && Distance(*enemy) < std::max(CloseQuarters, Reach(*enemy)) &&
+               IsBeatable(*enemy) && !IsShunned(*enemy);
+    });
+}
+
+bool SeaCaptain::IsUnderFortGuns(const EnemyController& enemy) const {
+    const Vector3 position = enemy.GetTransform().Position();
+    return std::ranges::any_of(_fortCircles, [&](const auto& circle) {
+        return (position - circle.first).Horizontal().Magnitude() < circle.second;
+    });
 }
 
 std::string SeaCaptain::Fight() {
