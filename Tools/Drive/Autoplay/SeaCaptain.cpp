@@ -863,6 +863,10 @@ std::string SeaCaptain::Fight() {
     const auto crewSide = CrewSide();
     // One that comes close and would not count for the quest is no prize: it is sunk like any other.
     const bool isPrize = IsWantedPrize(*target);
+    // A rammer has no guns: it is kept off at the reach of ours and fired on as it comes, never let alongside.
+    if (!isPrize && Guns(*target) == 0) {
+        return _bossFight.Act(*target);
+    }
     if (isPrize &&
         (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
         _helm.LayAlongside(target->GetTransform());
