@@ -472,9 +472,10 @@ std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
         _helm.SteerFor(_turnAboutTowards);
         return "turning about, off the shore it ran against";
     }
-    // A ship that lies still to be taken in, while its crew boards, or off a fort, is not aground.
-    const bool isMeantToLieStill =
-        Widgets::IsVisible("ReleaseHint") || player->unitEntity->IsBoarded() || _siege.IsLyingTo();
+    // A ship that lies still to be taken in, while its crew boards, or off a fort, is not aground. One that is steered
+    // while a jetty or a mine offers to take it in is: its bow is pressed against the shore by the berth.
+    const bool isTakenIn = Widgets::IsVisible("ReleaseHint") && !_driver->Touch().IsSteering();
+    const bool isMeantToLieStill = isTakenIn || player->unitEntity->IsBoarded() || _siege.IsLyingTo();
     if (isMeantToLieStill || (here - _lastPosition).Horizontal().Magnitude() > AgroundDrift) {
         _lastPosition = here;
         _lastMovedAt = now;
@@ -713,7 +714,7 @@ std::optional<std::string> SeaCaptain::Besiege() {
     if (!building) {
         return std::nullopt;
     }
-    _fortCircles.clear(); // What guards the fort is fought under its guns.
+    _fortCircles.clear(); // Its guards are drawn out from under its guns.
     return _siege.Act(building->Position(),
                       [this](const EnemyController& enemy) { return IsBeatable(enemy) && !IsShunned(enemy); });
 }
@@ -736,10 +737,10 @@ Ref<Corvane::Pickups::PickupObject> SeaCaptain::ChooseLoot() {
 Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
     // A ship that lies under a fort's guns is let be: chased there, it is fought with the fort, which mends and outguns
-    // us. Unless the fort is what we are after, and what guards it is fought first.
+    // us. At the fort that is to be taken, its guards are drawn out and fought as they come out.
     const auto quest = ActiveQuest();
     const bool isBesieging = quest && Is<DestroyBuildingQuestData>(*quest);
-    _fortCircles = isBesieging ? std::vector<std::pair<Vector3, float>>{} : Lookout::FortCircles(FortClearance);
+    _fortCircles = Lookout::FortCircles(isBesieging ? 0.0f : FortClearance);
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
     const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
     // Whoever comes for us with guns is fought first within its own reach, any other close by: it is likely to be
@@ -863,8 +864,9 @@ std::string SeaCaptain::Fight() {
     const auto crewSide = CrewSide();
     // One that comes close and would not count for the quest is no prize: it is sunk like any other.
     const bool isPrize = IsWantedPrize(*target);
-    // A rammer has no guns: it is kept off at the reach of ours and fired on as it comes, never let alongside.
-    if (!isPrize && Guns(*target) == 0) {
+    // A rammer that comes for us has no guns: it is kept off at the reach of ours and fired on as it comes, never let
+    // alongside. A fisherman that goes its way is run down as before.
+    if (!isPrize && Guns(*target) == 0 && IsComingForUs(*target)) {
         return _bossFight.Act(*target);
     }
     if (isPrize &&

@@ -278,12 +278,14 @@ std::optional<std::string> Siege::Act(Vector3 building, const Judge& isWorthFigh
     if (auto luring = isKeepWhole ? DrawOffGuards(fortReach, isWorthFighting) : std::nullopt) {
         return luring;
     }
-    // Ships that come within the reach of their guns are dealt with first.
+    // Ships that come within the reach of their guns are dealt with first, once they are out from under the fort's:
+    // one that stays there is fought with the fort.
     for (const Ref<EnemyController>& enemy : Lookout::Enemies()) {
         if (Distance(enemy->GetTransform().Position()) > CloseQuarters) {
             break;
         }
-        if (GunsOf(*enemy) > 0 && isWorthFighting(*enemy)) {
+        const float fromKeep = (enemy->GetTransform().Position() - keep).Horizontal().Magnitude();
+        if (GunsOf(*enemy) > 0 && fromKeep > fortReach && isWorthFighting(*enemy)) {
             return std::nullopt;
         }
     }
