@@ -10,8 +10,7 @@ namespace Drive::Autoplay {
 
 class Helm;
 
-/// The fight with a sea's boss, which outguns any ship of its stage at close quarters, and with a rammer, whose only
-/// weapon is its bow. It is kept off our quarter as it
+/// The fight with a sea's boss, which outguns any ship of its stage at close quarters. It is kept off our quarter as it
 /// comes on, where every gun of a broadside reaches it and, when all of ours outrange its own, where its balls fall
 /// short, or else beyond its ram; a broadside is fired when the whole side is loaded. It is sought out round the forts
 /// and fought away from them, whose guns fight for it.

@@ -91,6 +91,8 @@ constexpr float BossApproach = 150.0f;
 constexpr float BossGuardWaters = 200.0f;
 /// Hull left, as a share, below which a boss is fought on whatever else comes up.
 constexpr float BossHardPressed = 0.75f;
+/// Nearer than this to a ship, in metres, another that fights counts as its company.
+constexpr float CompanyDistance = 45.0f;
 /// Nearer than this, in metres, an armed enemy counts towards the odds of a fight.
 constexpr float DangerDistance = 55.0f;
 /// Odds, the enemies' strength near by over ours, above which the ship runs for home.
@@ -105,6 +107,8 @@ constexpr float OfferReach = 80.0f;
 constexpr float BerthDistance = 12.0f;
 /// Seconds spent on an enemy that is still afloat before it is left alone, and for how long.
 constexpr double ChaseSeconds = 90.0;
+/// Metres a second that a chase is reckoned to close by, on the way to a ship far off.
+constexpr float PassageSpeed = 5.0f;
 constexpr double ShunSeconds = 180.0;
 /// Far enough out of the jetty's reach that it will have the ship back.
 constexpr float OffBerthDistance = 40.0f;
@@ -319,11 +323,29 @@ bool IsBossWanted(const EnemyController& enemy) {
     return false;
 }
 
+/// Its own strength and that of the armed ships that keep close to it and would come for us with it: a trader's
+/// escort, a patrol's second ship.
+float StrengthInCompany(const EnemyController& enemy) {
+    float strength = Strength(enemy);
+    const Vector3 position = enemy.GetTransform().Position();
+    for (const Ref<EnemyController>& other : Lookout::Enemies()) {
+        const auto* const behaviour = other->Model() ? other->Model()->behaviorModel : nullptr;
+        using Corvane::Units::Data::BehaviorType;
+        const bool isFighter = behaviour && (behaviour->behavior == BehaviorType::Aggressive ||
+                                             behaviour->behavior == BehaviorType::Defensive);
+        if (other.Get() != &enemy && isFighter && Guns(*other) > 0 && !other->unitEntity->IsBoardable() &&
+            (other->GetTransform().Position() - position).Horizontal().Magnitude() < CompanyDistance) {
+            strength += Strength(*other);
+        }
+    }
+    return strength;
+}
+
 bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
     if (IsBoss(enemy)) {
         return IsBossWanted(enemy); // Whatever the odds: it is fought in turns, mending in port between.
     }
-    return Strength(enemy) < boldness * OurStrength();
+    return StrengthInCompany(enemy) < boldness * OurStrength();
 }
 
 /// Whether boarding it would count for the quest on the panel: a ship of its kind, with a crew to beat.
@@ -811,10 +833,12 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
 
 void SeaCaptain::KeepScore(const EnemyController& target) {
     const double now = _driver->GetClock().Elapsed();
+    // The way there is allowed for: one sought out across the sea is not given up before it is reached.
     if (_target != Ref<const EnemyController>(target)) {
         _engagedAt = now;
+        _chaseSeconds = ChaseSeconds + Distance(target) / PassageSpeed;
     }
-    if (now - _engagedAt > ChaseSeconds) {
+    if (now - _engagedAt > _chaseSeconds) {
         _shunnedUntil[&target] = now + ShunSeconds;
     }
 }
@@ -864,11 +888,6 @@ std::string SeaCaptain::Fight() {
     const auto crewSide = CrewSide();
     // One that comes close and would not count for the quest is no prize: it is sunk like any other.
     const bool isPrize = IsWantedPrize(*target);
-    // A rammer that comes for us has no guns: it is kept off at the reach of ours and fired on as it comes, never let
-    // alongside. A fisherman that goes its way is run down as before.
-    if (!isPrize && Guns(*target) == 0 && IsComingForUs(*target)) {
-        return _bossFight.Act(*target);
-    }
     if (isPrize &&
         (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
         _helm.LayAlongside(target->GetTransform());

@@ -96,6 +96,7 @@ private:
     double _inPortAt = 0.0; ///< Last.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
     double _engagedAt = 0.0;
+    double _chaseSeconds = 0.0; ///< Before the one engaged then is left alone.
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
     std::vector<std::pair<Engine::Vector3, float>> _fortCircles; ///< Round the forts' reach, as last chosen among.
     std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
