@@ -44,7 +44,11 @@ class AutoplayTest : public GameTest {};
 
 TEST_F(AutoplayTest, AScriptedPlayerIsLedFromAnEmptyFolderThroughTheLessonsToTheFirstSea) {
     std::ostringstream printed;
-    Autoplay(Game(), printed).Play(Goal::Tutorial, 600.0);
+    Autoplay player(Game(), printed);
+    player.Play(Goal::Tutorial, 600.0);
+    // The lessons' cannon was bought on the way: the first sea is not the end of the longest wait.
+    EXPECT_GT(player.LongestWait(), 0.0);
+    EXPECT_LT(player.LongestWaitEnd(), Game().GetClock().Elapsed());
     EXPECT_THAT(Milestones(printed.str()), testing::ElementsAre("Tutorial reached", "Base lesson done", "Port reached",
                                                                 "Equipment lesson done", "Map_1 reached"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Map_1");

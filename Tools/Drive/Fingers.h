@@ -29,6 +29,8 @@ public:
 
     /// Whether Stick would work.
     bool CanSteer() const;
+    /// Whether the joystick is held.
+    bool IsSteering() const { return _stickOrigin.has_value(); }
 
     /// Into the field that is being edited.
     void Type(std::string text);

@@ -43,6 +43,8 @@ public:
     void Play(Goal goal, double seconds);
 
     int MilestoneCount() const { return _milestones.Count(); }
+    double LongestWait() const { return _milestones.LongestWait(); }
+    double LongestWaitEnd() const { return _milestones.LongestWaitEnd(); }
 
 private:
     /// Logs what it sets out to do, for --verbose.

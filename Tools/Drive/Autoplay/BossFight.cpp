@@ -149,29 +149,6 @@ std::vector<std::pair<Vector3, float>> FortGuns() {
     return guns;
 }
 
-/// Each standing fort as one circle: its middle, and how far from there the reach of its furthest gun goes.
-std::vector<std::pair<Vector3, float>> FortCircles() {
-    std::vector<std::pair<Vector3, float>> circles;
-    for (const auto& fort : FindAllInScene<BuildingEnemyController>()) {
-        if (fort->IsBuildingDestroyed()) {
-            continue;
-        }
-        const Vector3 middle = fort->GetTransform().Position();
-        float radius = 0.0f;
-        for (const auto& gun : fort->GetGameObject().GetComponentsInChildren<Corvane::Weapon::Cannon>()) {
-            const auto part = gun->GetGameObject().GetComponentInParent<Corvane::Units::Buildings::BuildingPart>();
-            if (part && part->IsAlive() && gun->GetGameObject().IsActiveInHierarchy()) {
-                radius = std::max(radius, (gun->GetTransform().Position() - middle).Horizontal().Magnitude() +
-                                              gun->Range() + FortMargin);
-            }
-        }
-        if (radius > 0.0f) {
-            circles.emplace_back(middle, radius);
-        }
-    }
-    return circles;
-}
-
 /// Whether the way that the path grid finds to a point, round the land, keeps out of a circle.
 bool IsWayClearOf(Vector3 point, Vector3 middle, float radius) {
     auto& pathfinder = SceneManager::SceneContainer().Resolve<Corvane::Navigation::Pathfinding::IPathfindingService>();
@@ -195,7 +172,7 @@ Vector3 WayRoundForts(Vector3 goal) {
     const Vector3 along = way / length;
     std::optional<Vector3> detour;
     float nearest = Math::Infinity;
-    for (const auto& [middle, radius] : FortCircles()) {
+    for (const auto& [middle, radius] : Lookout::FortCircles(FortMargin)) {
         const float ahead = Vector3::Dot((middle - here).Horizontal(), along);
         const Vector3 off = (here + along * std::clamp(ahead, 0.0f, length) - middle).Horizontal();
         if (off.Magnitude() < radius && ahead > -radius && ahead < nearest) {
@@ -252,30 +229,33 @@ std::string BossFight::Act(const EnemyController& boss) {
     const Vector3 here = Lookout::PlayerPosition();
     const float apart = (boss.GetTransform().Position() - here).Horizontal().Magnitude();
     const int hull = Math::RoundToInt(boss.GetHealthComponent()->Health());
+    // Read before the helm is touched: the game runs on as it is, and may sink either ship.
+    const std::string name = boss.Model()->id;
+    const Vector3 at = boss.GetTransform().Position();
     if (IsInOurSights(boss)) {
         _helm->Fire(); // The stick is taken again at the next moment: the volley goes as it is let go.
-        return fmt::format("firing on the {} ({} hull left), {:.0f} m off", boss.Model()->id, hull, apart);
+        return fmt::format("firing on the {} ({} hull left), {:.0f} m off", name, hull, apart);
     }
     const auto guns = FortGuns();
     if (apart > FortWatch) {
         // Out of his sight, and round the forts: their guns would fight for him.
         const Vector3 way = WayRoundForts(boss.GetTransform().Position());
         _helm->SailTo(way);
-        return fmt::format("sailing for the {} ({} hull left), {:.0f} m off{}", boss.Model()->id, hull, apart,
-                           way == boss.GetTransform().Position() ? "" : ", round a fort");
+        return fmt::format("sailing for the {} ({} hull left), {:.0f} m off{}", name, hull, apart,
+                           way == at ? "" : ", round a fort");
     }
     // Where his balls fall short, or else where ours still reach and his bow does not: he rams what comes near.
     const float keep = isOutranged ? ours - KeepInside : std::max(ours - RamInside, RamDistance);
     if (apart > ours + KitingBand) {
         // Still round the forts: his lair lies under their guns' reach from some sides.
         const Vector3 way = WayRoundForts(boss.GetTransform().Position());
-        if (way == boss.GetTransform().Position()) {
+        if (way == at) {
             _helm->Engage(way, velocity, keep);
         } else {
             _helm->SailTo(way);
         }
-        return fmt::format("closing on the {} ({} hull left), {:.0f} m off{}", boss.Model()->id, hull, apart,
-                           way == boss.GetTransform().Position() ? "" : ", round a fort");
+        return fmt::format("closing on the {} ({} hull left), {:.0f} m off{}", name, hull, apart,
+                           way == at ? "" : ", round a fort");
     }
     // Off his quarter, at the angle to his bearing that holds the range as he comes on, turned nearer the beam while
     // there is room to spare or a gun to fire, and further away when he is too near.
@@ -295,9 +275,11 @@ std::string BossFight::Act(const EnemyController& boss) {
     const Vector3 nearer = isLeftNearer ? left : right;
     const Vector3 other = isLeftNearer ? right : left;
     const Vector3 course = IsClearOfForts(nearer, guns) || !IsClearOfForts(other, guns) ? nearer : other;
+    // Told before the helm is put over: the game runs on as it is, and may sink either ship.
+    const std::string what = fmt::format("{} the {} ({} hull left), {:.0f} m off",
+                                         IsClosing(boss, velocity) ? "keeping off" : "standing by", name, hull, apart);
     _helm->SailTo(here + course * ours);
-    return fmt::format("{} the {} ({} hull left), {:.0f} m off",
-                       IsClosing(boss, velocity) ? "keeping off" : "standing by", boss.Model()->id, hull, apart);
+    return what;
 }
 
 } // namespace Drive::Autoplay

@@ -11,9 +11,12 @@
 #include "Scripts/Questlines/Corvane/MapTarget/MapQuestActionHandler.h"
 #include "Scripts/Questlines/Corvane/Quests/BoardShipsQuestData.h"
 #include "Scripts/Structures/Jetty.h"
+#include "Scripts/Units/Buildings/BuildingPart.h"
+#include "Scripts/Units/Enemies/Buildings/BuildingEnemyController.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Units/ShipUnitEntity.h"
+#include "Scripts/Weapon/Cannon.h"
 
 namespace Drive::Autoplay::Lookout {
 
@@ -124,6 +127,28 @@ bool IsBoardingWanted() {
 
 bool IsForCrews(std::string_view weaponId) {
     return weaponId.starts_with("Grapeshot");
+}
+
+std::vector<std::pair<Vector3, float>> FortCircles(float margin) {
+    std::vector<std::pair<Vector3, float>> circles;
+    for (const auto& fort : FindAllInScene<Corvane::Units::Enemies::Buildings::BuildingEnemyController>()) {
+        if (fort->IsBuildingDestroyed()) {
+            continue;
+        }
+        const Vector3 middle = fort->GetTransform().Position();
+        float radius = 0.0f;
+        for (const auto& gun : fort->GetGameObject().GetComponentsInChildren<Corvane::Weapon::Cannon>()) {
+            const auto part = gun->GetGameObject().GetComponentInParent<Corvane::Units::Buildings::BuildingPart>();
+            if (part && part->IsAlive() && gun->GetGameObject().IsActiveInHierarchy()) {
+                radius = std::max(radius, (gun->GetTransform().Position() - middle).Horizontal().Magnitude() +
+                                              gun->Range() + margin);
+            }
+        }
+        if (radius > 0.0f) {
+            circles.emplace_back(middle, radius);
+        }
+    }
+    return circles;
 }
 
 Ref<Transform> QuestTarget(const Questlines::Core::QuestHandle& quest) {

@@ -5,6 +5,7 @@
 #include "Scripts/Holding/HoldResourceType.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -60,6 +61,10 @@ std::vector<Engine::Ref<Questlines::Core::QuestHandle>> Quests();
 bool IsBoardingWanted();
 /// Whether a gun of this id is made to cut down crews rather than hulls.
 bool IsForCrews(std::string_view weaponId);
+
+/// Each standing fort as one circle: its middle, and how far from there the reach of its furthest gun goes, plus a
+/// margin in metres.
+std::vector<std::pair<Engine::Vector3, float>> FortCircles(float margin);
 
 /// Where a tap on this quest would turn the camera; null for one that has no place at sea.
 Engine::Ref<Engine::Transform> QuestTarget(const Questlines::Core::QuestHandle& quest);

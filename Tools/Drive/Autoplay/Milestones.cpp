@@ -32,6 +32,9 @@ constexpr std::array BackstageScenes{"Bootstrap", ""};
 
 bool Milestones::Look() {
     _hasProgressed = false;
+    if (!_steppedAt) {
+        _steppedAt = _driver->GetClock().Elapsed();
+    }
     LookAtScene();
     LookAtLessons();
     LookAtQuests();
@@ -79,6 +82,7 @@ void Milestones::LookAtPurse() {
     const int coins = wallet.TryGetValue(Corvane::Economy::CurrencyType::Coins).value_or(0);
     if (std::exchange(_coins, coins) > coins) {
         _hasProgressed = true;
+        Step();
     }
 }
 
@@ -96,6 +100,7 @@ void Milestones::LookAtQuests() {
         const auto [known, isNew] = _questIndexes.try_emplace(id, index);
         for (int done = known->second; done < index; ++done) {
             Print(fmt::format("{} done ({})", questline.quests.at(done)->analyticsId, id));
+            Step();
         }
         known->second = std::max(known->second, index);
         if (runner->IsCompleted() && _endedQuestlines.insert(id).second) {
@@ -126,7 +131,17 @@ void Milestones::LookAtPurchases() {
     }
     if (std::exchange(_owned, owned) != owned) {
         _hasProgressed = true;
+        Step();
     }
+}
+
+void Milestones::Step() {
+    const double now = _driver->GetClock().Elapsed();
+    if (now - *_steppedAt > _longestWait) {
+        _longestWait = now - *_steppedAt;
+        _longestWaitEnd = now;
+    }
+    _steppedAt = now;
 }
 
 } // namespace Drive::Autoplay

@@ -72,6 +72,8 @@ constexpr float WorthSailing = 150.0f;
 constexpr float CloseQuarters = 35.0f;
 /// And at a fort, where it would fire on us at our post: as far as the first guns carry.
 constexpr float SiegeQuarters = 48.0f;
+/// Metres beyond a fort's reach that a ship must lie to be fought without its guns joining in: where we stand to fire.
+constexpr float FortClearance = 8.0f + BroadsideDistance;
 /// Loot further off is left for later, and loot not reached in so many seconds is left for good.
 constexpr float LootReach = 70.0f;
 constexpr double LootSeconds = 30.0;
@@ -89,6 +91,8 @@ constexpr float BossApproach = 150.0f;
 constexpr float BossGuardWaters = 200.0f;
 /// Hull left, as a share, below which a boss is fought on whatever else comes up.
 constexpr float BossHardPressed = 0.75f;
+/// Nearer than this to a ship, in metres, another that fights counts as its company.
+constexpr float CompanyDistance = 45.0f;
 /// Nearer than this, in metres, an armed enemy counts towards the odds of a fight.
 constexpr float DangerDistance = 55.0f;
 /// Odds, the enemies' strength near by over ours, above which the ship runs for home.
@@ -103,6 +107,8 @@ constexpr float OfferReach = 80.0f;
 constexpr float BerthDistance = 12.0f;
 /// Seconds spent on an enemy that is still afloat before it is left alone, and for how long.
 constexpr double ChaseSeconds = 90.0;
+/// Metres a second that a chase is reckoned to close by, on the way to a ship far off.
+constexpr float PassageSpeed = 5.0f;
 constexpr double ShunSeconds = 180.0;
 /// Far enough out of the jetty's reach that it will have the ship back.
 constexpr float OffBerthDistance = 40.0f;
@@ -349,11 +355,29 @@ bool IsBossWanted(const EnemyController& enemy) {
     return false;
 }
 
+/// Its own strength and that of the armed ships that keep close to it and would come for us with it: a trader's
+/// escort, a patrol's second ship.
+float StrengthInCompany(const EnemyController& enemy) {
+    float strength = Strength(enemy);
+    const Vector3 position = enemy.GetTransform().Position();
+    for (const Ref<EnemyController>& other : Lookout::Enemies()) {
+        const auto* const behaviour = other->Model() ? other->Model()->behaviorModel : nullptr;
+        using Corvane::Units::Data::BehaviorType;
+        const bool isFighter = behaviour && (behaviour->behavior == BehaviorType::Aggressive ||
+                                             behaviour->behavior == BehaviorType::Defensive);
+        if (other.Get() != &enemy && isFighter && Guns(*other) > 0 && !other->unitEntity->IsBoardable() &&
+            (other->GetTransform().Position() - position).Horizontal().Magnitude() < CompanyDistance) {
+            strength += Strength(*other);
+        }
+    }
+    return strength;
+}
+
 bool IsBeatable(const EnemyController& enemy, float boldness = Boldness) {
     if (IsBoss(enemy)) {
         return IsBossWanted(enemy); // Whatever the odds: it is fought in turns, mending in port between.
     }
-    return Strength(enemy) < boldness * OurStrength();
+    return StrengthInCompany(enemy) < boldness * OurStrength();
 }
 
 /// Whether boarding it would count for the quest on the panel: a ship of its kind, with a crew to beat.
@@ -502,9 +526,10 @@ std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
         _helm.SteerFor(_turnAboutTowards);
         return "turning about, off the shore it ran against";
     }
-    // A ship that lies still to be taken in, while its crew boards, or off a fort, is not aground.
-    const bool isMeantToLieStill =
-        Widgets::IsVisible("ReleaseHint") || player->unitEntity->IsBoarded() || _siege.IsLyingTo();
+    // A ship that lies still to be taken in, while its crew boards, or off a fort, is not aground. One that is steered
+    // while a jetty or a mine offers to take it in is: its bow is pressed against the shore by the berth.
+    const bool isTakenIn = Widgets::IsVisible("ReleaseHint") && !_driver->Touch().IsSteering();
+    const bool isMeantToLieStill = isTakenIn || player->unitEntity->IsBoarded() || _siege.IsLyingTo();
     if (isMeantToLieStill || (here - _lastPosition).Horizontal().Magnitude() > AgroundDrift) {
         _lastPosition = here;
         _lastMovedAt = now;
@@ -688,6 +713,12 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     if (std::exchange(_oreAboard, oreAboard) < _oreAboard) {
         _oreCameAt = now;
     }
+    // Lying still, the ship is a mark: whatever comes for us with guns is fought off first, the hunters that ore aboard
+    // brings above all.
+    if (IsBeset()) {
+        _oreCameAt = now;
+        return std::nullopt;
+    }
     if (const Ref<Corvane::Structures::Smithing::Mine> mine =
             quest && Is<SmeltOreQuestData>(*quest) ? OwnedMine() : nullptr) {
         const bool isAtMine = Distance(*mine) < NearPlace;
@@ -737,6 +768,7 @@ std::optional<std::string> SeaCaptain::Besiege() {
     if (!building) {
         return std::nullopt;
     }
+    _fortCircles.clear(); // Its guards are drawn out from under its guns.
     return _siege.Act(building->Position(),
                       [this](const EnemyController& enemy) { return IsBeatable(enemy) && !IsShunned(enemy); });
 }
@@ -758,13 +790,17 @@ Ref<Corvane::Pickups::PickupObject> SeaCaptain::ChooseLoot() {
 
 Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const std::vector<Ref<EnemyController>> enemies = Lookout::Enemies();
+    // A ship that lies under a fort's guns is let be: chased there, it is fought with the fort, which mends and outguns
+    // us. At the fort that is to be taken, its guards are drawn out and fought as they come out.
+    const auto quest = ActiveQuest();
+    const bool isBesieging = quest && Is<DestroyBuildingQuestData>(*quest);
+    _fortCircles = Lookout::FortCircles(isBesieging ? 0.0f : FortClearance);
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
     const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
     // Whoever comes for us with guns is fought first within its own reach, any other close by: it is likely to be
     // firing already. Unless it was fought too long: one that keeps out of reach is left to itself.
     // At a fort, whatever could fire on us from outside its walls' reach is fought first.
-    const auto quest = ActiveQuest();
-    const float closeQuarters = quest && Is<DestroyBuildingQuestData>(*quest) ? SiegeQuarters : CloseQuarters;
+    const float closeQuarters = isBesieging ? SiegeQuarters : CloseQuarters;
     // One that is all but sunk is finished first: turned from, it mends, and then two fire on us. Alongside it is
     // kept whatever else is near; further off, no newcomer takes its place.
     const bool isFinishing =
@@ -832,17 +868,34 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
 
 void SeaCaptain::KeepScore(const EnemyController& target) {
     const double now = _driver->GetClock().Elapsed();
+    // The way there is allowed for: one sought out across the sea is not given up before it is reached.
     if (_target != Ref<const EnemyController>(target)) {
         _engagedAt = now;
+        _chaseSeconds = ChaseSeconds + Distance(target) / PassageSpeed;
     }
-    if (now - _engagedAt > ChaseSeconds) {
+    if (now - _engagedAt > _chaseSeconds) {
         _shunnedUntil[&target] = now + ShunSeconds;
     }
 }
 
 bool SeaCaptain::IsShunned(const EnemyController& enemy) const {
     const auto shunned = _shunnedUntil.find(&enemy);
-    return shunned != _shunnedUntil.end() && shunned->second > _driver->GetClock().Elapsed();
+    return (shunned != _shunnedUntil.end() && shunned->second > _driver->GetClock().Elapsed()) ||
+           IsUnderFortGuns(enemy);
+}
+
+bool SeaCaptain::IsBeset() const {
+    return std::ranges::any_of(Lookout::Enemies(), [this](const Ref<EnemyController>& enemy) {
+        return IsComingForUs(*enemy) && Guns(*enemy) > 0 && Distance(*enemy) < std::max(CloseQuarters, Reach(*enemy)) &&
+               IsBeatable(*enemy) && !IsShunned(*enemy);
+    });
+}
+
+bool SeaCaptain::IsUnderFortGuns(const EnemyController& enemy) const {
+    const Vector3 position = enemy.GetTransform().Position();
+    return std::ranges::any_of(_fortCircles, [&](const auto& circle) {
+        return (position - circle.first).Horizontal().Magnitude() < circle.second;
+    });
 }
 
 std::string SeaCaptain::Fight() {

@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Units::Enemies {
 class EnemyController;
@@ -70,6 +72,10 @@ private:
     /// Leaves alone for a while an enemy that is still afloat after a long fight: one that runs, mends or hides.
     void KeepScore(const Corvane::Units::Enemies::EnemyController& target);
     bool IsShunned(const Corvane::Units::Enemies::EnemyController& enemy) const;
+    /// Whether an armed enemy that we can beat comes for us, within its reach.
+    bool IsBeset() const;
+    /// Whether it lies where a standing fort's guns would join in, unless a fort is being taken.
+    bool IsUnderFortGuns(const Corvane::Units::Enemies::EnemyController& enemy) const;
 
     bool IsQuestInPort() const;
     /// Whether a quest in port that could not be paid for at the last visit is to be tried again: the hold's coins
@@ -90,7 +96,9 @@ private:
     double _inPortAt = 0.0; ///< Last.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
     double _engagedAt = 0.0;
+    double _chaseSeconds = 0.0; ///< Before the one engaged then is left alone.
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
+    std::vector<std::pair<Engine::Vector3, float>> _fortCircles; ///< Round the forts' reach, as last chosen among.
     std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
     Engine::Ref<Engine::Transform> _visiting;
     std::optional<int> _forgeTriedAt; ///< The quest's progress at the last try on this visit.

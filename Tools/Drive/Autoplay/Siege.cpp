@@ -68,19 +68,37 @@ int StepOf(Vector3 keep, Vector3 place) {
     return Wrap(Math::RoundToInt(turn * static_cast<float>(RingSteps)));
 }
 
-/// The reach of the shortest broadside gun aboard, crews' guns aside: what every volley can be sure of.
+/// Of the weight of a volley, the share that has to carry to the keep from where the ship lies.
+constexpr float CarryingShare = 0.65f;
+
+/// How far the guns aboard reach, crews' guns aside: the furthest that most of a volley's weight carries. A short gun
+/// or two among long ones is not worth lying under the fort's guns for; their balls fall short.
 float OurReach() {
-    float reach = Math::Infinity;
+    std::vector<std::pair<float, float>> guns; // Reach and damage.
+    float total = 0.0f;
     for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
         if (const auto mounted = Lookout::Player()->fireComponent->GetSide(side)) {
             for (const auto& cannon : mounted->Cannons()) {
-                if (cannon->Model() && !Lookout::IsForCrews(cannon->Model()->id)) {
-                    reach = std::min(reach, cannon->Range());
+                if (const auto* const model = cannon->Model(); model && !Lookout::IsForCrews(model->id)) {
+                    const float damage = model->BaseStats().GetOr(StatsSystem::Data::WeaponStatType::Damage);
+                    guns.emplace_back(cannon->Range(), damage);
+                    total += damage;
                 }
             }
         }
     }
-    return reach == Math::Infinity ? SlugDistance : reach;
+    if (guns.empty()) {
+        return SlugDistance;
+    }
+    std::ranges::stable_sort(guns, std::ranges::greater{}, &std::pair<float, float>::first);
+    float carried = 0.0f;
+    for (const auto& [reach, damage] : guns) {
+        carried += damage;
+        if (carried >= CarryingShare * total) {
+            return reach;
+        }
+    }
+    return guns.back().first;
 }
 
 /// Whether a volley now would reach a place that stands still: abeam, or dead ahead for the bow.
@@ -260,12 +278,14 @@ std::optional<std::string> Siege::Act(Vector3 building, const Judge& isWorthFigh
     if (auto luring = isKeepWhole ? DrawOffGuards(fortReach, isWorthFighting) : std::nullopt) {
         return luring;
     }
-    // Ships that come within the reach of their guns are dealt with first.
+    // Ships that come within the reach of their guns are dealt with first, once they are out from under the fort's:
+    // one that stays there is fought with the fort.
     for (const Ref<EnemyController>& enemy : Lookout::Enemies()) {
         if (Distance(enemy->GetTransform().Position()) > CloseQuarters) {
             break;
         }
-        if (GunsOf(*enemy) > 0 && isWorthFighting(*enemy)) {
+        const float fromKeep = (enemy->GetTransform().Position() - keep).Horizontal().Magnitude();
+        if (GunsOf(*enemy) > 0 && fromKeep > fortReach && isWorthFighting(*enemy)) {
             return std::nullopt;
         }
     }

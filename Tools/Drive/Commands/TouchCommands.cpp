@@ -53,7 +53,10 @@ void PlayByScript(Driver& driver, Arguments& arguments, std::string& answer) {
     const auto goal = arguments.Choice<Autoplay::Goal>();
     Autoplay::Autoplay player(driver, std::cout);
     player.Play(goal, arguments.SecondsOr(LongestAutoplay));
-    answer = fmt::format("{} reached after {} milestones", EnumName(goal), player.MilestoneCount());
+    answer =
+        fmt::format("{} reached after {} milestones; the longest wait for a quest or a purchase was {}, up to {}",
+                    EnumName(goal), player.MilestoneCount(), Autoplay::Milestones::FormatTime(player.LongestWait()),
+                    Autoplay::Milestones::FormatTime(player.LongestWaitEnd()));
 }
 
 } // namespace
