@@ -296,6 +296,11 @@ std::optional<Corvane::Ship::ShipSideType> CrewSide() {
     return std::nullopt;
 }
 
+bool IsRammer(const EnemyController& enemy) {
+    const auto* const behaviour = enemy.Model() ? enemy.Model()->behaviorModel : nullptr;
+    return behaviour && behaviour->behavior == Corvane::Units::Data::BehaviorType::Rammer;
+}
+
 bool IsBoss(const EnemyController& enemy) {
     return dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
 }
@@ -554,9 +559,11 @@ bool SeaCaptain::ShouldGoHome() {
     // The crew, unlike the hull, mends only in port: a boss is sought out with both whole.
     const bool isUnreadyForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach &&
                                   Lookout::PlayerStrengthShare() < BossReadiness;
-    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < RetreatHealth && !isFinishing);
-    // A boss is fought whatever the odds: what ends a try is our hull or crew.
+    // A boss is fought whatever the odds: what ends a try is our hull or crew. And not at the first half of them: he
+    // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
+    const float retreatAt = isBossFight ? LastStandHealth : RetreatHealth;
+    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing);
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
     // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
     const auto quest = ActiveQuest();
@@ -752,9 +759,12 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         if (guard) {
             return guard;
         }
+        // Nor is a rammer that comes for us outsailed: it strikes again and again, and every blow and the crews'
+        // brawl that follows it cost men.
         const Ref<EnemyController> nearest = enemies.empty() ? nullptr : enemies.front();
-        if (nearest && nearest != boss && Distance(*nearest) < CloseQuarters && Guns(*nearest) > 0 &&
-            IsBeatable(*nearest) && !IsShunned(*nearest) && Distance(*boss) > BossApproach) {
+        if (nearest && nearest != boss && Distance(*nearest) < CloseQuarters &&
+            (Guns(*nearest) > 0 || (IsRammer(*nearest) && IsComingForUs(*nearest))) && IsBeatable(*nearest) &&
+            !IsShunned(*nearest) && Distance(*boss) > BossApproach) {
             return nearest;
         }
         return boss;
