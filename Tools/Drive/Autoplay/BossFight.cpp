@@ -47,11 +47,20 @@ constexpr float MinimumSpeed = 1.0f;
 constexpr float FortWatch = 160.0f;
 constexpr float FortLookAhead = 30.0f;
 constexpr float FortMargin = 8.0f;
-/// The path grid's limit on how far from the middle of the world a way may go: none.
+/// The path grid's limit on how far from the middle of the world a way may go: none. And when a point is not open
+/// water, by how many metres at a time, and how many times, a nearer one is tried.
 constexpr float AnyRadiusSqr = 1e12f;
-/// Metres beyond a fort's reach at which it is passed, and degrees round it by which the point sailed for leads.
+constexpr float ApproachStep = 15.0f;
+constexpr int ApproachTries = 4;
+/// Metres beyond a fort's reach at which it is passed.
 constexpr float FortClearance = 15.0f;
-constexpr float FortStepAround = 20.0f;
+/// Points round a fort that are weighed as a way past it, how many looks a choice stands for, and how far the goal
+/// may move off before it is made again.
+constexpr int DetourPoints = 24;
+constexpr int DetourLooks = 12;
+constexpr float DetourReplan = 30.0f;
+/// Metres that a point of the way under a fort's guns is reckoned to be worth going round by.
+constexpr float ExposedPointCost = 200.0f;
 /// When it cannot be outranged: metres inside our reach at which it is kept, and the least distance kept, beyond its
 /// ram and its boarders.
 constexpr float RamInside = 5.0f;
@@ -172,60 +181,85 @@ std::vector<std::pair<Vector3, float>> FortCircles() {
     return circles;
 }
 
-/// Whether the way that the path grid finds to a point, round the land, keeps out of a circle.
-bool IsWayClearOf(Vector3 point, Vector3 middle, float radius) {
+/// The way that the path grid finds between two points, round the land; empty when there is none. Where the end is not
+/// open water, a ship lying there among them, points a little nearer are tried.
+std::vector<Vector3> WayBetween(Vector3 from, Vector3 to) {
     auto& pathfinder = SceneManager::SceneContainer().Resolve<Corvane::Navigation::Pathfinding::IPathfindingService>();
+    const Vector3 back = (from - to).Horizontal().Normalized() * ApproachStep;
     std::vector<Vector3> way;
-    if (!pathfinder.TryBuildPath(Lookout::PlayerPosition(), point, way, 0.0f, AnyRadiusSqr)) {
-        return false;
+    for (int attempt = 0; attempt < ApproachTries; ++attempt) {
+        if (pathfinder.TryBuildPath(from, to + back * static_cast<float>(attempt), way, 0.0f, AnyRadiusSqr)) {
+            return way;
+        }
+        way.clear();
     }
-    return std::ranges::none_of(way, [&](Vector3 step) { return (step - middle).Horizontal().Magnitude() < radius; });
+    return way;
 }
 
-/// Where to sail for on the way to a place: past the nearest fort whose reach lies across the way, on the side of it
-/// that the way already leans to, by the point where a line from here touches the circle kept round it, so that the
-/// way there does not cut through its reach either; straight there when none does.
-Vector3 WayRoundForts(Vector3 goal) {
-    const Vector3 here = Lookout::PlayerPosition();
-    const Vector3 way = (goal - here).Horizontal();
-    const float length = way.Magnitude();
-    if (length < 1.0f) {
-        return goal;
+float Length(Vector3 from, const std::vector<Vector3>& way) {
+    float length = 0.0f;
+    for (const Vector3 step : way) {
+        length += (step - from).Horizontal().Magnitude();
+        from = step;
     }
-    const Vector3 along = way / length;
-    std::optional<Vector3> detour;
-    float nearest = Math::Infinity;
-    for (const auto& [middle, radius] : FortCircles()) {
-        const float ahead = Vector3::Dot((middle - here).Horizontal(), along);
-        const Vector3 off = (here + along * std::clamp(ahead, 0.0f, length) - middle).Horizontal();
-        if (off.Magnitude() < radius && ahead > -radius && ahead < nearest) {
-            Vector3 side{along.z, 0.0f, -along.x};
-            if (Vector3::Dot(side, off) < 0.0f) {
-                side = side * -1.0f;
-            }
-            nearest = ahead;
-            const float around = radius + FortClearance;
-            const Vector3 fromMiddle = (here - middle).Horizontal();
-            const float apart = fromMiddle.Magnitude();
-            if (apart <= around) {
-                detour = middle + side * around; // Inside already: out abeam of it, on the side the way leans to.
-            } else {
-                // A little past the point of touching, so that the point never lies where we are.
-                const float touching = std::acos(around / apart) * Math::Rad2Deg + FortStepAround;
-                const Vector3 outward = fromMiddle / apart;
-                const Vector3 one = middle + Turned(outward, touching) * around;
-                const Vector3 other = middle + Turned(outward, -touching) * around;
-                const bool isOneLeaning = Vector3::Dot(one - middle, side) >= Vector3::Dot(other - middle, side);
-                const Vector3 leaning = isOneLeaning ? one : other;
-                const Vector3 unleaning = isOneLeaning ? other : one;
-                // The land may send the way to the leaning side through a strait under the fort's guns.
-                detour = IsWayClearOf(leaning, middle, radius) || !IsWayClearOf(unleaning, middle, radius) ? leaning
-                                                                                                           : unleaning;
-            }
+    return length;
+}
+
+/// How many of a way's points lie closer to a circle's middle than a given distance.
+int PointsWithin(const std::vector<Vector3>& way, Vector3 middle, float radius) {
+    return static_cast<int>(
+        std::ranges::count_if(way, [&](Vector3 step) { return (step - middle).Horizontal().Magnitude() < radius; }));
+}
+
+} // namespace
+
+Vector3 BossFight::WayRoundForts(Vector3 goal) {
+    // The ways are planned again now and then, and whenever the goal has moved off: he sails his rounds.
+    if (_detourLooks-- > 0 && (goal - _detourGoal).Horizontal().Magnitude() < DetourReplan) {
+        return _detour;
+    }
+    _detourLooks = DetourLooks;
+    _detourGoal = goal;
+    _detour = goal;
+    const Vector3 here = Lookout::PlayerPosition();
+    const std::vector<Vector3> way = WayBetween(here, goal);
+    const auto circles = FortCircles();
+    // The first fort whose reach the way runs through, as the land leads it rather than as the crow flies.
+    const auto crossed = std::ranges::find_if(way, [&](Vector3 step) {
+        return std::ranges::any_of(circles, [&](const auto& circle) {
+            return (step - circle.first).Horizontal().Magnitude() < circle.second;
+        });
+    });
+    if (crossed == way.end()) {
+        return _detour;
+    }
+    const auto [middle, radius] = *std::ranges::min_element(circles, {}, [&](const auto& circle) {
+        return (*crossed - circle.first).Horizontal().Magnitude() - circle.second;
+    });
+    // Of the points round it, the one by which the way there and on from there is shortest and keeps out of its reach;
+    // a ship inside it already only goes no deeper. Where every way runs under its guns, the one that runs the least.
+    const float inside = std::min(radius, (here - middle).Horizontal().Magnitude());
+    float best = Length(here, way) + ExposedPointCost * static_cast<float>(PointsWithin(way, middle, inside));
+    for (int point = 0; point < DetourPoints; ++point) {
+        const Vector3 round =
+            middle + Turned({0.0f, 0.0f, radius + FortClearance}, 360.0f * static_cast<float>(point) / DetourPoints);
+        const std::vector<Vector3> there = WayBetween(here, round);
+        const std::vector<Vector3> onwards = there.empty() ? there : WayBetween(round, goal);
+        if (onwards.empty()) {
+            continue;
+        }
+        const int exposed = PointsWithin(there, middle, inside) + PointsWithin(onwards, middle, radius);
+        const float cost =
+            Length(here, there) + Length(round, onwards) + ExposedPointCost * static_cast<float>(exposed);
+        if (cost < best) {
+            best = cost;
+            _detour = round;
         }
     }
-    return detour.value_or(goal);
+    return _detour;
 }
+
+namespace {
 
 /// Whether a course keeps us out of every fort's reach for the next stretch of it.
 bool IsClearOfForts(Vector3 course, const std::vector<std::pair<Vector3, float>>& guns) {
