@@ -38,6 +38,8 @@ constexpr float AngleGain = 8.0f;
 /// Degrees off the beam that a loaded broadside turns at most, to edge in or out; and within which it is fired.
 constexpr float PresentingAngle = 25.0f;
 constexpr float AbeamTolerance = 12.0f;
+/// His hull left, as a share, below which one gun is worth a volley.
+constexpr float FinishingHull = 0.2f;
 /// Past the beam, towards it, when it lies far inside our reach.
 constexpr float MaxKitingAngle = 120.0f;
 /// In metres per second, below which our own speed is not reckoned with.
@@ -119,11 +121,16 @@ bool IsInOurSights(const EnemyController& boss) {
     if (std::abs(Vector3::Angle(ship.Forward().Horizontal(), toBoss) - 90.0f) > AbeamTolerance) {
         return false;
     }
+    // All but sunk, he is finished with whatever is loaded: waiting for the whole side gives him time to mend.
+    const auto& hull = *boss.GetHealthComponent();
+    const bool isAllButSunk = hull.Health() < FinishingHull * hull.MaxHealth();
     for (const auto side : {Corvane::Ship::ShipSideType::Left, Corvane::Ship::ShipSideType::Right}) {
         const auto mounted = Lookout::Player()->fireComponent->GetSide(side);
+        const auto isReady = [](const auto& cannon) { return cannon->IsReady(); };
         if (mounted && mounted->CanShot() && mounted->IsInSector(position) &&
             (position - mounted->GetTransform().Position()).Horizontal().Magnitude() < OurReach() &&
-            std::ranges::all_of(mounted->Cannons(), [](const auto& cannon) { return cannon->IsReady(); })) {
+            (isAllButSunk ? std::ranges::any_of(mounted->Cannons(), isReady)
+                          : std::ranges::all_of(mounted->Cannons(), isReady))) {
             return true;
         }
     }
@@ -212,6 +219,12 @@ int PointsWithin(const std::vector<Vector3>& way, Vector3 middle, float radius) 
 }
 
 } // namespace
+
+bool IsUnderFortGuns(Vector3 point) {
+    return std::ranges::any_of(FortCircles(), [&](const auto& circle) {
+        return (point - circle.first).Horizontal().Magnitude() < circle.second;
+    });
+}
 
 Vector3 BossFight::WayRoundForts(Vector3 goal) {
     // The ways are planned again now and then, and whenever the goal has moved off: he sails his rounds.

@@ -12,6 +12,9 @@ namespace Drive::Autoplay {
 
 class Helm;
 
+/// Whether a point lies within the reach of a standing fort's guns, with a margin.
+bool IsUnderFortGuns(Engine::Vector3 point);
+
 /// The fight with a sea's boss, which outguns any ship of its stage at close quarters. It is kept off our quarter as it
 /// comes on, where every gun of a broadside reaches it and, when all of ours outrange its own, where its balls fall
 /// short, or else beyond its ram; a broadside is fired when the whole side is loaded. It is sought out round the forts

@@ -816,6 +816,12 @@ void SeaCaptain::KeepScore(const EnemyController& target) {
 }
 
 bool SeaCaptain::IsShunned(const EnemyController& enemy) const {
+    // One that lies under a fort's guns is not chased there, unless the fort is what the quest is about: they would
+    // fight for it.
+    const auto quest = ActiveQuest();
+    if (!(quest && Is<DestroyBuildingQuestData>(*quest)) && IsUnderFortGuns(enemy.GetTransform().Position())) {
+        return true;
+    }
     const auto shunned = _shunnedUntil.find(&enemy);
     return shunned != _shunnedUntil.end() && shunned->second > _driver->GetClock().Elapsed();
 }
