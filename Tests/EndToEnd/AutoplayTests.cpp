@@ -45,8 +45,10 @@ class AutoplayTest : public GameTest {};
 TEST_F(AutoplayTest, AScriptedPlayerIsLedFromAnEmptyFolderThroughTheLessonsToTheFirstSea) {
     std::ostringstream printed;
     Autoplay(Game(), printed).Play(Goal::Tutorial, 600.0);
-    EXPECT_THAT(Milestones(printed.str()), testing::ElementsAre("Tutorial reached", "Base lesson done", "Port reached",
-                                                                "Equipment lesson done", "Map_1 reached"));
+    // The lesson's cannon is bought, and then levelled, each purchase with its line.
+    EXPECT_THAT(Milestones(printed.str()),
+                testing::ElementsAre("Tutorial reached", "Base lesson done", "Port reached", "220 coins spent",
+                                     "Equipment lesson done", "40 coins spent", "Map_1 reached"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Map_1");
     EXPECT_TRUE(Resolve<Corvane::Saves::TutorialSave>().IsTutorialCompleted(TutorialType::Equipment));
     EXPECT_EQ(Resolve<Corvane::Saves::ShipsSave>().GetSelectedShipData()->equipment.size(), 5u)
