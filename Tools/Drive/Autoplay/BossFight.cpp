@@ -54,8 +54,9 @@ constexpr float FortMargin = 8.0f;
 constexpr float AnyRadiusSqr = 1e12f;
 constexpr float ApproachStep = 15.0f;
 constexpr int ApproachTries = 4;
-/// Metres beyond a fort's reach at which it is passed.
+/// Metres beyond a fort's reach at which it is passed, closely or widely.
 constexpr float FortClearance = 15.0f;
+constexpr float FortWideClearance = 90.0f;
 /// Points round a fort that are weighed as a way past it, how many looks a choice stands for, and how far the goal
 /// may move off before it is made again.
 constexpr int DetourPoints = 24;
@@ -253,9 +254,11 @@ Vector3 BossFight::WayRoundForts(Vector3 goal) {
     // a ship inside it already only goes no deeper. Where every way runs under its guns, the one that runs the least.
     const float inside = std::min(radius, (here - middle).Horizontal().Magnitude());
     float best = Length(here, way) + ExposedPointCost * static_cast<float>(PointsWithin(way, middle, inside));
-    for (int point = 0; point < DetourPoints; ++point) {
-        const Vector3 round =
-            middle + Turned({0.0f, 0.0f, radius + FortClearance}, 360.0f * static_cast<float>(point) / DetourPoints);
+    for (int point = 0; point < DetourPoints * 2; ++point) {
+        // On a near ring and a wide one: a way round it behind an island starts far out.
+        const float out = point < DetourPoints ? FortClearance : FortWideClearance;
+        const Vector3 round = middle + Turned({0.0f, 0.0f, radius + out},
+                                              360.0f * static_cast<float>(point % DetourPoints) / DetourPoints);
         const std::vector<Vector3> there = WayBetween(here, round);
         const std::vector<Vector3> onwards = there.empty() ? there : WayBetween(round, goal);
         if (onwards.empty()) {

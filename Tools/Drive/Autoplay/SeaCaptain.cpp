@@ -718,7 +718,13 @@ std::optional<std::string> SeaCaptain::Besiege() {
 
 Ref<Corvane::Pickups::PickupObject> SeaCaptain::ChooseLoot() {
     const double now = _driver->GetClock().Elapsed();
-    for (const auto& loot : Lookout::Loot()) {
+    const auto live = Lookout::Loot();
+    // Pickups come back from their pool at the same addresses: one that is gone is forgotten, or the next one dropped
+    // from the same object would be taken for loot that was sought too long.
+    std::erase_if(_lootSeenAt, [&](const auto& seen) {
+        return std::ranges::none_of(live, [&](const auto& loot) { return loot.Get() == seen.first; });
+    });
+    for (const auto& loot : live) {
         if (Distance(*loot) > LootReach) {
             break;
         }
