@@ -352,7 +352,8 @@ bool IsPrey(const EnemyController& enemy, float boldness) {
 /// An armed ship other than the boss that keeps his waters and comes for us: it is sunk before he is fought, or the two
 /// fire on us together. One that cannot be beaten, or was chased too long, is not waited for.
 Ref<EnemyController> BossGuard(const EnemyController& boss, const std::vector<Ref<EnemyController>>& enemies,
-                               const std::function<bool(const EnemyController&)>& isShunned) {
+                               const std::function<bool(const EnemyController&)>& isShunned,
+                               const EnemyController* fought) {
     const Vector3 lair = boss.GetTransform().Position();
     for (const Ref<EnemyController>& enemy : enemies) {
         // A trader or a fisherman that passes by his lair guards nothing.
@@ -360,7 +361,9 @@ Ref<EnemyController> BossGuard(const EnemyController& boss, const std::vector<Re
         const bool isGuarding = behaviour && behaviour->behavior == Corvane::Units::Data::BehaviorType::Aggressive &&
                                 (enemy->GetTransform().Position() - lair).Horizontal().Magnitude() < BossGuardWaters;
         // One that goes its rounds out of sight is let be: chased, it leads us under the forts.
-        const bool isOnUs = IsComingForUs(*enemy) || Distance(*enemy) < DangerDistance;
+        // And one already fought is fought on while it stays near: turned from, it fires on our stern.
+        const bool isOnUs = IsComingForUs(*enemy) || Distance(*enemy) < DangerDistance ||
+                            (enemy.Get() == fought && Distance(*enemy) < 2.0f * DangerDistance);
         if (enemy.Get() != &boss && !IsBoss(*enemy) && Guns(*enemy) > 0 && isGuarding && isOnUs &&
             !enemy->unitEntity->IsBoardable() && IsBeatable(*enemy, QuestBoldness) && !isShunned(*enemy)) {
             return enemy;
@@ -760,7 +763,7 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         const auto isShunnedHere = [this](const EnemyController& enemy) { return IsShunned(enemy); };
         const Ref<EnemyController> guard =
             boss->GetHealthComponent()->Health() > BossHardPressed * boss->GetHealthComponent()->MaxHealth()
-                ? BossGuard(*boss, enemies, isShunnedHere)
+                ? BossGuard(*boss, enemies, isShunnedHere, _target.Get())
                 : nullptr;
         if (guard) {
             return guard;
