@@ -83,7 +83,7 @@ constexpr float LastStandHealth = 0.2f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
 /// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
-constexpr float BossReadiness = 0.45f;
+constexpr float BossReadiness = 0.7f;
 constexpr float BossApproach = 150.0f;
 /// Metres about a boss within which an armed ship is taken for his guard.
 constexpr float BossGuardWaters = 200.0f;
