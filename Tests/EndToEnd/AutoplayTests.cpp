@@ -46,11 +46,13 @@ TEST_F(AutoplayTest, AScriptedPlayerIsLedFromAnEmptyFolderThroughTheLessonsToThe
     std::ostringstream printed;
     Autoplay player(Game(), printed);
     player.Play(Goal::Tutorial, 600.0);
-    // The lessons' cannon was bought on the way: the first sea is not the end of the longest wait.
+    // The lessons' cannon was bought on the way, and then levelled, each purchase with its line: the first sea is not
+    // the end of the longest wait.
     EXPECT_GT(player.LongestWait(), 0.0);
     EXPECT_LT(player.LongestWaitEnd(), Game().GetClock().Elapsed());
-    EXPECT_THAT(Milestones(printed.str()), testing::ElementsAre("Tutorial reached", "Base lesson done", "Port reached",
-                                                                "Equipment lesson done", "Map_1 reached"));
+    EXPECT_THAT(Milestones(printed.str()),
+                testing::ElementsAre("Tutorial reached", "Base lesson done", "Port reached", "220 coins spent",
+                                     "Equipment lesson done", "40 coins spent", "Map_1 reached"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Map_1");
     EXPECT_TRUE(Resolve<Corvane::Saves::TutorialSave>().IsTutorialCompleted(TutorialType::Equipment));
     EXPECT_EQ(Resolve<Corvane::Saves::ShipsSave>().GetSelectedShipData()->equipment.size(), 5u)

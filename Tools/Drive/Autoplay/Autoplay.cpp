@@ -68,9 +68,9 @@ void Autoplay::Narrate() {
     if (std::exchange(_gist, gist) != gist || now - _narratedAt > NarrationSeconds) {
         _narratedAt = now;
         const Vector3 position = Lookout::PlayerPosition();
-        Log::Info(fmt::format("autoplay: {} at {} {}, hull {:.0f}%: {}", Milestones::FormatTime(now),
+        Log::Info(fmt::format("autoplay: {} at {} {}, hull {:.0f}%, crew {:.0f}%: {}", Milestones::FormatTime(now),
                               Math::RoundToInt(position.x), Math::RoundToInt(position.z),
-                              Lookout::PlayerHealthShare() * 100.0f, intent));
+                              Lookout::PlayerHealthShare() * 100.0f, Lookout::PlayerCrewShare() * 100.0f, intent));
         if (!_hits.empty()) {
             Log::Info(fmt::format("autoplay: hit by {}", DescribeDamage()));
         }

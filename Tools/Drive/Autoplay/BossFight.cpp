@@ -38,6 +38,8 @@ constexpr float AngleGain = 8.0f;
 /// Degrees off the beam that a loaded broadside turns at most, to edge in or out; and within which it is fired.
 constexpr float PresentingAngle = 25.0f;
 constexpr float AbeamTolerance = 12.0f;
+/// His hull left, as a share, below which one gun is worth a volley.
+constexpr float FinishingHull = 0.2f;
 /// Past the beam, towards it, when it lies far inside our reach.
 constexpr float MaxKitingAngle = 120.0f;
 /// In metres per second, below which our own speed is not reckoned with.
@@ -47,11 +49,21 @@ constexpr float MinimumSpeed = 1.0f;
 constexpr float FortWatch = 160.0f;
 constexpr float FortLookAhead = 30.0f;
 constexpr float FortMargin = 8.0f;
-/// The path grid's limit on how far from the middle of the world a way may go: none.
+/// The path grid's limit on how far from the middle of the world a way may go: none. And when a point is not open
+/// water, by how many metres at a time, and how many times, a nearer one is tried.
 constexpr float AnyRadiusSqr = 1e12f;
-/// Metres beyond a fort's reach at which it is passed, and degrees round it by which the point sailed for leads.
+constexpr float ApproachStep = 15.0f;
+constexpr int ApproachTries = 4;
+/// Metres beyond a fort's reach at which it is passed, closely or widely.
 constexpr float FortClearance = 15.0f;
-constexpr float FortStepAround = 20.0f;
+constexpr float FortWideClearance = 90.0f;
+/// Points round a fort that are weighed as a way past it, how many looks a choice stands for, and how far the goal
+/// may move off before it is made again.
+constexpr int DetourPoints = 24;
+constexpr int DetourLooks = 12;
+constexpr float DetourReplan = 30.0f;
+/// Metres that a point of the way under a fort's guns is reckoned to be worth going round by.
+constexpr float ExposedPointCost = 200.0f;
 /// When it cannot be outranged: metres inside our reach at which it is kept, and the least distance kept, beyond its
 /// ram and its boarders.
 constexpr float RamInside = 5.0f;
@@ -110,11 +122,16 @@ bool IsInOurSights(const EnemyController& boss) {
     if (std::abs(Vector3::Angle(ship.Forward().Horizontal(), toBoss) - 90.0f) > AbeamTolerance) {
         return false;
     }
+    // All but sunk, he is finished with whatever is loaded: waiting for the whole side gives him time to mend.
+    const auto& hull = *boss.GetHealthComponent();
+    const bool isAllButSunk = hull.Health() < FinishingHull * hull.MaxHealth();
     for (const auto side : {Corvane::Ship::ShipSideType::Left, Corvane::Ship::ShipSideType::Right}) {
         const auto mounted = Lookout::Player()->fireComponent->GetSide(side);
+        const auto isReady = [](const auto& cannon) { return cannon->IsReady(); };
         if (mounted && mounted->CanShot() && mounted->IsInSector(position) &&
             (position - mounted->GetTransform().Position()).Horizontal().Magnitude() < OurReach() &&
-            std::ranges::all_of(mounted->Cannons(), [](const auto& cannon) { return cannon->IsReady(); })) {
+            (isAllButSunk ? std::ranges::any_of(mounted->Cannons(), isReady)
+                          : std::ranges::all_of(mounted->Cannons(), isReady))) {
             return true;
         }
     }
@@ -149,60 +166,87 @@ std::vector<std::pair<Vector3, float>> FortGuns() {
     return guns;
 }
 
-/// Whether the way that the path grid finds to a point, round the land, keeps out of a circle.
-bool IsWayClearOf(Vector3 point, Vector3 middle, float radius) {
+/// The way that the path grid finds between two points, round the land; empty when there is none. Where the end is not
+/// open water, a ship lying there among them, points a little nearer are tried.
+std::vector<Vector3> WayBetween(Vector3 from, Vector3 to) {
     auto& pathfinder = SceneManager::SceneContainer().Resolve<Corvane::Navigation::Pathfinding::IPathfindingService>();
+    const Vector3 back = (from - to).Horizontal().Normalized() * ApproachStep;
     std::vector<Vector3> way;
-    if (!pathfinder.TryBuildPath(Lookout::PlayerPosition(), point, way, 0.0f, AnyRadiusSqr)) {
-        return false;
+    for (int attempt = 0; attempt < ApproachTries; ++attempt) {
+        if (pathfinder.TryBuildPath(from, to + back * static_cast<float>(attempt), way, 0.0f, AnyRadiusSqr)) {
+            return way;
+        }
+        way.clear();
     }
-    return std::ranges::none_of(way, [&](Vector3 step) { return (step - middle).Horizontal().Magnitude() < radius; });
+    return way;
 }
 
-/// Where to sail for on the way to a place: past the nearest fort whose reach lies across the way, on the side of it
-/// that the way already leans to, by the point where a line from here touches the circle kept round it, so that the
-/// way there does not cut through its reach either; straight there when none does.
-Vector3 WayRoundForts(Vector3 goal) {
-    const Vector3 here = Lookout::PlayerPosition();
-    const Vector3 way = (goal - here).Horizontal();
-    const float length = way.Magnitude();
-    if (length < 1.0f) {
-        return goal;
+float Length(Vector3 from, const std::vector<Vector3>& way) {
+    float length = 0.0f;
+    for (const Vector3 step : way) {
+        length += (step - from).Horizontal().Magnitude();
+        from = step;
     }
-    const Vector3 along = way / length;
-    std::optional<Vector3> detour;
-    float nearest = Math::Infinity;
-    for (const auto& [middle, radius] : Lookout::FortCircles(FortMargin)) {
-        const float ahead = Vector3::Dot((middle - here).Horizontal(), along);
-        const Vector3 off = (here + along * std::clamp(ahead, 0.0f, length) - middle).Horizontal();
-        if (off.Magnitude() < radius && ahead > -radius && ahead < nearest) {
-            Vector3 side{along.z, 0.0f, -along.x};
-            if (Vector3::Dot(side, off) < 0.0f) {
-                side = side * -1.0f;
-            }
-            nearest = ahead;
-            const float around = radius + FortClearance;
-            const Vector3 fromMiddle = (here - middle).Horizontal();
-            const float apart = fromMiddle.Magnitude();
-            if (apart <= around) {
-                detour = middle + side * around; // Inside already: out abeam of it, on the side the way leans to.
-            } else {
-                // A little past the point of touching, so that the point never lies where we are.
-                const float touching = std::acos(around / apart) * Math::Rad2Deg + FortStepAround;
-                const Vector3 outward = fromMiddle / apart;
-                const Vector3 one = middle + Turned(outward, touching) * around;
-                const Vector3 other = middle + Turned(outward, -touching) * around;
-                const bool isOneLeaning = Vector3::Dot(one - middle, side) >= Vector3::Dot(other - middle, side);
-                const Vector3 leaning = isOneLeaning ? one : other;
-                const Vector3 unleaning = isOneLeaning ? other : one;
-                // The land may send the way to the leaning side through a strait under the fort's guns.
-                detour = IsWayClearOf(leaning, middle, radius) || !IsWayClearOf(unleaning, middle, radius) ? leaning
-                                                                                                           : unleaning;
-            }
+    return length;
+}
+
+/// How many of a way's points lie closer to a circle's middle than a given distance.
+int PointsWithin(const std::vector<Vector3>& way, Vector3 middle, float radius) {
+    return static_cast<int>(
+        std::ranges::count_if(way, [&](Vector3 step) { return (step - middle).Horizontal().Magnitude() < radius; }));
+}
+
+} // namespace
+
+Vector3 BossFight::WayRoundForts(Vector3 goal) {
+    // The ways are planned again now and then, and whenever the goal has moved off: he sails his rounds.
+    if (_detourLooks-- > 0 && (goal - _detourGoal).Horizontal().Magnitude() < DetourReplan) {
+        return _detour;
+    }
+    _detourLooks = DetourLooks;
+    _detourGoal = goal;
+    _detour = goal;
+    const Vector3 here = Lookout::PlayerPosition();
+    const std::vector<Vector3> way = WayBetween(here, goal);
+    const auto circles = Lookout::FortCircles(FortMargin);
+    // The first fort whose reach the way runs through, as the land leads it rather than as the crow flies.
+    const auto crossed = std::ranges::find_if(way, [&](Vector3 step) {
+        return std::ranges::any_of(circles, [&](const auto& circle) {
+            return (step - circle.first).Horizontal().Magnitude() < circle.second;
+        });
+    });
+    if (crossed == way.end()) {
+        return _detour;
+    }
+    const auto [middle, radius] = *std::ranges::min_element(circles, {}, [&](const auto& circle) {
+        return (*crossed - circle.first).Horizontal().Magnitude() - circle.second;
+    });
+    // Of the points round it, the one by which the way there and on from there is shortest and keeps out of its reach;
+    // a ship inside it already only goes no deeper. Where every way runs under its guns, the one that runs the least.
+    const float inside = std::min(radius, (here - middle).Horizontal().Magnitude());
+    float best = Length(here, way) + ExposedPointCost * static_cast<float>(PointsWithin(way, middle, inside));
+    for (int point = 0; point < DetourPoints * 2; ++point) {
+        // On a near ring and a wide one: a way round it behind an island starts far out.
+        const float out = point < DetourPoints ? FortClearance : FortWideClearance;
+        const Vector3 round = middle + Turned({0.0f, 0.0f, radius + out},
+                                              360.0f * static_cast<float>(point % DetourPoints) / DetourPoints);
+        const std::vector<Vector3> there = WayBetween(here, round);
+        const std::vector<Vector3> onwards = there.empty() ? there : WayBetween(round, goal);
+        if (onwards.empty()) {
+            continue;
+        }
+        const int exposed = PointsWithin(there, middle, inside) + PointsWithin(onwards, middle, radius);
+        const float cost =
+            Length(here, there) + Length(round, onwards) + ExposedPointCost * static_cast<float>(exposed);
+        if (cost < best) {
+            best = cost;
+            _detour = round;
         }
     }
-    return detour.value_or(goal);
+    return _detour;
 }
+
+namespace {
 
 /// Whether a course keeps us out of every fort's reach for the next stretch of it.
 bool IsClearOfForts(Vector3 course, const std::vector<std::pair<Vector3, float>>& guns) {
@@ -229,33 +273,30 @@ std::string BossFight::Act(const EnemyController& boss) {
     const Vector3 here = Lookout::PlayerPosition();
     const float apart = (boss.GetTransform().Position() - here).Horizontal().Magnitude();
     const int hull = Math::RoundToInt(boss.GetHealthComponent()->Health());
-    // Read before the helm is touched: the game runs on as it is, and may sink either ship.
-    const std::string name = boss.Model()->id;
-    const Vector3 at = boss.GetTransform().Position();
     if (IsInOurSights(boss)) {
         _helm->Fire(); // The stick is taken again at the next moment: the volley goes as it is let go.
-        return fmt::format("firing on the {} ({} hull left), {:.0f} m off", name, hull, apart);
+        return fmt::format("firing on the {} ({} hull left), {:.0f} m off", boss.Model()->id, hull, apart);
     }
     const auto guns = FortGuns();
     if (apart > FortWatch) {
         // Out of his sight, and round the forts: their guns would fight for him.
         const Vector3 way = WayRoundForts(boss.GetTransform().Position());
         _helm->SailTo(way);
-        return fmt::format("sailing for the {} ({} hull left), {:.0f} m off{}", name, hull, apart,
-                           way == at ? "" : ", round a fort");
+        return fmt::format("sailing for the {} ({} hull left), {:.0f} m off{}", boss.Model()->id, hull, apart,
+                           way == boss.GetTransform().Position() ? "" : ", round a fort");
     }
     // Where his balls fall short, or else where ours still reach and his bow does not: he rams what comes near.
     const float keep = isOutranged ? ours - KeepInside : std::max(ours - RamInside, RamDistance);
     if (apart > ours + KitingBand) {
         // Still round the forts: his lair lies under their guns' reach from some sides.
         const Vector3 way = WayRoundForts(boss.GetTransform().Position());
-        if (way == at) {
+        if (way == boss.GetTransform().Position()) {
             _helm->Engage(way, velocity, keep);
         } else {
             _helm->SailTo(way);
         }
-        return fmt::format("closing on the {} ({} hull left), {:.0f} m off{}", name, hull, apart,
-                           way == at ? "" : ", round a fort");
+        return fmt::format("closing on the {} ({} hull left), {:.0f} m off{}", boss.Model()->id, hull, apart,
+                           way == boss.GetTransform().Position() ? "" : ", round a fort");
     }
     // Off his quarter, at the angle to his bearing that holds the range as he comes on, turned nearer the beam while
     // there is room to spare or a gun to fire, and further away when he is too near.
@@ -275,11 +316,9 @@ std::string BossFight::Act(const EnemyController& boss) {
     const Vector3 nearer = isLeftNearer ? left : right;
     const Vector3 other = isLeftNearer ? right : left;
     const Vector3 course = IsClearOfForts(nearer, guns) || !IsClearOfForts(other, guns) ? nearer : other;
-    // Told before the helm is put over: the game runs on as it is, and may sink either ship.
-    const std::string what = fmt::format("{} the {} ({} hull left), {:.0f} m off",
-                                         IsClosing(boss, velocity) ? "keeping off" : "standing by", name, hull, apart);
     _helm->SailTo(here + course * ours);
-    return what;
+    return fmt::format("{} the {} ({} hull left), {:.0f} m off",
+                       IsClosing(boss, velocity) ? "keeping off" : "standing by", boss.Model()->id, hull, apart);
 }
 
 } // namespace Drive::Autoplay

@@ -58,13 +58,17 @@ float PlayerHealthShare() {
     return health.Health() / std::max(health.MaxHealth(), 1.0f);
 }
 
-float PlayerStrengthShare() {
+float PlayerCrewShare() {
     const auto player = Player();
     if (!player || !player->unitEntity->crewComponent) {
         return PlayerHealthShare();
     }
     const auto& crew = *player->unitEntity->crewComponent;
-    return std::min(PlayerHealthShare(), crew.Health() / std::max(crew.MaxHealth(), 1.0f));
+    return crew.Health() / std::max(crew.MaxHealth(), 1.0f);
+}
+
+float PlayerStrengthShare() {
+    return std::min(PlayerHealthShare(), PlayerCrewShare());
 }
 
 float HoldShare() {

@@ -41,6 +41,8 @@ Engine::Ref<Corvane::Units::Player::PlayerController> Player();
 Engine::Vector3 PlayerPosition();
 /// Of the hull that is left, 0..1.
 float PlayerHealthShare();
+/// Of the crew that is left, 0..1; the hull's for a ship without one.
+float PlayerCrewShare();
 /// Of the hull or the crew, whichever has less left, 0..1: a ship whose crew is gone is lost with its hull whole.
 float PlayerStrengthShare();
 /// Of the hold that is filled, 0..1.

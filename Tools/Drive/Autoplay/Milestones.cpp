@@ -77,11 +77,12 @@ void Milestones::LookAtLessons() {
 }
 
 void Milestones::LookAtPurse() {
-    // Coins spent are a purchase made, which counts as much as a quest done; coins won are not, or any fight would.
+    // Coins spent are a purchase made, which counts as much as a quest done and has its line; coins won are not, or any
+    // fight would.
     const auto& wallet = _driver->Resolve<Corvane::Economy::CurrencyModel>();
     const int coins = wallet.TryGetValue(Corvane::Economy::CurrencyType::Coins).value_or(0);
-    if (std::exchange(_coins, coins) > coins) {
-        _hasProgressed = true;
+    if (const int before = std::exchange(_coins, coins); before > coins) {
+        Print(fmt::format("{} coins spent", before - coins));
         Step();
     }
 }

@@ -85,7 +85,7 @@ constexpr float LastStandHealth = 0.2f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
 /// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
-constexpr float BossReadiness = 0.45f;
+constexpr float BossReadiness = 0.7f;
 constexpr float BossApproach = 150.0f;
 /// Metres about a boss within which an armed ship is taken for his guard.
 constexpr float BossGuardWaters = 200.0f;
@@ -317,6 +317,11 @@ std::optional<Corvane::Ship::ShipSideType> CrewSide() {
     return std::nullopt;
 }
 
+bool IsRammer(const EnemyController& enemy) {
+    const auto* const behaviour = enemy.Model() ? enemy.Model()->behaviorModel : nullptr;
+    return behaviour && behaviour->behavior == Corvane::Units::Data::BehaviorType::Rammer;
+}
+
 bool IsBoss(const EnemyController& enemy) {
     return dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
 }
@@ -403,7 +408,8 @@ bool IsPrey(const EnemyController& enemy, float boldness) {
 /// An armed ship other than the boss that keeps his waters and comes for us: it is sunk before he is fought, or the two
 /// fire on us together. One that cannot be beaten, or was chased too long, is not waited for.
 Ref<EnemyController> BossGuard(const EnemyController& boss, const std::vector<Ref<EnemyController>>& enemies,
-                               const std::function<bool(const EnemyController&)>& isShunned) {
+                               const std::function<bool(const EnemyController&)>& isShunned,
+                               const EnemyController* fought) {
     const Vector3 lair = boss.GetTransform().Position();
     for (const Ref<EnemyController>& enemy : enemies) {
         // A trader or a fisherman that passes by his lair guards nothing.
@@ -411,7 +417,9 @@ Ref<EnemyController> BossGuard(const EnemyController& boss, const std::vector<Re
         const bool isGuarding = behaviour && behaviour->behavior == Corvane::Units::Data::BehaviorType::Aggressive &&
                                 (enemy->GetTransform().Position() - lair).Horizontal().Magnitude() < BossGuardWaters;
         // One that goes its rounds out of sight is let be: chased, it leads us under the forts.
-        const bool isOnUs = IsComingForUs(*enemy) || Distance(*enemy) < DangerDistance;
+        // And one already fought is fought on while it stays near: turned from, it fires on our stern.
+        const bool isOnUs = IsComingForUs(*enemy) || Distance(*enemy) < DangerDistance ||
+                            (enemy.Get() == fought && Distance(*enemy) < 2.0f * DangerDistance);
         if (enemy.Get() != &boss && !IsBoss(*enemy) && Guns(*enemy) > 0 && isGuarding && isOnUs &&
             !enemy->unitEntity->IsBoardable() && IsBeatable(*enemy, QuestBoldness) && !isShunned(*enemy)) {
             return enemy;
@@ -611,9 +619,11 @@ bool SeaCaptain::ShouldGoHome() {
     // The crew, unlike the hull, mends only in port: a boss is sought out with both whole.
     const bool isUnreadyForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach &&
                                   Lookout::PlayerStrengthShare() < BossReadiness;
-    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < RetreatHealth && !isFinishing);
-    // A boss is fought whatever the odds: what ends a try is our hull or crew.
+    // A boss is fought whatever the odds: what ends a try is our hull or crew. And not at the first half of them: he
+    // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
+    const float retreatAt = isBossFight ? LastStandHealth : RetreatHealth;
+    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing);
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
     // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
     const auto quest = ActiveQuest();
@@ -775,7 +785,13 @@ std::optional<std::string> SeaCaptain::Besiege() {
 
 Ref<Corvane::Pickups::PickupObject> SeaCaptain::ChooseLoot() {
     const double now = _driver->GetClock().Elapsed();
-    for (const auto& loot : Lookout::Loot()) {
+    const auto live = Lookout::Loot();
+    // Pickups come back from their pool at the same addresses: one that is gone is forgotten, or the next one dropped
+    // from the same object would be taken for loot that was sought too long.
+    std::erase_if(_lootSeenAt, [&](const auto& seen) {
+        return std::ranges::none_of(live, [&](const auto& loot) { return loot.Get() == seen.first; });
+    });
+    for (const auto& loot : live) {
         if (Distance(*loot) > LootReach) {
             break;
         }
@@ -815,14 +831,17 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         const auto isShunnedHere = [this](const EnemyController& enemy) { return IsShunned(enemy); };
         const Ref<EnemyController> guard =
             boss->GetHealthComponent()->Health() > BossHardPressed * boss->GetHealthComponent()->MaxHealth()
-                ? BossGuard(*boss, enemies, isShunnedHere)
+                ? BossGuard(*boss, enemies, isShunnedHere, _target.Get())
                 : nullptr;
         if (guard) {
             return guard;
         }
+        // Nor is a rammer that comes for us outsailed: it strikes again and again, and every blow and the crews'
+        // brawl that follows it cost men.
         const Ref<EnemyController> nearest = enemies.empty() ? nullptr : enemies.front();
-        if (nearest && nearest != boss && Distance(*nearest) < CloseQuarters && Guns(*nearest) > 0 &&
-            IsBeatable(*nearest) && !IsShunned(*nearest) && Distance(*boss) > BossApproach) {
+        if (nearest && nearest != boss && Distance(*nearest) < CloseQuarters &&
+            (Guns(*nearest) > 0 || (IsRammer(*nearest) && IsComingForUs(*nearest))) && IsBeatable(*nearest) &&
+            !IsShunned(*nearest) && Distance(*boss) > BossApproach) {
             return nearest;
         }
         return boss;
