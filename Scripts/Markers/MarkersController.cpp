@@ -1,5 +1,6 @@
 #include "Scripts/Markers/MarkersController.h"
 
+#include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Transform.h"
@@ -32,6 +33,18 @@ constexpr float FlagReadingShare = 0.5f; ///< Of the player's detection radius.
 // World units between pointers that lie in one direction, and the steps by which one is moved out past another.
 constexpr float PointerGap = 0.6f;
 constexpr float PointerStep = 0.5f;
+/// How far masts and sails stand above a hull, as a share of its length; from above they lean into the picture.
+constexpr float RigHeightPerLength = 0.6f;
+
+Ref<Collider> SolidBodyOf(const IMarkerTarget& target) {
+    for (const Ref<Collider>& collider :
+         target.GetTransform().GetGameObject().GetComponentsInChildren<Collider>(Inactive::Include)) {
+        if (!collider->isTrigger) {
+            return collider;
+        }
+    }
+    return {};
+}
 
 void SetVisible(MarkerData& data, bool isVisible) {
     if (std::exchange(data.isVisible, isVisible) == isVisible) {
@@ -87,6 +100,9 @@ void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
     marker->Hide();
     Tweens::Complete(marker->GetTransform());
     _markers[target] = {marker, type};
+    if (type == MarkerType::Faction) {
+        _markers[target].body = SolidBodyOf(*target);
+    }
     // The layout of a frame then needs no more room than this.
     _edgeMarkersShown.reserve(_markers.Size());
     _edgeMarkersLeaving.reserve(_markers.Size());
@@ -166,6 +182,7 @@ void MarkersController::LateUpdate() {
         }
     }
     _layoutTaken.clear();
+    NoteBodiesInView();
     LayOutPointers();
     LayOutEdgeMarkers();
 }
@@ -175,6 +192,37 @@ void MarkersController::Start() {
     for (const auto& zone : FindAllInScene<Structures::ZoneSign>(Inactive::Include)) {
         if (zone->sign) {
             _signs.push_back(zone->sign);
+        }
+    }
+}
+
+void MarkersController::NoteBodiesInView() {
+    RectTransform& own = RectTransform::Of(*this);
+    const Vector2 middle = own.LocalRect().Center();
+    const Camera& camera = *Camera::Main();
+    for (const auto& [target, data] : _markers) {
+        if (!target || data.isVisible || !data.body || !data.body->GetGameObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        Bounds box = data.body->WorldBounds();
+        const Vector3 size = box.Size();
+        box.max.y += RigHeightPerLength * std::max(size.x, size.z);
+        Vector2 low{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+        Vector2 high = -low;
+        bool isInFront = true;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point{(corner & 1) != 0 ? box.max.x : box.min.x, (corner & 2) != 0 ? box.max.y : box.min.y,
+                                (corner & 4) != 0 ? box.max.z : box.min.z};
+            if (camera.WorldToViewportPoint(point).z < 0.0f) {
+                isInFront = false;
+                break;
+            }
+            const Vector2 at = _screenManager->WorldToCanvasPosition(point, own) - middle;
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+        if (isInFront) {
+            _layoutTaken.push_back(Rect::FromMinMax(low, high));
         }
     }
 }

@@ -24,6 +24,7 @@ class Hold;
 }
 
 namespace Engine {
+class Collider;
 class RectTransform;
 class SpriteRenderer;
 } // namespace Engine
@@ -41,6 +42,8 @@ struct MarkerData {
     bool isVisible = false;
     float scale = 1.0f;
     bool emphasized = false;
+    /// The solid body of a ship or fort, whose picture markers at the edge keep off while it is on screen.
+    Engine::Ref<Engine::Collider> body;
 };
 
 /// Shows where the things are that the player cannot see: flags and icons at the screen's edge, and pointers around
@@ -81,8 +84,10 @@ private:
     /// Moves the pointers of targets that lie in nearly one direction outwards, one beyond the other, the nearest
     /// target's innermost, and off the structures' signs on the water; notes what they cover on the canvas.
     void LayOutPointers();
-    /// Spreads the markers at the edge so that none hides another, a control or a pointer; the nearest targets keep
-    /// their place. One that is still shrinking away vanishes at once where another now stands.
+    /// Notes what the marked ships and forts on screen cover on the canvas, with their rigging.
+    void NoteBodiesInView();
+    /// Spreads the markers at the edge so that none hides another, a control, a pointer or a ship on screen; the
+    /// nearest targets keep their place. One that is still shrinking away vanishes at once where another now stands.
     void LayOutEdgeMarkers();
     bool IsOffScreen(Engine::Vector3 position) const;
     /// How full the hold is, in 0..1; nothing while it carries no ore.

@@ -1,3 +1,5 @@
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Screen.h"
@@ -18,6 +20,8 @@
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/UI/StatusEffects/StatusEffectCooldown.h"
 #include "Scripts/UI/WindView.h"
+#include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
+#include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/CargoTest.h"
 #include "Tests/EndToEnd/PortTest.h"
 #include "Tests/Support/ShownBounds.h"
@@ -46,6 +50,37 @@ TEST_F(HudAtSeaTest, TheGoButtonLeadsToAHudThatShowsTheWindAndTheShipsEffects) {
     Game().Wait(2.0);
     EXPECT_FALSE(FindInScene<StatusEffectCooldown>());
 }
+
+namespace {
+
+/// Where the hulls of the enemy ships in view are on screen, in pixels. One whose middle is out of view has a marker
+/// of its own, which may point at what shows of it.
+std::vector<Rect> HullsOnScreen() {
+    const Camera& camera = *Camera::Main();
+    std::vector<Rect> hulls;
+    for (const Ref<Units::Enemies::EnemyShipUnitEntity>& enemy :
+         FindAllInScene<Units::Enemies::EnemyShipUnitEntity>()) {
+        const Ref<Collider> hull = enemy->GetRigidbody() ? enemy->GetRigidbody()->GetComponent<Collider>() : nullptr;
+        const Vector3 middle = camera.WorldToViewportPoint(enemy->GetTransform().Position());
+        if (!hull || middle.z < 0.0f || middle.x < 0.0f || middle.x > 1.0f || middle.y < 0.0f || middle.y > 1.0f) {
+            continue;
+        }
+        const Bounds box = hull->WorldBounds();
+        Vector2 low = camera.WorldToScreenPoint(box.min).XY();
+        Vector2 high = low;
+        for (const Vector3 corner :
+             {box.min, box.max, Vector3{box.min.x, box.min.y, box.max.z}, Vector3{box.max.x, box.min.y, box.min.z},
+              Vector3{box.min.x, box.max.y, box.max.z}, Vector3{box.max.x, box.max.y, box.min.z}}) {
+            const Vector2 at = camera.WorldToScreenPoint(corner).XY();
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+        hulls.push_back(Rect::FromMinMax(low, high));
+    }
+    return hulls;
+}
+
+} // namespace
 
 TEST_F(HudAtSeaTest, MarkersAtTheEdgeCoverNeitherEachOtherNorTheControls) {
     for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{720, 960}}) {
@@ -86,7 +121,11 @@ TEST_F(HudAtSeaTest, MarkersAtTheEdgeCoverNeitherEachOtherNorTheControls) {
                 }
             }
             const Rect screenRect{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
+            const std::vector<Rect> hulls = HullsOnScreen();
             for (size_t i = 0; i < shown.size(); ++i) {
+                for (const Rect& hull : hulls) {
+                    EXPECT_FALSE(shown[i].Overlaps(hull)) << "Marker " << i << " covers a ship on screen at " << look;
+                }
                 EXPECT_EQ(shown[i].Intersection(screenRect), shown[i]) << "Marker " << i << " is cut off";
                 for (size_t j = i + 1; j < shown.size(); ++j) {
                     EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "Markers " << i << " and " << j << " at " << look;
@@ -104,6 +143,48 @@ TEST_F(HudAtSeaTest, MarkersAtTheEdgeCoverNeitherEachOtherNorTheControls) {
         }
         EXPECT_GE(mostShown, 4u) << "Too few markers to crowd the edge";
     }
+}
+
+TEST_F(HudAtSeaTest, AMarkerAtTheEdgeStepsAsideForAShipInViewThere) {
+    options.windowSize = {540, 960};
+    RestartInPort();
+    Play("load Map_3\nuntil hidden LoadingCurtain\nwait 2");
+    FindInScene<UI::Screens::GameScreen>()->markersController->mostEdgeMarkers = 20;
+    const auto enemies = FindAllInScene<Units::Enemies::EnemyShipUnitEntity>();
+    ASSERT_GE(enemies.size(), 2u);
+    const Camera& camera = *Camera::Main();
+    const Vector3 player = Resolve<Units::Player::PlayerController>().GetTransform().Position();
+    const Vector3 left = -camera.GetTransform().Right().Horizontal().Normalized();
+    // One ship lies in view by the left edge, level with the player, and another beyond it out of view, whose marker
+    // would stand on the first.
+    const auto atViewport = [&](float x) {
+        float reach = 0.0f;
+        while (camera.WorldToViewportPoint(player + left * reach).x > x) {
+            reach += 0.5f;
+        }
+        return player + left * reach;
+    };
+    const Vector3 inView = atViewport(0.1f);
+    const Vector3 beyond = player + (atViewport(0.0f) - player) * 1.6f;
+    enemies[0]->GetTransform().SetPosition(inView);
+    enemies[1]->GetTransform().SetPosition(beyond);
+    size_t shown = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        enemies[0]->GetTransform().SetPosition(inView);
+        enemies[1]->GetTransform().SetPosition(beyond);
+        Game().Step();
+        const std::vector<Rect> hulls = HullsOnScreen();
+        for (const Ref<Markers::UIMarker>& marker : FindAllInScene<Markers::UIMarker>()) {
+            if (marker->GetTransform().LocalScale() != Vector3::One) {
+                continue;
+            }
+            ++shown;
+            for (const Rect& hull : hulls) {
+                EXPECT_FALSE(ShownBounds(RectTransform::Of(*marker)).Overlaps(hull)) << "At frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(shown, 0u);
 }
 
 /// As the ship turns about, ships come into view and drop out of the nearest few, and their markers pop up and shrink

@@ -26,13 +26,14 @@ struct Finish {
     std::optional<Color> jewel;
 };
 
-/// By tier: rusty, iron, bronze, steel, black and gilt, gold.
+/// By tier: rusty, iron, bronze, steel, black and gilt, gold. The gold is a deep one banded in burnished brass: a
+/// bright yellow under the sun reads as a flat block of paint.
 const std::array<Finish, 6> Finishes{{{Color::Hex(0x5E5048), Color::Hex(0x7A5236)},
                                       {Color::Hex(0x434A56), Color::Hex(0x6C7684)},
                                       {Color::Hex(0xD0913F), Color::Hex(0x5A4030)},
                                       {Color::Hex(0xB4C0CE), Color::Hex(0xD99E3A)},
                                       {Color::Hex(0x262833), Palette::Gold, Color::Hex(0x35C8F0)},
-                                      {Palette::Gold, Color::Hex(0xFFE9A0), Color::Hex(0xF0284A)}}};
+                                      {Color::Hex(0xEDB12A), Color::Hex(0x8E5420), Color::Hex(0xF0284A)}}};
 
 /// A point of a barrel's outline, and the colour from there to the next.
 struct Step {
@@ -161,9 +162,15 @@ Barrel MultiBarrel(Grade grade) {
     const Finish& finish = Finishes[tier];
     const int tubes = 2 + tier / 2;
     const float radius = 0.21f - 0.022f * tubes;
-    const Barrel tube = Turned(
-        {{-0.4f, radius, finish.metal}, {1.02f, radius * 0.85f, finish.bands}, {1.22f, radius * 1.15f, finish.bands}},
-        grade.Sides(5));
+    // Hoops at the breech and the waist, so that the light runs along a bundle of tubes and not over one slab.
+    const auto along = [radius](float z) { return radius * (1.0f - 0.15f * (z + 0.4f) / 1.42f); };
+    const Barrel tube = Turned({{-0.4f, radius, finish.bands},
+                                {-0.22f, along(-0.22f), finish.metal},
+                                {0.36f, along(0.36f), finish.bands},
+                                {0.48f, along(0.48f), finish.metal},
+                                {1.02f, radius * 0.85f, finish.bands},
+                                {1.22f, radius * 1.15f, finish.bands}},
+                               grade.Sides(5));
     Barrel barrel{Box({tubes * radius * 1.8f + 0.08f, radius * 2.5f, 0.34f}, finish.bands).Moved(0, 0, -0.4f)};
     barrel.mesh += Crest(finish, -0.4f, radius * 1.25f);
     for (int index = 0; index < tubes; ++index) {
