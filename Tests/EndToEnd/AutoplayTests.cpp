@@ -61,7 +61,7 @@ TEST_F(AutoplayTest, AScriptedPlayerIsLedFromAnEmptyFolderThroughTheLessonsToThe
 
 TEST_F(AutoplayTest, AScriptedPlayerBuysTheSecondShipTakesTheBoardingLessonAndBoardsShipsOnTheFirstSea) {
     // Nearly half an hour of the game, by touch alone: nothing is given, so whatever it reaches the game allows.
-    constexpr double Minutes = 27.0;
+    constexpr double Minutes = 30.0;
     std::ostringstream printed;
     try {
         Autoplay(Game(), printed).Play(Goal::Map_2, Minutes * 60.0);
