@@ -18,7 +18,10 @@ using namespace Corvane;
 
 namespace {
 
-constexpr double WarmUpSeconds = 30.0; ///< Until the first wrecks have gone back to the pool.
+/// Until the pools have their size. The wrecks of the first losses go back to the pool 15 s after them, and at 30 s
+/// the hulls and cannons of the replacements were still being made, two fifths of the frame's allocations. Loot floats
+/// for five minutes and its pool grows until then, which no warm-up of a sensible length covers.
+constexpr double WarmUpSeconds = 60.0;
 constexpr int MeasuredFrames = 1800;
 constexpr int DrawnFrames = 120;
 constexpr Vector3 Battlefield{10.0f, 0.0f, -130.0f};
