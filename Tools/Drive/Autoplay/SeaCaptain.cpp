@@ -127,9 +127,6 @@ constexpr float PrizeBoldness = 0.35f;
 /// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
 /// fight it out.
 constexpr float PrizeHull = 0.6f;
-/// Our crew over theirs, above which a prize is lain against at once: in a skirmish both lose alike, so this leaves a
-/// third of ours to sail on with.
-constexpr float CrewMargin = 1.5f;
 /// Seconds at sea after which a quest in port that could not be paid for is tried again.
 constexpr double PortRetrySeconds = 300.0;
 /// Seconds at sea after which the armory is visited again for better guns, when the purse holds one.
@@ -249,17 +246,8 @@ float Firepower(const Corvane::Weapon::Data::CannonModel& model) {
     return damage * static_cast<float>(std::max(model.projectilesCount, 1)) / std::max(model.cooldown, 1.0f);
 }
 
-/// What a ship with no gun is reckoned to give at the least: a cannon of the first seas.
+/// What a ship with no gun, a rammer, is reckoned to give: a cannon of the first seas.
 constexpr float BowFirepower = 10.0f;
-/// Seconds between the blows of a rammer that keeps at us: it turns, runs off and comes on again.
-constexpr float RamSeconds = 5.0f;
-
-/// Hull damage a ship's bow deals in a second, when it rams: what a rammer gives, which its guns do not show.
-float RamFirepower(const EnemyController& enemy) {
-    const auto* const ship = enemy.Model()->shipModel;
-    const float blow = ship ? ship->baseStats.GetOr(StatsSystem::Data::StatType::RamDamage) : 0.0f;
-    return blow * enemy.Model()->ramMultiplier / RamSeconds;
-}
 
 /// How far off it fires on us: whatever its hull's sector takes in, and its balls carry as far as they are aimed.
 float Reach(const EnemyController& enemy) {
@@ -280,9 +268,6 @@ float Strength(const EnemyController& enemy) {
         for (const auto& [spot, model] : side.weapons) {
             firepower += model ? Firepower(*model) : 0.0f;
         }
-    }
-    if (firepower <= 0.0f) {
-        firepower = RamFirepower(enemy);
     }
     return enemy.GetHealthComponent()->Health() * std::max(firepower, BowFirepower);
 }
@@ -324,23 +309,6 @@ bool IsRammer(const EnemyController& enemy) {
 
 bool IsBoss(const EnemyController& enemy) {
     return dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
-}
-
-/// Our crew, as a share of a full one, below which no prize is sought out: only port fills it up again.
-constexpr float PrizeCrew = 0.8f;
-
-float CrewShare() {
-    const auto player = Lookout::Player();
-    const auto crew = player ? player->unitEntity->crewComponent : nullptr;
-    return crew ? crew->Health() / std::max(crew->MaxHealth(), 1.0f) : 1.0f;
-}
-
-/// Whether our crew outnumbers its own by the margin: in a skirmish both lose alike, so the larger wins.
-bool IsOutmanned(const EnemyController& enemy, float margin = CrewMargin) {
-    const auto player = Lookout::Player();
-    const auto ours = player ? player->unitEntity->crewComponent : nullptr;
-    const auto theirs = enemy.GetCrewComponent();
-    return ours && theirs && ours->Health() > margin * theirs->Health();
 }
 
 /// Whether it sails with a crew, as its crew bar shows: a ship without one cannot be boarded.
@@ -402,7 +370,7 @@ bool IsPrey(const EnemyController& enemy, float boldness) {
     if (!Lookout::IsBoardingWanted()) {
         return IsBeatable(enemy, boldness);
     }
-    return IsWantedPrize(enemy) && IsBeatable(enemy, boldness / (1.0f - PrizeHull)) && IsOutmanned(enemy, 1.0f);
+    return IsWantedPrize(enemy) && IsBeatable(enemy, boldness / (1.0f - PrizeHull));
 }
 
 /// An armed ship other than the boss that keeps his waters and comes for us: it is sunk before he is fought, or the two
@@ -854,21 +822,18 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         IsPrey(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    // The one being finished off may be the nearest itself, a little out of close quarters: it is kept, not swapped
-    // for the next that the quest points at and back at every look.
-    if (!enemies.empty() && (!isFinishing || enemies.front() == _target) && isWithinReach(*enemies.front()) &&
-        Guns(*enemies.front()) > 0 && IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
+    if (!isFinishing && !enemies.empty() && isWithinReach(*enemies.front()) && Guns(*enemies.front()) > 0 &&
+        IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
         return enemies.front();
     }
     // A fight once begun is seen through, unless it drags on.
     if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldness) && !IsShunned(*_target)) {
         return _target;
     }
-    // The ship that the quest asks for is taken on at even odds: it is what the sea is sailed for. When ships are to be
-    // boarded, its arrow points at the nearest that could be, whatever it is: a prize is the easiest of them, below.
-    const Ref<EnemyController> wanted = Lookout::IsBoardingWanted() ? nullptr : QuestEnemy();
-    const bool isWantedPrey = wanted && IsPrey(*wanted, QuestBoldness);
-    _isOutgunned = wanted && !isWantedPrey;
+    // The ship that the quest asks for is taken on at even odds: it is what the sea is sailed for.
+    const Ref<EnemyController> wanted = QuestEnemy();
+    const bool isWantedPrey = wanted && IsPrey(*wanted, Lookout::IsBoardingWanted() ? boldness : QuestBoldness);
+    _isOutgunned = wanted && !Lookout::IsBoardingWanted() && !isWantedPrey;
     if (isWantedPrey && !IsShunned(*wanted)) {
         return wanted;
     }
@@ -919,18 +884,6 @@ bool SeaCaptain::IsUnderFortGuns(const EnemyController& enemy) const {
 
 std::string SeaCaptain::Fight() {
     const Ref<EnemyController> target = ChooseTarget();
-    if (!target && Lookout::IsBoardingWanted()) {
-        // No prize that our crew outnumbers: port fills the crew up, and the quest's arrow shows where one sails.
-        if (CrewShare() < PrizeCrew) {
-            _isRunningForHome = true;
-            return GoHome();
-        }
-        if (const Ref<EnemyController> wanted = QuestEnemy()) {
-            _helm.SailTo(wanted->GetTransform().Position());
-            return fmt::format("sailing for the {} that the quest points at, {:.0f} m off", wanted->Model()->id,
-                               Distance(*wanted));
-        }
-    }
     if (!target) {
         _helm.LetGo();
         return "looking for an enemy to fight";
@@ -954,8 +907,8 @@ std::string SeaCaptain::Fight() {
     const auto crewSide = CrewSide();
     // One that comes close and would not count for the quest is no prize: it is sunk like any other.
     const bool isPrize = IsWantedPrize(*target);
-    if (isPrize && (hull.Health() < PrizeHull * hull.MaxHealth() || IsOutmanned(*target) ||
-                    (!crewSide && Strength(*target) <= hull.Health()))) {
+    if (isPrize &&
+        (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
         _helm.LayAlongside(target->GetTransform());
         return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight", foe,
                            hullLeft, apart);
