@@ -1,5 +1,6 @@
 #include "Tools/Art/Kit/Simplifier.h"
 
+#include <algorithm>
 #include <map>
 #include <queue>
 
@@ -27,42 +28,34 @@ Vector3 UnitNormal(Vector3 a, Vector3 b, Vector3 c) {
     return Vector3::Cross(b - a, c - a).Normalized();
 }
 
-/// The point of the triangle nearest to a point.
+/// The point of the segment from `a` to `b` nearest to a point.
+Vector3 NearestOnSegment(Vector3 point, Vector3 a, Vector3 b) {
+    const Vector3 along = b - a;
+    const float length = Vector3::Dot(along, along);
+    return length > 0.0f ? a + along * std::clamp(Vector3::Dot(point - a, along) / length, 0.0f, 1.0f) : a;
+}
+
+/// The point of the triangle nearest to a point: its foot on the triangle's plane where that lies inside, else the
+/// nearest point of the nearest edge.
 Vector3 NearestOnTriangle(Vector3 point, Vector3 a, Vector3 b, Vector3 c) {
-    const Vector3 ab = b - a;
-    const Vector3 ac = c - a;
-    const Vector3 ap = point - a;
-    const float d1 = Vector3::Dot(ab, ap);
-    const float d2 = Vector3::Dot(ac, ap);
-    if (d1 <= 0.0f && d2 <= 0.0f) {
-        return a;
+    const Vector3 normal = Vector3::Cross(b - a, c - a);
+    const float area = Vector3::Dot(normal, normal);
+    if (area > 0.0f) {
+        const Vector3 foot = point - normal * (Vector3::Dot(point - a, normal) / area);
+        const auto isInside = [&](Vector3 from, Vector3 to) {
+            return Vector3::Dot(Vector3::Cross(to - from, foot - from), normal) >= 0.0f;
+        };
+        if (isInside(a, b) && isInside(b, c) && isInside(c, a)) {
+            return foot;
+        }
     }
-    const Vector3 bp = point - b;
-    const float d3 = Vector3::Dot(ab, bp);
-    const float d4 = Vector3::Dot(ac, bp);
-    if (d3 >= 0.0f && d4 <= d3) {
-        return b;
+    Vector3 nearest = NearestOnSegment(point, a, b);
+    for (const Vector3 candidate : {NearestOnSegment(point, b, c), NearestOnSegment(point, c, a)}) {
+        if (Vector3::Distance(candidate, point) < Vector3::Distance(nearest, point)) {
+            nearest = candidate;
+        }
     }
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f) {
-        return a + ab * (d1 / (d1 - d3));
-    }
-    const Vector3 cp = point - c;
-    const float d5 = Vector3::Dot(ab, cp);
-    const float d6 = Vector3::Dot(ac, cp);
-    if (d6 >= 0.0f && d5 <= d6) {
-        return c;
-    }
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) {
-        return a + ac * (d2 / (d2 - d6));
-    }
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0.0f && d4 - d3 >= 0.0f && d5 - d6 >= 0.0f) {
-        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    }
-    const float denominator = 1.0f / (va + vb + vc);
-    return a + ab * (vb * denominator) + ac * (vc * denominator);
+    return nearest;
 }
 
 bool HasSameLook(const Vertex& first, const Vertex& second) {
