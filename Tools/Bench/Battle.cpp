@@ -126,11 +126,15 @@ void DrawBattle(benchmark::State& state) {
     // The driver's threads fill the pixels; this one steps the game and hands the driver its triangles, which a
     // software driver shades and sorts into tiles here, before the threads can begin.
     const double startWorked = ThreadSeconds();
+    double stepping = 0.0; // The part of that which is the game's own frame, the same as in Battle.
     for ([[maybe_unused]] auto iteration : state) {
+        const double startStep = ThreadSeconds();
         game.Step();
+        stepping += ThreadSeconds() - startStep;
         game.Capture();
     }
     state.counters["game_thread_ms"] = {(ThreadSeconds() - startWorked) * 1000.0, PerFrame};
+    state.counters["step_ms"] = {stepping * 1000.0, PerFrame};
     state.counters["draw_calls"] = game.GetRenderer().LastFrameStats().drawCalls;
     state.counters["triangles"] = game.GetRenderer().LastFrameStats().triangles;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
