@@ -122,6 +122,7 @@ float ShipCameraFramer::Headroom() const {
     }
     return std::min(screenTop, ceiling->ScreenRect().y);
 }
+
 void ShipCameraFramer::RaiseOnScreen(Vector3 point, float lowestHeight) {
     const float drawnHeight = targetCamera->WorldToScreenPoint(point).y;
     const float halfHeight = 0.5f * static_cast<float>(Screen::Height());
