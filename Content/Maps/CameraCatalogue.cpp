@@ -19,6 +19,7 @@ CameraCatalogue::CameraCatalogue() {
     file["follow"].Read("offsetReturnTime", follow.offsetReturnTime);
     file["follow"].Read("speedDropThreshold", follow.speedDropThreshold);
     file["follow"].Read("speedSmoothDownRate", follow.speedSmoothDownRate);
+    file["follow"].Read("cruiseWidening", follow.cruiseWidening);
 
     file["focus"].Read("transitionTime", focus.transitionTime);
     file["focus"].Read("holdDuration", focus.holdDuration);

@@ -105,8 +105,9 @@ ShipInventory& AddShipInventory(PortScreen& screen, Kit::Parent parent) {
     Transform& lines = *screen.linesContainer;
     // The broadsides draw away from the ship as far as the screen allows, the far one staying under the quest panel.
     AddSide(inventory, lines, ShipSideType::Left).CenterAt({0.5f, 0.24f}, 0.0f, 394.0f);
-    // On a squat screen the camera lifts the ship until its middle stands this far above the near side's slots.
-    Kit::Box(root, std::string(ShipMiddleName)).Size(0.0f, 0.0f).CenterAt({0.5f, 0.24f}, 0.0f, 394.0f + 500.0f);
+    // On a squat screen the camera lifts the ship until its middle stands this far above the near side's slots: low
+    // enough that a three-decker, drawn smaller to keep its mastheads under the quests, keeps most of its size.
+    Kit::Box(root, std::string(ShipMiddleName)).Size(0.0f, 0.0f).CenterAt({0.5f, 0.24f}, 0.0f, 394.0f + 320.0f);
     AddSide(inventory, lines, ShipSideType::Right).CenterAt({0.5f, 0.9f}, 0.0f, -322.0f);
     AddSide(inventory, lines, ShipSideType::Front).At(Anchor::Left, Kit::Margin, 140.0f);
     AddSide(inventory, lines, ShipSideType::Back).At(Anchor::Right, -Kit::Margin, 140.0f);

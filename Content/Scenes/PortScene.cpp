@@ -33,6 +33,7 @@
 #include "Scripts/Port/PortManager.h"
 #include "Scripts/Port/ShipsCarousel.h"
 #include "Scripts/Port/ShipsController.h"
+#include "Scripts/Questlines/Core/SceneQuestlinesView.h"
 #include "Scripts/UI/Ads/AdGemsButton.h"
 #include "Scripts/UI/ArrowSelector.h"
 #include "Scripts/UI/Shop/ShopNotification.h"
@@ -132,7 +133,7 @@ void BuildPortScene(Container& container) {
     const Inventory::InventoryManager& inventories = AddInventories(screen);
     framer.lowestMiddle = RectTransform::Of(*inventories.shipInventory->GetTransform().Find(ShipMiddleName));
     AddCarousel(screen, shipyard);
-    AddQuestPanels(screen);
+    framer.ceiling = RectTransform::Of(AddQuestPanels(screen));
     // Far enough in that the longest "Get 5" under it keeps the margin.
     AddAdGemsButton(screen).At(Anchor::BottomRight, -2.5f * Kit::Margin, 310.0f);
     AddPortTutorial(canvas, screen);

@@ -12,8 +12,6 @@ namespace {
 
 constexpr float TweenSeconds = 0.7f;
 constexpr float AimBelowCenter = 2.0f;
-/// Each pass widens the lens by what the last one left over the top; the third is within a pixel.
-constexpr int FitPasses = 4;
 
 /// The vertical one, in degrees, that just holds the box.
 float FieldOfViewFor(const Camera& camera, const Bounds& box) {
@@ -65,22 +63,39 @@ void ShipCameraFramer::Frame() {
     if (!lowestMiddle) {
         return;
     }
-    // Lifting the ship on a squat screen would push its mastheads off the top, so the lens widens until they fit.
+    // Lifting the ship on a squat screen would push its mastheads under the panels at the top, so the lens widens
+    // until they fit.
     const float lowestHeight = lowestMiddle->ScreenRect().Center().y;
-    const float screenTop = static_cast<float>(Screen::Height());
-    for (int pass = 0; pass < FitPasses; ++pass) {
-        RaiseOnScreen(box.Center(), lowestHeight);
-        const float middle = targetCamera->WorldToScreenPoint(box.Center()).y;
-        const float top = HighestMasthead();
-        if (top <= screenTop || middle >= screenTop || top <= middle) {
-            return;
-        }
-        const float halfTangent = std::tan(0.5f * targetCamera->fieldOfView * Math::Deg2Rad);
-        targetCamera->fieldOfView =
-            2.0f * std::atan(halfTangent * (top - middle) / (screenTop - middle)) * Math::Rad2Deg;
-        targetCamera->GetTransform().LookAt(box.Center() + Vector3::Down * AimBelowCenter);
-    }
     RaiseOnScreen(box.Center(), lowestHeight);
+    const float headroom = Headroom();
+    if (HighestMasthead() > headroom) {
+        targetCamera->GetTransform().LookAt(box.Center() + Vector3::Down * AimBelowCenter);
+        // Where the middle will be drawn: raised, or where it stands if that is higher.
+        const float middleHeight = std::max(lowestHeight, targetCamera->WorldToScreenPoint(box.Center()).y);
+        targetCamera->fieldOfView =
+            std::max(targetCamera->fieldOfView, FieldOfViewToFit(box.Center(), middleHeight, headroom));
+        RaiseOnScreen(box.Center(), lowestHeight);
+    }
+}
+
+float ShipCameraFramer::FieldOfViewToFit(Vector3 middle, float middleHeight, float topHeight) const {
+    // In tangents: a of the mastheads' angle above the middle, m and t of the heights on the screen over the lens's
+    // half tangent T, as a pinhole draws them.
+    const float halfHeight = 0.5f * static_cast<float>(Screen::Height());
+    const float halfTangent = std::tan(0.5f * targetCamera->fieldOfView * Math::Deg2Rad);
+    const auto angleOf = [&](float height) { return std::atan((height - halfHeight) / halfHeight * halfTangent); };
+    const float a = std::tan(angleOf(HighestMasthead()) - angleOf(targetCamera->WorldToScreenPoint(middle).y));
+    const float m = (middleHeight - halfHeight) / halfHeight;
+    const float t = (topHeight - halfHeight) / halfHeight;
+    // Tilting by an angle b puts the middle at tan(b) = m T and the mastheads at tan(b + atan a) = t T, which gives
+    // a m t T^2 + (m - t) T + a = 0; the smaller root is the narrowest lens.
+    const float discriminant = (t - m) * (t - m) - 4.0f * a * a * m * t;
+    if (t <= m || a <= 0.0f || discriminant < 0.0f) {
+        return targetCamera->fieldOfView;
+    }
+    const float tangent =
+        std::abs(m * t) < 1e-6f ? a / (t - m) : ((t - m) - std::sqrt(discriminant)) / (2.0f * a * m * t);
+    return 2.0f * std::atan(tangent) * Math::Rad2Deg;
 }
 
 float ShipCameraFramer::HighestMasthead() const {
@@ -88,17 +103,26 @@ float ShipCameraFramer::HighestMasthead() const {
     if (_outline.size() < 2 || !_outline[0] || !_outline[1] || !_outline[0]->Parent()) {
         return highest;
     }
-    // The top face of the ship's outline, which the two markers span in the ship's own space.
+    // The top face of the ship's outline, which the two markers span in the ship's own space, along the keel, where
+    // the masts stand: its corners lie out beyond the yardarms and would draw the ship smaller than it need be.
     const Transform& ship = *_outline[0]->Parent();
     const Vector3 low = _outline[0]->LocalPosition();
     const Vector3 high = _outline[1]->LocalPosition();
-    for (const float x : {low.x, high.x}) {
-        for (const float z : {low.z, high.z}) {
-            highest = std::max(highest, targetCamera->WorldToScreenPoint(ship.TransformPoint({x, high.y, z})).y);
-        }
+    for (const float z : {low.z, high.z}) {
+        const Vector3 top{0.5f * (low.x + high.x), high.y, z};
+        highest = std::max(highest, targetCamera->WorldToScreenPoint(ship.TransformPoint(top)).y);
     }
     return highest;
 }
+
+float ShipCameraFramer::Headroom() const {
+    const float screenTop = static_cast<float>(Screen::Height());
+    if (!ceiling || !ceiling->GetGameObject().IsActiveInHierarchy()) {
+        return screenTop;
+    }
+    return std::min(screenTop, ceiling->ScreenRect().y);
+}
+
 void ShipCameraFramer::RaiseOnScreen(Vector3 point, float lowestHeight) {
     const float drawnHeight = targetCamera->WorldToScreenPoint(point).y;
     const float halfHeight = 0.5f * static_cast<float>(Screen::Height());

@@ -19,6 +19,9 @@ public:
     /// The middle of the picture is kept no lower than this widget's middle, so that on a squat screen the ship rises
     /// clear of what lies along the foot of the screen, and the lens widens to keep its top on the screen. Optional.
     Engine::Ref<Engine::RectTransform> lowestMiddle;
+    /// The lens widens until the mastheads stand below this widget's foot rather than the screen's top, so that what
+    /// hangs from the top of the screen does not hide the sails. Optional.
+    Engine::Ref<Engine::RectTransform> ceiling;
 
     void SetBoundsPosInstant(const Markers& shipMarkers);
     void SetBoundsTwean(const Markers& shipMarkers);
@@ -28,8 +31,13 @@ private:
     void LateUpdate() override { Frame(); }
 
     void Frame();
-    /// The height on the screen of the highest corner of the ship's outline, in pixels from the bottom.
+    /// The height on the screen of the top of the ship's outline over its keel, in pixels from the bottom.
     float HighestMasthead() const;
+    /// How high on the screen the mastheads may be drawn, in pixels from the bottom.
+    float Headroom() const;
+    /// The vertical one, in degrees, that draws the mastheads at the top height once the point is raised to the
+    /// middle height. The camera looks at the point; heights are in pixels from the bottom.
+    float FieldOfViewToFit(Engine::Vector3 middle, float middleHeight, float topHeight) const;
     /// Tilts the camera down until the point is drawn no lower than the height, in pixels from the bottom.
     void RaiseOnScreen(Engine::Vector3 point, float lowestHeight);
 

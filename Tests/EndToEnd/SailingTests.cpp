@@ -198,6 +198,25 @@ TEST_F(SailingTest, TheCameraSeesAFoeAbeamAtGunRangeOnEveryScreen) {
     }
 }
 
+TEST_F(SailingTest, UnderFullSailTheShipStaysLargeUntilAFightWidensTheView) {
+    PutToSea();
+    MoveTo({0.0f, -20.0f}, 0.0f);
+    // How wide a hull's length is drawn beside the ship, as a share of the screen.
+    const auto hullWidth = [&] { return OnScreen(Position() + Vector3::Right * 11.0f).x - OnScreen(Position()).x; };
+    Game().Wait(2.0);
+    const float atRest = hullWidth();
+
+    Play("stick 1 0\nwait 10"); // Out to sea.
+    ASSERT_GT(Velocity().Magnitude(), 5.0f);
+    const float cruising = hullWidth();
+    EXPECT_GT(cruising, 0.85f * atRest) << "Out of a fight, speed should not shrink the ship to a speck";
+
+    Player().SetCombat();
+    Play("wait 4");
+    EXPECT_LT(hullWidth(), 0.85f * cruising) << "A fight at speed sees further to the sides";
+    Play("release");
+}
+
 TEST_F(SailingTest, TheSkyIsDrawnOnlyWhileTheViewReachesTheHorizon) {
     PutToSea();
     const Ref<MeshRenderer> dome = FindInScene<SkyDome>()->GetComponent<MeshRenderer>();

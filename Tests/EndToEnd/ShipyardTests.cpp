@@ -2,6 +2,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/UI/RectTransform.h"
 #include "Platform/Cloud/CloudStore.h"
 #include "Scripts/Attachments/AttachmentsController.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
@@ -17,6 +18,7 @@
 #include "Scripts/Port/PortDecorationRegistry.h"
 #include "Scripts/Port/ShipPortVisualHolder.h"
 #include "Scripts/Port/ShipsController.h"
+#include "Scripts/Questlines/Core/SceneQuestlinesView.h"
 #include "Scripts/Saves/Core/SaveService.h"
 #include "Scripts/Saves/Core/SavesKeys.h"
 #include "Scripts/Saves/ShipsSave.h"
@@ -333,7 +335,7 @@ TEST_F(ShipyardTest, EveryMountOfEveryShipHasASlotThatAFingerCanReach) {
     }
 }
 
-TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAndTheMastsOnTheScreenAtEveryShape) {
+TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAndTheMastsUnderTheQuestsAtEveryShape) {
     for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{720, 960}, Vector2Int{450, 1050}}) {
         options.windowSize = size;
         RestartInPort();
@@ -353,16 +355,17 @@ TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAndTheMastsOnTheScreenAtEverySh
                     }
                 }
             }
-            // The top of the ship's outline, its mastheads, shows whole.
+            // The top of the ship's outline over its keel, its mastheads, shows whole below the quests' panels.
+            const float headroom =
+                RectTransform::Of(*FindInScene<Questlines::Core::SceneQuestlinesView>()).ScreenRect().y;
+            ASSERT_LT(headroom, static_cast<float>(size.y));
             const Transform& ship = *holder->bounds.at(0)->Parent();
             const Vector3 foot = holder->bounds.at(0)->LocalPosition();
             const Vector3 top = holder->bounds.at(1)->LocalPosition();
-            for (const float x : {foot.x, top.x}) {
-                for (const float z : {foot.z, top.z}) {
-                    EXPECT_LT(camera.WorldToScreenPoint(ship.TransformPoint({x, top.y, z})).y,
-                              static_cast<float>(size.y) + 1.0f)
-                        << size.x << "x" << size.y << " " << model->id;
-                }
+            for (const float z : {foot.z, top.z}) {
+                const Vector3 masthead{0.5f * (foot.x + top.x), top.y, z};
+                EXPECT_LT(camera.WorldToScreenPoint(ship.TransformPoint(masthead)).y, headroom + 1.0f)
+                    << size.x << "x" << size.y << " " << model->id;
             }
             // The corners of the hull's box stand out a little beyond the hull itself.
             const Rect near = Drive::Widgets::Named("Left_spot_0").at(0).rect;

@@ -46,7 +46,7 @@ class VoyageTest : public PortTest {
 protected:
     using Purse = std::pair<int, int>; ///< Coins and gems.
 
-    static constexpr int StartCoins = 7400;
+    static constexpr int StartCoins = 6800; // Short of the frigate by more than the doubled sale may vary.
     static constexpr int StartGems = 400;
 
     void SetUp() override {

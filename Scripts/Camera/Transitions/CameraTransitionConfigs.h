@@ -15,6 +15,9 @@ struct PlayerFollowTransitionSo final : Engine::DataAsset {
     float offsetReturnTime = 3.0f;     ///< Of the offset's recovery after a jolt.
     float speedDropThreshold = 3.0f;   ///< Losing more speed than this in a frame is a jolt.
     float speedSmoothDownRate = 1.5f;  ///< Per second.
+    /// The share of the way out to the far view that full speed takes the camera while no foe is near, 0..1. A fight
+    /// goes all the way, to keep the foes abeam in sight; on a plain passage the ship stays large enough to be seen.
+    float cruiseWidening = 1.0f;
 };
 
 struct FocusCameraTransitionSO final : Engine::DataAsset {

@@ -16,6 +16,10 @@ namespace {
 
 constexpr float GlideMinDistance = 1.0f;
 
+Vector3 CruisingOffset(const PlayerFollowTransitionSo& config, const Ship::Data::ShipModel& ship) {
+    return Vector3::Lerp(ship.baseCameraOffset, ship.maxCameraOffset, Math::Clamp01(config.cruiseWidening));
+}
+
 } // namespace
 
 PlayerFollowTransition::PlayerFollowTransition(const PlayerFollowTransitionSo& config,
@@ -26,7 +30,8 @@ PlayerFollowTransition::PlayerFollowTransition(const PlayerFollowTransitionSo& c
       _followTarget(followTarget),
       _playerRigidbody(playerRigidbody),
       _shipModel(&shipModel),
-      _currentMinOffset(shipModel.baseCameraOffset) {}
+      _currentMinOffset(shipModel.baseCameraOffset),
+      _currentMaxOffset(CruisingOffset(config, shipModel)) {}
 
 void PlayerFollowTransition::OnEnter(Camera&, CameraFollow& follow, Transform& proxy) {
     _isReturning = _followTarget && Vector3::Distance(proxy.Position(), _followTarget->Position()) > GlideMinDistance;
@@ -47,7 +52,7 @@ void PlayerFollowTransition::Tick(Camera&, CameraFollow& follow, Transform& prox
         return;
     }
     MoveProxy(proxy);
-    UpdateMinOffset();
+    UpdateReach();
     UpdateSpeed(follow.followOffset);
     follow.followOffset = NextOffset(follow.followOffset);
 }
@@ -62,13 +67,14 @@ void PlayerFollowTransition::MoveProxy(Transform& proxy) {
     proxy.SetPosition(position);
 }
 
-void PlayerFollowTransition::UpdateMinOffset() {
+void PlayerFollowTransition::UpdateReach() {
     const bool isInCombat = _player && _player->IsInCombat();
-    const Vector3 wanted =
+    const Vector3 wantedMin =
         Vector3::Lerp(_shipModel->baseCameraOffset, _shipModel->maxCameraOffset, isInCombat ? 0.5f : 0.0f);
-    _currentMinOffset =
-        Vector3::Lerp(_currentMinOffset, wanted,
-                      Time::DeltaTime() / (isInCombat ? _config->smoothTime : _config->combatTransitionTime));
+    const Vector3 wantedMax = isInCombat ? _shipModel->maxCameraOffset : CruisingOffset(*_config, *_shipModel);
+    const float share = Time::DeltaTime() / (isInCombat ? _config->smoothTime : _config->combatTransitionTime);
+    _currentMinOffset = Vector3::Lerp(_currentMinOffset, wantedMin, share);
+    _currentMaxOffset = Vector3::Lerp(_currentMaxOffset, wantedMax, share);
 }
 
 void PlayerFollowTransition::UpdateSpeed(Vector3 presentOffset) {
@@ -89,7 +95,7 @@ void PlayerFollowTransition::StartOffsetRecovery(Vector3 presentOffset) {
 
 Vector3 PlayerFollowTransition::NextOffset(Vector3 presentOffset) {
     const Vector3 desired =
-        Vector3::Lerp(_currentMinOffset, _shipModel->maxCameraOffset, _smoothedSpeed / _shipModel->speedForMaDistance);
+        Vector3::Lerp(_currentMinOffset, _currentMaxOffset, _smoothedSpeed / _shipModel->speedForMaDistance);
     if (_isReturning) {
         return Vector3::Lerp(_startOffset, desired, SmoothProgress(_returnElapsed, _config->returnTime));
     }

@@ -30,7 +30,7 @@ public:
 
 private:
     void MoveProxy(Engine::Transform& proxy);
-    void UpdateMinOffset();
+    void UpdateReach();
     void UpdateSpeed(Engine::Vector3 presentOffset);
     void StartOffsetRecovery(Engine::Vector3 presentOffset);
     Engine::Vector3 NextOffset(Engine::Vector3 presentOffset);
@@ -40,7 +40,8 @@ private:
     Engine::Ref<Engine::Transform> _followTarget;
     Engine::Ref<Engine::Rigidbody> _playerRigidbody;
     const Ship::Data::ShipModel* _shipModel;
-    Engine::Vector3 _currentMinOffset;
+    Engine::Vector3 _currentMinOffset; ///< At rest.
+    Engine::Vector3 _currentMaxOffset; ///< At full speed.
     float _prevSpeed = 0.0f;
     float _smoothedSpeed = 0.0f;
 

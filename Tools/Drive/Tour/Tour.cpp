@@ -3,6 +3,7 @@
 #include "Content/Tutorial/TutorialCatalogue.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Screen.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Platform/Cloud/CloudStore.h"
@@ -49,6 +50,7 @@
 #include "Tools/Drive/Script.h"
 #include "Tools/Drive/Widgets.h"
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -67,6 +69,7 @@ constexpr float ShipStandOff = 22.0f;
 constexpr float GateStandOff = 34.0f;     ///< Its berth lies before it.
 constexpr float FortStandOff = 65.0f;     ///< Clear of its towers and walls.
 constexpr float CameraForeground = 30.0f; ///< South of the ship, what the idle view has below it.
+constexpr float SquatScreen = 0.7f;       ///< Width over height.
 
 class Tour {
 public:
@@ -339,9 +342,13 @@ private:
             first = std::atan2(-landward.x, -landward.z) * Math::Rad2Deg;
         }
         Vector3 from = target + along(first) * standOff;
+        // On a squat screen the stick's ring takes much of the lower half, so there the ship stands off to one side.
+        const bool isSquat = static_cast<float>(Screen::Width()) >= SquatScreen * static_cast<float>(Screen::Height());
+        const auto turns = isSquat ? std::array{60.0f, -60.0f, 30.0f, -30.0f, 0.0f, 90.0f, -90.0f}
+                                   : std::array{0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f};
         [&] {
             for (const float reach : {standOff, standOff * 1.6f}) {
-                for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f}) {
+                for (const float turn : turns) {
                     if (isWater(target + along(first + turn) * reach)) {
                         from = target + along(first + turn) * reach;
                         return;
