@@ -150,12 +150,16 @@ struct Triangles {
     std::vector<std::string> shaders;
 };
 
-/// How many vertices and corners the primitives of a mesh have, as far as their accessors exist; the reading checks
-/// them.
+/// How many vertices and corners the primitives of a mesh have, as far as their accessors exist and their buffers
+/// could hold them; the reading checks them.
 std::pair<size_t, size_t> CountsOf(const tinygltf::Model& file, const tinygltf::Mesh& source) {
+    size_t bytes = 0;
+    for (const tinygltf::Buffer& buffer : file.buffers) {
+        bytes += buffer.data.size();
+    }
     const auto count = [&](int accessor) {
         return accessor >= 0 && static_cast<size_t>(accessor) < file.accessors.size()
-                   ? file.accessors[static_cast<size_t>(accessor)].count
+                   ? std::min(file.accessors[static_cast<size_t>(accessor)].count, bytes)
                    : size_t{0};
     };
     size_t vertices = 0;
@@ -165,7 +169,7 @@ std::pair<size_t, size_t> CountsOf(const tinygltf::Model& file, const tinygltf::
         vertices += position != primitive.attributes.end() ? count(position->second) : 0;
         corners += count(primitive.indices);
     }
-    return {vertices, corners};
+    return {std::min(vertices, bytes), std::min(corners, bytes)};
 }
 
 Triangles ReadTriangles(const tinygltf::Model& file, const tinygltf::Mesh& source) {
