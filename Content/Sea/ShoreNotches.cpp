@@ -34,6 +34,11 @@ Vector2 Lower(Vector2 a, Vector2 b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y)};
 }
 
+/// The distance of a squared one, in double precision as the squares are whole numbers.
+double Root(float squared) {
+    return std::sqrt(static_cast<double>(squared));
+}
+
 Vector2 Higher(Vector2 a, Vector2 b) {
     return {std::max(a.x, b.x), std::max(a.y, b.y)};
 }
@@ -142,15 +147,15 @@ void ShoreNotches::FindNotches(float turningRadius) {
     }
     // A ship can turn round where a disc as wide as it is long lies wholly at sea, and wherever such a disc reaches.
     const double reach = std::pow(turningRadius / CellSize, 2.0);
-    const std::vector<double> fromLand = SquaredDistances(_isLand, _columns, _rows);
+    const std::vector<float> fromLand = SquaredDistances(_isLand, _columns, _rows);
     _canTurn.resize(_isLand.size());
     for (size_t index = 0; index < _canTurn.size(); ++index) {
         _canTurn[index] = fromLand[index] > reach;
     }
     const std::vector<bool>& canTurn = _canTurn;
-    const std::vector<double> fromTurning = SquaredDistances(canTurn, _columns, _rows);
+    const std::vector<float> fromTurning = SquaredDistances(canTurn, _columns, _rows);
     const auto depthOf = [&](size_t index) {
-        return static_cast<float>(std::sqrt(fromTurning[index]) - std::sqrt(reach)) * CellSize;
+        return static_cast<float>(Root(fromTurning[index]) - std::sqrt(reach)) * CellSize;
     };
 
     _notchOf.assign(_isLand.size(), -1);
@@ -177,7 +182,7 @@ void ShoreNotches::FindNotches(float turningRadius) {
             extent = {std::min(extent.column0, column), std::min(extent.row0, row),
                       std::max(extent.column1, column + 1), std::max(extent.row1, row + 1)};
             ++notch.cells;
-            notch.width = std::max(notch.width, 2.0f * static_cast<float>(std::sqrt(fromLand[index])) * CellSize);
+            notch.width = std::max(notch.width, 2.0f * static_cast<float>(Root(fromLand[index])) * CellSize);
             if (fromTurning[index] > fromTurning[deepest]) {
                 deepest = index;
             }
@@ -195,7 +200,7 @@ void ShoreNotches::FindNotches(float turningRadius) {
         notch.deepest = Centre(deepest);
         notch.depth = depthOf(deepest);
         // The nearest place where a ship can turn, searched for about the deepest point.
-        const auto span = static_cast<size_t>(Math::CeilToInt(std::sqrt(fromTurning[deepest]))) + 1;
+        const auto span = static_cast<size_t>(Math::CeilToInt(Root(fromTurning[deepest]))) + 1;
         const size_t column = deepest % _columns;
         const size_t row = deepest / _columns;
         float nearest = Math::Infinity;
@@ -232,12 +237,6 @@ void ShoreNotches::FindNotches(float turningRadius) {
     }
     _notches = std::move(notches);
     _extents = std::move(extents);
-
-    std::vector<bool> isKept(_notchOf.size());
-    for (size_t index = 0; index < isKept.size(); ++index) {
-        isKept[index] = _notchOf[index] >= 0;
-    }
-    _fromNotches = SquaredDistances(isKept, _columns, _rows);
 }
 
 bool ShoreNotches::CanTurnAt(Vector2 point) const {
@@ -247,6 +246,23 @@ bool ShoreNotches::CanTurnAt(Vector2 point) const {
         return true; // Beyond the chart's margin all round the land.
     }
     return _canTurn[Index(static_cast<size_t>(cell.x), static_cast<size_t>(cell.y))];
+}
+
+bool ShoreNotches::IsNearNotch(size_t column, size_t row) const {
+    // Within a few cells, a look at each is cheaper than a field of distances over the whole chart.
+    const double overreach = std::pow(Overreach / CellSize, 2.0);
+    const auto span = static_cast<size_t>(Overreach / CellSize);
+    for (size_t near_row = row > span ? row - span : 0; near_row <= std::min(row + span, _rows - 1); ++near_row) {
+        for (size_t near_column = column > span ? column - span : 0;
+             near_column <= std::min(column + span, _columns - 1); ++near_column) {
+            const auto across = static_cast<double>(near_column) - static_cast<double>(column);
+            const auto along = static_cast<double>(near_row) - static_cast<double>(row);
+            if (_notchOf[Index(near_column, near_row)] >= 0 && across * across + along * along <= overreach) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 /// Halves the area until the notch's cells in each part are near enough to convex.
@@ -264,12 +280,11 @@ void ShoreNotches::Cover(std::vector<Outline>& pieces, int notch, Cells area) co
         return;
     }
     std::vector<Vector2> outline = ConvexOutline(std::move(corners));
-    const double overreach = std::pow(Overreach / CellSize, 2.0);
     bool isNearEnough = true;
     for (size_t row = area.row0; row < area.row1 && isNearEnough; ++row) {
         for (size_t column = area.column0; column < area.column1 && isNearEnough; ++column) {
             const size_t index = Index(column, row);
-            isNearEnough = _isLand[index] || _fromNotches[index] <= overreach || !IsInside(outline, Centre(index));
+            isNearEnough = _isLand[index] || IsNearNotch(column, row) || !IsInside(outline, Centre(index));
         }
     }
     const size_t columns = area.column1 - area.column0;

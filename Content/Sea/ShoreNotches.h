@@ -61,6 +61,8 @@ private:
     Engine::Vector2 Centre(size_t index) const;
     void Chart(const std::vector<Outline>& footprints, float turningRadius);
     void FindNotches(float turningRadius);
+    /// Whether a cell lies within the overreach of a cell of any notch.
+    bool IsNearNotch(size_t column, size_t row) const;
     void Cover(std::vector<Outline>& pieces, int notch, Cells area) const;
 
     Engine::Vector2 _origin;
@@ -68,8 +70,7 @@ private:
     size_t _rows = 0;
     std::vector<bool> _isLand;
     std::vector<bool> _canTurn;
-    std::vector<int> _notchOf;        ///< Which of the notches each cell lies in, or -1.
-    std::vector<double> _fromNotches; ///< Squared, in cells.
+    std::vector<int> _notchOf; ///< Which of the notches each cell lies in, or -1.
     std::vector<Cells> _extents;
     std::vector<Notch> _notches;
 };

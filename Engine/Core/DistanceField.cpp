@@ -12,7 +12,7 @@ namespace {
 
 /// Each value becomes the least of `values[p] + (q - p)^2` over the row: with zeros on some samples and infinity on
 /// the others, the squared distance to the nearest zero. The lowest parabolas are kept on a stack, left to right.
-void SpreadSquares(std::vector<double>& values, size_t first, size_t stride, size_t count) {
+void SpreadSquares(std::vector<float>& values, size_t first, size_t stride, size_t count) {
     thread_local std::vector<size_t> apexes;
     thread_local std::vector<double> starts; // Where the parabola of each apex becomes the lowest.
     thread_local std::vector<double> row;
@@ -44,15 +44,15 @@ void SpreadSquares(std::vector<double>& values, size_t first, size_t stride, siz
             ++lowest;
         }
         const auto offset = static_cast<double>(q) - static_cast<double>(apexes[lowest]);
-        values[first + q * stride] = offset * offset + row[apexes[lowest]];
+        values[first + q * stride] = static_cast<float>(offset * offset + row[apexes[lowest]]);
     }
 }
 
 } // namespace
 
-std::vector<double> SquaredDistances(const std::vector<bool>& isFrom, size_t columns, size_t rows) {
-    std::vector<double> distances(isFrom.size());
-    std::ranges::transform(isFrom, distances.begin(), [](bool from) { return from ? 0.0 : Math::Infinity; });
+std::vector<float> SquaredDistances(const std::vector<bool>& isFrom, size_t columns, size_t rows) {
+    std::vector<float> distances(isFrom.size());
+    std::ranges::transform(isFrom, distances.begin(), [](bool from) { return from ? 0.0f : Math::Infinity; });
     for (size_t row = 0; row < rows; ++row) {
         SpreadSquares(distances, row * columns, 1, columns);
     }

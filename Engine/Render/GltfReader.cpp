@@ -150,8 +150,34 @@ struct Triangles {
     std::vector<std::string> shaders;
 };
 
+/// How many vertices and corners the primitives of a mesh have, as far as their accessors exist and their buffers
+/// could hold them; the reading checks them.
+std::pair<size_t, size_t> CountsOf(const tinygltf::Model& file, const tinygltf::Mesh& source) {
+    size_t bytes = 0;
+    for (const tinygltf::Buffer& buffer : file.buffers) {
+        bytes += buffer.data.size();
+    }
+    const auto count = [&](int accessor) {
+        return accessor >= 0 && static_cast<size_t>(accessor) < file.accessors.size()
+                   ? std::min(file.accessors[static_cast<size_t>(accessor)].count, bytes)
+                   : size_t{0};
+    };
+    size_t vertices = 0;
+    size_t corners = 0;
+    for (const tinygltf::Primitive& primitive : source.primitives) {
+        const auto position = primitive.attributes.find("POSITION");
+        vertices += position != primitive.attributes.end() ? count(position->second) : 0;
+        corners += count(primitive.indices);
+    }
+    return {std::min(vertices, bytes), std::min(corners, bytes)};
+}
+
 Triangles ReadTriangles(const tinygltf::Model& file, const tinygltf::Mesh& source) {
     Triangles triangles;
+    // The model cache keeps these for the whole run, so they take no more room than they hold.
+    const auto [vertices, corners] = CountsOf(file, source);
+    triangles.vertices.reserve(vertices);
+    triangles.indices.reserve(corners);
     for (const tinygltf::Primitive& primitive : source.primitives) {
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES || primitive.indices < 0) {
             throw std::runtime_error(fmt::format("the mesh '{}' is not made of indexed triangles", source.name));
@@ -185,6 +211,7 @@ Mesh::Level ReadLevel(const tinygltf::Model& file, const tinygltf::Value& entry,
     }
     Triangles level = ReadTriangles(file, file.meshes[index.GetNumberAsInt()]);
     std::vector<uint32_t> indices;
+    indices.reserve(level.indices.size());
     std::vector<Mesh::Part> parts;
     for (const std::string& shader : full.shaders) {
         const auto own = std::ranges::find(level.shaders, shader);

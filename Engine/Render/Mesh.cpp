@@ -4,6 +4,9 @@ namespace Engine {
 
 MeshPtr Mesh::Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Part> parts,
                      std::vector<Level> levels) {
+    // Meshes live as long as their models, mostly for the whole run: room that a builder reserved beyond what it used
+    // would be kept as long.
+    vertices.shrink_to_fit();
     return Create(std::make_shared<const std::vector<MeshVertex>>(std::move(vertices)), std::move(indices),
                   std::move(parts), std::move(levels));
 }
@@ -33,6 +36,7 @@ MeshPtr Mesh::Create(std::shared_ptr<const std::vector<MeshVertex>> vertices, st
     }
     mesh->_vertices = std::move(vertices);
     mesh->_indices = std::move(indices);
+    mesh->_indices.shrink_to_fit();
     mesh->_parts = std::move(parts);
     mesh->_levels = std::move(levels);
     return mesh;

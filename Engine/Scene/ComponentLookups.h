@@ -57,15 +57,24 @@ Ref<T> FindFirst(const GameObject* origin, ComponentQuery::Scope scope, Inactive
     return AsMatch<T>(QueryFor<T>.Search(origin, scope, inactive, nullptr));
 }
 
+/// Into a list of the caller's, which takes no memory once it has room for the answer.
 template <class T>
-std::vector<Ref<T>> FindAll(const GameObject* origin, ComponentQuery::Scope scope, Inactive inactive) {
-    std::vector<Component*> components;
+void FindAll(const GameObject* origin, ComponentQuery::Scope scope, Inactive inactive, std::vector<Ref<T>>& found) {
+    // Searching calls nothing of the game's, so one list of this thread's serves every search in turn.
+    thread_local std::vector<Component*> components;
+    components.clear();
     QueryFor<T>.Search(origin, scope, inactive, &components);
-    std::vector<Ref<T>> found;
+    found.clear();
     found.reserve(components.size());
     for (Component* component : components) {
         found.push_back(AsMatch<T>(component));
     }
+}
+
+template <class T>
+std::vector<Ref<T>> FindAll(const GameObject* origin, ComponentQuery::Scope scope, Inactive inactive) {
+    std::vector<Ref<T>> found;
+    FindAll(origin, scope, inactive, found);
     return found;
 }
 
@@ -100,6 +109,12 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         return Detail::FindAll<T>(Origin(), Scope::Children, inactive);
+    }
+
+    /// The same into a list that the caller keeps, for a look-up in play that must take no memory.
+    template <class T>
+    void GetComponentsInChildren(std::vector<Ref<T>>& found, Inactive inactive = Inactive::Skip) const {
+        Detail::FindAll<T>(Origin(), Scope::Children, inactive, found);
     }
 
 private:

@@ -36,9 +36,10 @@ constexpr float PointerStep = 0.5f;
 /// How far masts and sails stand above a hull, as a share of its length; from above they lean into the picture.
 constexpr float RigHeightPerLength = 0.6f;
 
-Ref<Collider> SolidBodyOf(const IMarkerTarget& target) {
-    for (const Ref<Collider>& collider :
-         target.GetTransform().GetGameObject().GetComponentsInChildren<Collider>(Inactive::Include)) {
+/// Looks through a list that the caller keeps, as markers are added in play.
+Ref<Collider> SolidBodyOf(const IMarkerTarget& target, std::vector<Ref<Collider>>& colliders) {
+    target.GetTransform().GetGameObject().GetComponentsInChildren<Collider>(colliders, Inactive::Include);
+    for (const Ref<Collider>& collider : colliders) {
         if (!collider->isTrigger) {
             return collider;
         }
@@ -84,6 +85,9 @@ void MarkersController::Init(const Units::Data::UnitModel* model, Ref<Transform>
     _pointersShown.reserve(usualMarkers);
     _pointerIcons.reserve(usualMarkers);
     _layoutTaken.reserve(usualMarkers + keepClearOf.size());
+    // More than a fort or a ship of the line has.
+    constexpr size_t usualColliders = 64;
+    _targetColliders.reserve(usualColliders);
 }
 
 void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
@@ -101,7 +105,7 @@ void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
     Tweens::Complete(marker->GetTransform());
     _markers[target] = {marker, type};
     if (type == MarkerType::Faction) {
-        _markers[target].body = SolidBodyOf(*target);
+        _markers[target].body = SolidBodyOf(*target, _targetColliders);
     }
     // The layout of a frame then needs no more room than this.
     _edgeMarkersShown.reserve(_markers.Size());

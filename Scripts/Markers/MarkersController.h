@@ -107,6 +107,7 @@ private:
     std::vector<Engine::Vector3> _pointerIcons;
     std::vector<float> _edgeDistances;
     std::vector<Engine::Rect> _layoutTaken; ///< On the canvas, by the controls, pointers and markers placed so far.
+    std::vector<Engine::Ref<Engine::Collider>> _targetColliders; ///< Those of the target being marked.
 };
 
 } // namespace Corvane::Markers

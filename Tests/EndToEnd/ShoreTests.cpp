@@ -1,5 +1,6 @@
 #include "Content/Sea/ShoreNotches.h"
 #include "Content/Ships/ShipCatalogue.h"
+#include "Engine/Physics/ConvexCollider.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/PerRun.h"
 #include "Scripts/Camera/CameraController.h"
@@ -13,6 +14,9 @@
 #include "Scripts/Zones/BaseZoneSpawner.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tests/EndToEnd/GameTest.h"
+
+#include <bit>
+#include <map>
 
 namespace Tests {
 
@@ -51,6 +55,49 @@ std::vector<ShoreNotches::Notch> WorstNotches(size_t count) {
     return worst;
 }
 
+/// Folds values into a hash by their bits.
+class Fingerprint {
+public:
+    template <typename Value>
+    void Add(Value value) {
+        using Bits = std::conditional_t<sizeof(Value) == 4, uint32_t, uint64_t>;
+        _hash = (_hash ^ std::bit_cast<Bits>(value)) * 1099511628211ull;
+    }
+    void Add(Vector2 point) {
+        Add(point.x);
+        Add(point.y);
+    }
+    uint64_t Value() const { return _hash; }
+
+private:
+    uint64_t _hash = 14695981039346656037ull;
+};
+
+/// All that the open coast's chart finds and would fill, and the prisms that the sea was given, to the last bit.
+uint64_t ChartFingerprint(const ShoreNotches& chart, const GameObject& fill) {
+    Fingerprint fingerprint;
+    for (const ShoreNotches::Notch& notch : chart.Found()) {
+        fingerprint.Add(notch.deepest);
+        fingerprint.Add(notch.mouth);
+        fingerprint.Add(notch.width);
+        fingerprint.Add(notch.depth);
+        fingerprint.Add(notch.cells);
+    }
+    for (const ShoreNotches::Outline& outline : chart.Fill()) {
+        for (const Vector2 corner : outline) {
+            fingerprint.Add(corner);
+        }
+        fingerprint.Add(outline.size());
+    }
+    for (const Ref<ConvexCollider>& piece : fill.GetComponentsInChildren<ConvexCollider>()) {
+        for (const Vector3 point : piece->points) {
+            fingerprint.Add(point.XZ());
+            fingerprint.Add(point.y);
+        }
+    }
+    return fingerprint.Value();
+}
+
 class Shore : public GameTest {
 protected:
     void SetUp() override {
@@ -87,6 +134,20 @@ TEST_F(Shore, EverySeaClosesEachNotchThatWouldHoldTheLongestShipAndShowsNothingO
         const Ref<Transform> fill = Land().GetTransform().Find("Notches");
         ASSERT_TRUE(fill);
         EXPECT_TRUE(fill->GetGameObject().GetComponentsInChildren<MeshRenderer>().empty());
+    }
+}
+
+TEST_F(Shore, EverySeasChartStaysTheSameToTheBit) {
+    // Taken from the first way of charting, which held every field in double precision until the end. The land of a
+    // sea changes these: check the notches again (the tests below) before taking the new figures.
+    const std::map<std::string, uint64_t> expected{
+        {"Map_1", 8992392566279144203ull}, {"Map_2", 2714331348207852005ull}, {"Map_3", 15553820931656938924ull}};
+    for (const char* const sea : Seas) {
+        Game().Load(sea);
+        Game().Step();
+        const Ref<Transform> fill = Land().GetTransform().Find("Notches");
+        ASSERT_TRUE(fill);
+        EXPECT_EQ(ChartFingerprint(Survey(false), fill->GetGameObject()), expected.at(sea)) << sea;
     }
 }
 

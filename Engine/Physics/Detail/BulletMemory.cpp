@@ -4,6 +4,7 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <algorithm>
 #include <bit>
 #include <new>
 #include <utility>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr size_t PageBytes = 16 * 1024;
 constexpr size_t ExpectedPages = 256;
+/// A size class that runs dry takes as many pages again as it has, up to this many at once: a scene's colliders
+/// then leave about as many blocks spare, for what opens in play.
+constexpr size_t MostPagesAtOnce = 8;
 
 } // namespace
 
@@ -37,9 +41,11 @@ void* BulletMemory::Allocate(size_t size) {
         // A large block gets a page of its own.
         constexpr size_t align = alignof(Header);
         const size_t blockBytes = (sizeof(Header) + (size_t{1} << sizeClass) + align - 1) / align * align;
-        const size_t count = std::max<size_t>(PageBytes / blockBytes, 1);
-        const size_t pageBytes = blockBytes * count;
-        auto* const page = static_cast<std::byte*>(::operator new(pageBytes));
+        size_t& pagesOfClass = memory._pagesByClass[sizeClass];
+        const size_t pages = std::clamp<size_t>(pagesOfClass, 1, MostPagesAtOnce);
+        pagesOfClass += pages;
+        const size_t count = std::max<size_t>(PageBytes / blockBytes, 1) * pages;
+        auto* const page = static_cast<std::byte*>(::operator new(blockBytes* count));
         memory._pages.push_back(page);
         for (size_t index = count; index-- > 0;) {
             free = new (page + index * blockBytes) Header{free, sizeClass};

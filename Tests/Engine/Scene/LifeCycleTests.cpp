@@ -150,5 +150,21 @@ TEST_F(LifeCycle, ASteadyFrameDoesNotAllocate) {
     EXPECT_EQ(blinker.blinks - before, 60);
 }
 
+TEST_F(LifeCycle, ALookUpIntoAKeptListFindsWhatAPlainOneDoesWithoutTakingMemoryOnceWarm) {
+    GameObject& ship = GameObject::Create("Ship");
+    ship.CreateChild("Hull").CreateChild("Deck");
+    ship.CreateChild("Wreck").SetActive(false);
+    std::vector<Ref<Transform>> kept;
+    for (const Inactive inactive : {Inactive::Include, Inactive::Skip, Inactive::Include}) {
+        const std::vector<Ref<Transform>> plain = ship.GetComponentsInChildren<Transform>(inactive);
+        ship.GetComponentsInChildren<Transform>(kept, inactive);
+        EXPECT_EQ(kept, plain);
+        EXPECT_EQ(kept.size(), inactive == Inactive::Include ? 4u : 3u);
+    }
+    const Allocations::Counter allocations;
+    ship.GetComponentsInChildren<Transform>(kept, Inactive::Include);
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
 } // namespace
 } // namespace Tests

@@ -78,12 +78,12 @@ Field WithoutCreeks(Field land, Rect extent) {
         }
     }
     const double reach = std::pow(TurningRoom / ClosingSpacing, 2.0);
-    const std::vector<double> fromLand = SquaredDistances(isLand, columns, rows);
+    const std::vector<float> fromLand = SquaredDistances(isLand, columns, rows);
     std::vector<bool> isOpenSea(isLand.size());
     for (size_t index = 0; index < isOpenSea.size(); ++index) {
         isOpenSea[index] = fromLand[index] > reach;
     }
-    const std::vector<double> fromOpenSea = SquaredDistances(isOpenSea, columns, rows);
+    const std::vector<float> fromOpenSea = SquaredDistances(isOpenSea, columns, rows);
     std::vector<bool> isFilled(isLand.size());
     for (size_t index = 0; index < isFilled.size(); ++index) {
         isFilled[index] = !isLand[index] && fromOpenSea[index] > reach;
