@@ -131,7 +131,7 @@ constexpr float Boldness = 0.6f;
 constexpr float QuestBoldness = 1.0f;
 /// An enemy that the quest asks for stronger than ours at its whole hull, times this, calls for better guns: what a
 /// fight costs of our hull and crew is about its strength over ours.
-constexpr float WellArmed = 0.3f;
+constexpr float WellArmed = 0.5f;
 /// And for one that is to be boarded after: it has to be beaten without sinking it, and then lain against.
 constexpr float PrizeBoldness = 0.35f;
 /// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
@@ -277,6 +277,12 @@ float Reach(const EnemyController& enemy) {
 bool IsComingForUs(const EnemyController& enemy) {
     const std::string& state = enemy.debugCurrentState;
     return state == "ChaseState" || state == "AttackState" || state == "RamState";
+}
+
+/// Whether it makes off from us, or for a hiding place.
+bool IsRunning(const EnemyController& enemy) {
+    const std::string& state = enemy.debugCurrentState;
+    return state == "EscapeState" || state == "HideState";
 }
 
 /// Hull times firepower: what a ship can take, times what it gives.
@@ -844,7 +850,6 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const auto quest = ActiveQuest();
     const bool isBesieging = quest && Is<DestroyBuildingQuestData>(*quest);
     _fortCircles = Lookout::FortCircles(isBesieging ? 0.0f : FortClearance);
-    _fortReach = isBesieging ? _fortCircles : Lookout::FortCircles(0.0f);
     // A ship to be boarded has to be beaten first and then lain against: an easy one is sought out for that.
     const float boldness = Lookout::IsBoardingWanted() ? PrizeBoldness : Boldness;
     // Whoever comes for us with guns is fought first within its own reach, any other close by: it is likely to be
@@ -862,9 +867,7 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     // The boss is fought alone: his guard is sunk first, unless he is hard pressed already. On the way, what comes for
     // us is outsailed, not fought: every ball it lands costs crew, which only port gives back. One alongside is fought.
     if (const Ref<EnemyController> boss = QuestEnemy(); boss && IsBoss(*boss) && IsBossWanted(*boss)) {
-        const auto isShunnedHere = [this](const EnemyController& enemy) {
-            return IsComingForUs(enemy) ? IsShunnedAtClose(enemy) : IsShunned(enemy);
-        };
+        const auto isShunnedHere = [this](const EnemyController& enemy) { return IsShunned(enemy); };
         const Ref<EnemyController> guard =
             boss->GetHealthComponent()->Health() > BossHardPressed * boss->GetHealthComponent()->MaxHealth()
                 ? BossGuard(*boss, enemies, isShunnedHere, _target.Get())
@@ -877,7 +880,7 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         const Ref<EnemyController> nearest = enemies.empty() ? nullptr : enemies.front();
         if (nearest && nearest != boss && Distance(*nearest) < CloseQuarters &&
             (Guns(*nearest) > 0 || (IsRammer(*nearest) && IsComingForUs(*nearest))) && IsBeatable(*nearest) &&
-            !isShunnedHere(*nearest) && Distance(*boss) > BossApproach) {
+            !IsShunned(*nearest) && Distance(*boss) > BossApproach) {
             return nearest;
         }
         return boss;
@@ -895,6 +898,7 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     }
     // One that fires on us from the edge of a fort's reach is fought all the same, as long as the fort's own guns do
     // not reach it: turned from, it rakes us on our way.
+    _fortReach = isBesieging ? _fortCircles : Lookout::FortCircles(0.0f);
     const auto isOnUs = [&](const EnemyController& enemy) {
         return isWithinReach(enemy) && Guns(enemy) > 0 &&
                IsBeatable(enemy, IsQuestFoe(enemy) ? QuestBoldness : Boldness) &&
@@ -977,8 +981,7 @@ void SeaCaptain::KeepScore(const EnemyController& target) {
 }
 
 bool SeaCaptain::IsShunnedAtClose(const EnemyController& enemy) const {
-    // One that keeps at us in close quarters neither runs nor hides, whatever it did before.
-    const auto shunned = Distance(enemy) < CloseQuarters ? _shunnedUntil.end() : _shunnedUntil.find(&enemy);
+    const auto shunned = _shunnedUntil.find(&enemy);
     const Vector3 position = enemy.GetTransform().Position();
     return (shunned != _shunnedUntil.end() && shunned->second > _driver->GetClock().Elapsed()) ||
            std::ranges::any_of(_fortReach, [&](const auto& circle) {
@@ -1040,11 +1043,11 @@ std::string SeaCaptain::Fight() {
     const Vector3 velocity = body ? body->LinearVelocity() : Vector3::Zero;
     const auto crewSide = CrewSide();
     // One that comes close and would not count for the quest is no prize: it is sunk like any other. A prize is lain
-    // against once it is near and our crew would take it and keep its reserve; until then grapeshot thins its crew, or
-    // without it the guns beat it down, which costs its crew too. One that runs is not overhauled by laying alongside:
-    // it is fired on until it is near.
+    // against once our crew would take it and keep its reserve; until then grapeshot thins its crew, or without it the
+    // guns beat it down, which costs its crew too. One that runs or hides is not overhauled by laying alongside: it is
+    // fired on until it is near.
     const bool isPrize = IsWantedPrize(*target);
-    if (isPrize && CanCarry(*target) && apart < GrapeshotReach) {
+    if (isPrize && CanCarry(*target) && (apart < GrapeshotReach || !IsRunning(*target))) {
         _helm.LayAlongside(target->GetTransform());
         return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight", foe,
                            hullLeft, apart);

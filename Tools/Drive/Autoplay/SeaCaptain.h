@@ -72,8 +72,7 @@ private:
     /// Leaves alone for a while an enemy that is still afloat after a long fight: one that runs, mends or hides.
     void KeepScore(const Corvane::Units::Enemies::EnemyController& target);
     bool IsShunned(const Corvane::Units::Enemies::EnemyController& enemy) const;
-    /// The same for one that comes for us: only the reach of a fort's own guns keeps us off it, and in close quarters
-    /// no long chase before does.
+    /// The same for one that comes for us: only the reach of a fort's own guns keeps us off it.
     bool IsShunnedAtClose(const Corvane::Units::Enemies::EnemyController& enemy) const;
     /// Whether an armed enemy that we can beat comes for us, within its reach.
     bool IsBeset() const;
