@@ -17,12 +17,15 @@
 #include "Scripts/Questlines/Corvane/Quests/DefeatBossQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/DestroyBuildingQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/FillCargoQuestData.h"
+#include "Scripts/Questlines/Corvane/Quests/KillEnemiesQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/SmeltOreQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UnlockMineQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeForgeQuestData.h"
 #include "Scripts/Questlines/Corvane/Quests/UpgradeMineQuestData.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
+#include "Scripts/StatusEffects/EliteCrewEffect.h"
+#include "Scripts/StatusEffects/StatusEffectsController.h"
 #include "Scripts/Structures/BlackMarket.h"
 #include "Scripts/Structures/Jetty.h"
 #include "Scripts/Structures/Smithing/Data/MineConfig.h"
@@ -74,6 +77,10 @@ constexpr float CloseQuarters = 35.0f;
 constexpr float SiegeQuarters = 48.0f;
 /// Metres beyond a fort's reach that a ship must lie to be fought without its guns joining in: where we stand to fire.
 constexpr float FortClearance = 8.0f + BroadsideDistance;
+/// Metres beyond that where a ship under a fort's guns is waited for, and within which of that place the ship lies to.
+constexpr float AmbushMargin = 20.0f;
+/// Metres out of the way there that another ship is worth.
+constexpr float AmbushDetour = 60.0f;
 /// Loot further off is left for later, and loot not reached in so many seconds is left for good.
 constexpr float LootReach = 70.0f;
 constexpr double LootSeconds = 30.0;
@@ -122,11 +129,22 @@ constexpr double TurnAboutSeconds = 6.0;
 constexpr float Boldness = 0.6f;
 /// And for the one that the quest asks for, when it is not to be boarded.
 constexpr float QuestBoldness = 1.0f;
+/// An enemy that the quest asks for stronger than ours at its whole hull, times this, calls for better guns: what a
+/// fight costs of our hull and crew is about its strength over ours.
+constexpr float WellArmed = 0.5f;
 /// And for one that is to be boarded after: it has to be beaten without sinking it, and then lain against.
 constexpr float PrizeBoldness = 0.35f;
 /// Hull left, as a share, below which a ship to be boarded is no longer fired on but lain against, for the crews to
 /// fight it out.
 constexpr float PrizeHull = 0.6f;
+/// Of a full crew, below which the ship makes for home: the crew, unlike the hull, mends only in port, and a ship whose
+/// crew is gone is lost with its hull whole.
+constexpr float RetreatCrew = 0.3f;
+/// Of a full crew, below which no fight further off than so many metres is sailed for.
+constexpr float SetOutCrew = 0.5f;
+constexpr float SetOutDistance = 150.0f;
+/// Of a full crew, what a boarding is to leave aboard: enough to sail on with and beat off what comes.
+constexpr float BoardingReserve = 0.25f;
 /// Seconds at sea after which a quest in port that could not be paid for is tried again.
 constexpr double PortRetrySeconds = 300.0;
 /// Seconds at sea after which the armory is visited again for better guns, when the purse holds one.
@@ -261,6 +279,12 @@ bool IsComingForUs(const EnemyController& enemy) {
     return state == "ChaseState" || state == "AttackState" || state == "RamState";
 }
 
+/// Whether it makes off from us, or for a hiding place.
+bool IsRunning(const EnemyController& enemy) {
+    const std::string& state = enemy.debugCurrentState;
+    return state == "EscapeState" || state == "HideState";
+}
+
 /// Hull times firepower: what a ship can take, times what it gives.
 float Strength(const EnemyController& enemy) {
     float firepower = 0.0f;
@@ -309,6 +333,26 @@ bool IsRammer(const EnemyController& enemy) {
 
 bool IsBoss(const EnemyController& enemy) {
     return dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
+}
+
+/// How many of its hands each of ours is worth in the crews' fight: more in the spirit that a tavern gives.
+float CrewWorth() {
+    const auto player = Lookout::Player();
+    const auto effects = player ? player->unitEntity->statusEffectsController : nullptr;
+    const auto* const elite = effects ? effects->TryGetEffect<Corvane::StatusEffects::EliteCrewEffect>() : nullptr;
+    return elite && elite->EnemyCrewDamageMultiplier() > 0.0f ? elite->EnemyCrewDamageMultiplier() : 1.0f;
+}
+
+/// Whether our crew, lain against it, would take it and keep the reserve: in the crews' fight both sides lose alike,
+/// so a prize costs as many of ours as it has hands left, or fewer for a crew in high spirits.
+bool CanCarry(const EnemyController& prize) {
+    const auto player = Lookout::Player();
+    const auto ours = player ? player->unitEntity->crewComponent : nullptr;
+    const auto theirs = prize.GetCrewComponent();
+    if (!ours || !theirs) {
+        return false;
+    }
+    return ours->Health() - theirs->Health() / CrewWorth() >= BoardingReserve * ours->MaxHealth();
 }
 
 /// Whether it sails with a crew, as its crew bar shows: a ship without one cannot be boarded.
@@ -364,13 +408,30 @@ bool IsWantedPrize(const EnemyController& enemy) {
     return false;
 }
 
-/// Whether it is worth the chase: when ships are to be boarded, only those that count for it are. A prize is fought
-/// only until it is beaten down for the crews: what has to be overcome is the hull that it loses until then.
+/// Whether it is worth the chase: when ships are to be boarded, only those that count for it are, and that our crew
+/// can take, as it is or once grapeshot has thinned theirs. A prize is fought only until it is beaten down for the
+/// crews: what has to be overcome is the hull that it loses until then.
 bool IsPrey(const EnemyController& enemy, float boldness) {
     if (!Lookout::IsBoardingWanted()) {
         return IsBeatable(enemy, boldness);
     }
-    return IsWantedPrize(enemy) && IsBeatable(enemy, boldness / (1.0f - PrizeHull));
+    return IsWantedPrize(enemy) && IsBeatable(enemy, boldness / (1.0f - PrizeHull)) && (CrewSide() || CanCarry(enemy));
+}
+
+/// Whether sinking it, or taking it, counts for the quest on the panel, where that asks for ships of a kind: any ship
+/// would do for one that names none.
+bool IsQuestFoe(const EnemyController& enemy) {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() != Questlines::Core::QuestState::Active) {
+            continue;
+        }
+        if (const auto* const kill = dynamic_cast<const KillEnemiesQuestData*>(&quest->Data())) {
+            const bool isNamed = !kill->anyEnemy && (kill->targetUnit || kill->targetShipType != ShipType::Boat);
+            return isNamed && enemy.Model() && kill->MatchesTarget(*enemy.Model());
+        }
+        return IsWantedPrize(enemy);
+    }
+    return false;
 }
 
 /// An armed ship other than the boss that keeps his waters and comes for us: it is sunk before he is fought, or the two
@@ -469,7 +530,9 @@ std::string SeaCaptain::Act() {
         _driver->Touch().Tap("Close");
         return "closing a dialog that nobody needs";
     }
-    if (ShouldGoHome()) {
+    const bool shouldGoHome = ShouldGoHome();
+    _isSailingToFight = false;
+    if (shouldGoHome) {
         return GoHome();
     }
     if (std::optional<std::string> crossing = _gatePilot.Act()) {
@@ -578,12 +641,19 @@ bool SeaCaptain::ShouldGoHome() {
     // Unless the foe alongside, or the keep under fire, is all but sunk: turning away would give it time to mend.
     const bool isFoeBeaten =
         _target && !_target->unitEntity->IsDead() &&
-        Distance(*_target) < (IsBoss(*_target) ? BossApproach : CloseQuarters) &&
+        Distance(*_target) < (IsBoss(*_target) ? BossApproach : DangerDistance) &&
         _target->GetHealthComponent()->Health() <
             (IsBoss(*_target) ? BossFinishingHull : FinishingHull) * _target->GetHealthComponent()->MaxHealth();
     // Crews are lost and won back in boarding at every turn; before a boss, whose guns cut them down, they count.
     const float strength = Armourer::IsBossAhead() ? Lookout::PlayerStrengthShare() : Lookout::PlayerHealthShare();
     const bool isFinishing = (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) && strength > LastStandHealth;
+    // Outside a boss fight the crew counts on its own line: it dwindles at every hit, while the hull mends on the way.
+    // Nor is a fight far off set out for with half a crew: what is lost on the way there leaves too few for it. The
+    // gate, once open, is sailed for whatever is left.
+    const float crew = Lookout::PlayerCrewShare();
+    const bool isSettingOut = _isSailingToFight && _target && !IsBoss(*_target) && Distance(*_target) > SetOutDistance;
+    const bool isCrewSpent =
+        (crew < RetreatCrew || (isSettingOut && crew < SetOutCrew)) && !isFinishing && !GatePilot::IsCrossingWanted();
     // The crew, unlike the hull, mends only in port: a boss is sought out with both whole.
     const bool isUnreadyForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach &&
                                   Lookout::PlayerStrengthShare() < BossReadiness;
@@ -591,7 +661,8 @@ bool SeaCaptain::ShouldGoHome() {
     // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
     const float retreatAt = isBossFight ? LastStandHealth : RetreatHealth;
-    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing);
+    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing) ||
+                        (isCrewSpent && !isBossFight);
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
     // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
     const auto quest = ActiveQuest();
@@ -817,37 +888,84 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     const auto isWithinReach = [closeQuarters](const EnemyController& enemy) {
         return Distance(enemy) < (IsComingForUs(enemy) ? std::max(closeQuarters, Reach(enemy)) : closeQuarters);
     };
+    // The ships that the quest asks for are taken on at even odds: they are what the sea is sailed for.
+    const float questBoldness = Lookout::IsBoardingWanted() ? boldness : QuestBoldness;
+    const auto boldnessFor = [&](const EnemyController& enemy) { return IsQuestFoe(enemy) ? questBoldness : boldness; };
     // The armed one we are at grips with is not left for another that comes up: it would mend while we turn away.
     if (_target && !_target->unitEntity->IsDead() && isWithinReach(*_target) && Guns(*_target) > 0 &&
-        IsPrey(*_target, boldness) && !IsShunned(*_target)) {
+        IsPrey(*_target, boldnessFor(*_target)) && !IsShunned(*_target)) {
         return _target;
     }
-    if (!isFinishing && !enemies.empty() && isWithinReach(*enemies.front()) && Guns(*enemies.front()) > 0 &&
-        IsBeatable(*enemies.front()) && !IsShunned(*enemies.front())) {
+    // One that fires on us from the edge of a fort's reach is fought all the same, as long as the fort's own guns do
+    // not reach it: turned from, it rakes us on our way.
+    _fortReach = isBesieging ? _fortCircles : Lookout::FortCircles(0.0f);
+    const auto isOnUs = [&](const EnemyController& enemy) {
+        return isWithinReach(enemy) && Guns(enemy) > 0 &&
+               IsBeatable(enemy, IsQuestFoe(enemy) ? QuestBoldness : Boldness) &&
+               (IsComingForUs(enemy) ? !IsShunnedAtClose(enemy) : !IsShunned(enemy));
+    };
+    if (!isFinishing && !enemies.empty() && isOnUs(*enemies.front())) {
         return enemies.front();
     }
     // A fight once begun is seen through, unless it drags on.
-    if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldness) && !IsShunned(*_target)) {
+    if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldnessFor(*_target)) && !IsShunned(*_target)) {
         return _target;
     }
-    // The ship that the quest asks for is taken on at even odds: it is what the sea is sailed for.
-    const Ref<EnemyController> wanted = QuestEnemy();
-    const bool isWantedPrey = wanted && IsPrey(*wanted, Lookout::IsBoardingWanted() ? boldness : QuestBoldness);
-    _isOutgunned = wanted && !Lookout::IsBoardingWanted() && !isWantedPrey;
-    if (isWantedPrey && !IsShunned(*wanted)) {
-        return wanted;
+    // Of the quest's own, the nearest first. The one that its arrow points at tells whether better guns are wanted.
+    const Ref<EnemyController> pointedAt = QuestEnemy();
+    // A fight at even odds costs the whole hull and as much of the crew: better guns are wanted well before that.
+    const float wholeStrength = OurStrength() / std::max(Lookout::PlayerHealthShare(), 0.1f);
+    _isOutgunned = pointedAt && !Lookout::IsBoardingWanted() && !IsBoss(*pointedAt) &&
+                   StrengthInCompany(*pointedAt) > WellArmed * wholeStrength;
+    _ambush.reset();
+    for (const Ref<EnemyController>& enemy : enemies) {
+        if (!IsQuestFoe(*enemy) || !IsPrey(*enemy, questBoldness)) {
+            continue;
+        }
+        if (!IsShunned(*enemy)) {
+            return enemy;
+        }
+        // One that goes its rounds under a fort's guns is waited for where they do not reach: it comes out again.
+        if (const auto shunned = _shunnedUntil.find(enemy.Get());
+            !_ambush && (shunned == _shunnedUntil.end() || shunned->second <= _driver->GetClock().Elapsed())) {
+            _ambush = OutsideFortGuns(enemy->GetTransform().Position());
+        }
     }
-    // Otherwise the easiest near by: the weaker the further it is worth sailing.
+    // A quest for any ship, or another questline's, points at the one it would have.
+    if (pointedAt && !_ambush && IsPrey(*pointedAt, questBoldness) && !IsShunned(*pointedAt)) {
+        return pointedAt;
+    }
+    // Otherwise the easiest near by: the weaker the further it is worth sailing; while one of the quest's waits under a
+    // fort, only what lies on the way there.
+    const auto isOnTheWay = [this](const EnemyController& enemy) {
+        if (!_ambush) {
+            return true;
+        }
+        const Vector3 there = enemy.GetTransform().Position();
+        const float detour = Distance(enemy) + (*_ambush - there).Horizontal().Magnitude() -
+                             (*_ambush - Lookout::PlayerPosition()).Horizontal().Magnitude();
+        return detour < AmbushDetour;
+    };
     Ref<EnemyController> easiest;
     float easiestCost = Math::Infinity;
     for (const Ref<EnemyController>& enemy : enemies) {
         const float cost = Strength(*enemy) * (1.0f + Distance(*enemy) / WorthSailing);
-        if (IsPrey(*enemy, boldness) && !IsShunned(*enemy) && cost < easiestCost) {
+        if (isOnTheWay(*enemy) && IsPrey(*enemy, boldness) && !IsShunned(*enemy) && cost < easiestCost) {
             easiest = enemy;
             easiestCost = cost;
         }
     }
     return easiest;
+}
+
+std::optional<Vector3> SeaCaptain::OutsideFortGuns(const Vector3& position) const {
+    for (const auto& [middle, radius] : _fortCircles) {
+        const Vector3 out = (position - middle).Horizontal();
+        if (out.Magnitude() < radius) {
+            return middle + out.Normalized() * (radius + AmbushMargin);
+        }
+    }
+    return std::nullopt;
 }
 
 void SeaCaptain::KeepScore(const EnemyController& target) {
@@ -860,6 +978,15 @@ void SeaCaptain::KeepScore(const EnemyController& target) {
     if (now - _engagedAt > _chaseSeconds) {
         _shunnedUntil[&target] = now + ShunSeconds;
     }
+}
+
+bool SeaCaptain::IsShunnedAtClose(const EnemyController& enemy) const {
+    const auto shunned = _shunnedUntil.find(&enemy);
+    const Vector3 position = enemy.GetTransform().Position();
+    return (shunned != _shunnedUntil.end() && shunned->second > _driver->GetClock().Elapsed()) ||
+           std::ranges::any_of(_fortReach, [&](const auto& circle) {
+               return (position - circle.first).Horizontal().Magnitude() < circle.second;
+           });
 }
 
 bool SeaCaptain::IsShunned(const EnemyController& enemy) const {
@@ -884,6 +1011,15 @@ bool SeaCaptain::IsUnderFortGuns(const EnemyController& enemy) const {
 
 std::string SeaCaptain::Fight() {
     const Ref<EnemyController> target = ChooseTarget();
+    if (!target && _ambush) {
+        const float apart = (*_ambush - Lookout::PlayerPosition()).Horizontal().Magnitude();
+        if (apart < AmbushMargin) {
+            _helm.LetGo();
+            return "lying in wait for a ship that the quest asks for, out of a fort's reach";
+        }
+        _helm.SailTo(*_ambush);
+        return fmt::format("sailing to lie in wait for a ship that the quest asks for, {:.0f} m off", apart);
+    }
     if (!target) {
         _helm.LetGo();
         return "looking for an enemy to fight";
@@ -894,6 +1030,7 @@ std::string SeaCaptain::Fight() {
     }
     KeepScore(*target);
     _target = target;
+    _isSailingToFight = true;
     const auto& guns = *Lookout::Player()->fireComponent;
     // A ship to be boarded is laid alongside, where the crews meet, once it is weak enough not to sink us there; the
     // guns would only sink it.
@@ -905,10 +1042,12 @@ std::string SeaCaptain::Fight() {
     const auto body = target->GetRigidbody();
     const Vector3 velocity = body ? body->LinearVelocity() : Vector3::Zero;
     const auto crewSide = CrewSide();
-    // One that comes close and would not count for the quest is no prize: it is sunk like any other.
+    // One that comes close and would not count for the quest is no prize: it is sunk like any other. A prize is lain
+    // against once our crew would take it and keep its reserve; until then grapeshot thins its crew, or without it the
+    // guns beat it down, which costs its crew too. One that runs or hides is not overhauled by laying alongside: it is
+    // fired on until it is near.
     const bool isPrize = IsWantedPrize(*target);
-    if (isPrize &&
-        (hull.Health() < PrizeHull * hull.MaxHealth() || (!crewSide && Strength(*target) <= hull.Health()))) {
+    if (isPrize && CanCarry(*target) && (apart < GrapeshotReach || !IsRunning(*target))) {
         _helm.LayAlongside(target->GetTransform());
         return fmt::format("laying alongside the {} ({} hull left), {:.0f} m off, for the crews to fight", foe,
                            hullLeft, apart);

@@ -72,8 +72,13 @@ private:
     /// Leaves alone for a while an enemy that is still afloat after a long fight: one that runs, mends or hides.
     void KeepScore(const Corvane::Units::Enemies::EnemyController& target);
     bool IsShunned(const Corvane::Units::Enemies::EnemyController& enemy) const;
+    /// The same for one that comes for us: only the reach of a fort's own guns keeps us off it.
+    bool IsShunnedAtClose(const Corvane::Units::Enemies::EnemyController& enemy) const;
     /// Whether an armed enemy that we can beat comes for us, within its reach.
     bool IsBeset() const;
+    /// Where a ship under a fort's guns is waited for: straight out from the fort, beyond their reach. None when no
+    /// fort's guns reach that place.
+    std::optional<Engine::Vector3> OutsideFortGuns(const Engine::Vector3& position) const;
     /// Whether it lies where a standing fort's guns would join in, unless a fort is being taken.
     bool IsUnderFortGuns(const Corvane::Units::Enemies::EnemyController& enemy) const;
 
@@ -95,10 +100,13 @@ private:
     bool _isOutgunned = false;
     double _inPortAt = 0.0; ///< Last.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
+    bool _isSailingToFight = false; ///< At the last look: the target was what it sailed for.
     double _engagedAt = 0.0;
     double _chaseSeconds = 0.0; ///< Before the one engaged then is left alone.
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
     std::vector<std::pair<Engine::Vector3, float>> _fortCircles; ///< Round the forts' reach, as last chosen among.
+    std::vector<std::pair<Engine::Vector3, float>> _fortReach;   ///< And their guns' own reach.
+    std::optional<Engine::Vector3> _ambush; ///< Where a ship that the quest asks for is waited for, as last chosen.
     std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
     Engine::Ref<Engine::Transform> _visiting;
     std::optional<int> _forgeTriedAt; ///< The quest's progress at the last try on this visit.
