@@ -317,6 +317,28 @@ bool IsManned(const EnemyController& enemy) {
     return crew && crew->IsActiveAndEnabled() && !crew->IsDead();
 }
 
+/// A prize's whole crew, as a share of our whole crew, above which it is not sought out: in the crews' fight both sides
+/// lose alike, so a crew as large as ours is beaten only with our last hands, and the ship is lost with them.
+constexpr float OutmanningCrew = 0.85f;
+
+/// Whether its crew, whole, would leave ours, whole, with too few hands to sail on: no visit to port makes such a prize
+/// ours with the ship that we sail.
+bool IsOutmannedWhole(const EnemyController& prize) {
+    const auto player = Lookout::Player();
+    const auto ours = player ? player->unitEntity->crewComponent : nullptr;
+    const auto theirs = prize.GetCrewComponent();
+    return ours && theirs && theirs->MaxHealth() > OutmanningCrew * ours->MaxHealth();
+}
+
+/// Whether the crew that it has left outnumbers ours: lain against it, ours would be cut down to the last hand, and a
+/// ship whose crew is gone is lost. Only port fills the crew up again.
+bool IsOutmannedNow(const EnemyController& prize) {
+    const auto player = Lookout::Player();
+    const auto ours = player ? player->unitEntity->crewComponent : nullptr;
+    const auto theirs = prize.GetCrewComponent();
+    return ours && theirs && !theirs->IsDead() && theirs->Health() >= ours->Health();
+}
+
 bool IsBossWanted(const EnemyController& enemy) {
     for (const auto& quest : Lookout::Quests()) {
         if (quest->State() != Questlines::Core::QuestState::Active || !Is<DefeatBossQuestData>(*quest)) {
@@ -370,7 +392,7 @@ bool IsPrey(const EnemyController& enemy, float boldness) {
     if (!Lookout::IsBoardingWanted()) {
         return IsBeatable(enemy, boldness);
     }
-    return IsWantedPrize(enemy) && IsBeatable(enemy, boldness / (1.0f - PrizeHull));
+    return IsWantedPrize(enemy) && IsBeatable(enemy, boldness / (1.0f - PrizeHull)) && !IsOutmannedWhole(enemy);
 }
 
 /// An armed ship other than the boss that keeps his waters and comes for us: it is sunk before he is fought, or the two
@@ -591,7 +613,11 @@ bool SeaCaptain::ShouldGoHome() {
     // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
     const float retreatAt = isBossFight ? LastStandHealth : RetreatHealth;
-    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing);
+    // A prize that is sought out with too few hands to take it is left for a full crew from port.
+    const bool isShortOfHands = _target && !_target->unitEntity->IsDead() && !_target->unitEntity->IsBoardable() &&
+                                IsWantedPrize(*_target) && IsOutmannedNow(*_target);
+    _isRunningForHome =
+        _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing) || isShortOfHands;
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
     // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
     const auto quest = ActiveQuest();
