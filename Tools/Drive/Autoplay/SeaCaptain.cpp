@@ -74,6 +74,9 @@ constexpr float CloseQuarters = 35.0f;
 constexpr float SiegeQuarters = 48.0f;
 /// Metres beyond a fort's reach that a ship must lie to be fought without its guns joining in: where we stand to fire.
 constexpr float FortClearance = 8.0f + BroadsideDistance;
+/// Metres beyond a fort's reach where a prize under its guns is waited for, and within which of that post the ship lies
+/// to.
+constexpr float AmbushMargin = 20.0f;
 /// Loot further off is left for later, and loot not reached in so many seconds is left for good.
 constexpr float LootReach = 70.0f;
 constexpr double LootSeconds = 30.0;
@@ -386,6 +389,17 @@ bool IsWantedPrize(const EnemyController& enemy) {
     return false;
 }
 
+/// Whether a beaten ship of its kind would count for the boarding quest on the panel, whatever is left of its crew.
+bool CountsForBoarding(const EnemyController& enemy) {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() == Questlines::Core::QuestState::Active) {
+            const auto* const boarding = dynamic_cast<const BoardShipsQuestData*>(&quest->Data());
+            return boarding && boarding->MatchesTarget(enemy.Model());
+        }
+    }
+    return false;
+}
+
 /// Whether it is worth the chase: when ships are to be boarded, only those that count for it are. A prize is fought
 /// only until it is beaten down for the crews: what has to be overcome is the hull that it loses until then.
 bool IsPrey(const EnemyController& enemy, float boldness) {
@@ -497,7 +511,10 @@ std::string SeaCaptain::Act() {
     if (std::optional<std::string> crossing = _gatePilot.Act()) {
         return *crossing;
     }
-    if (const Ref<EnemyController> prize = BoardablePrize(); prize && Lookout::IsBoardingWanted()) {
+    // A beaten ship of another kind than the quest asks for is taken only on the way: across the sea, it costs the
+    // time that the quest's own prizes are sought in.
+    if (const Ref<EnemyController> prize = BoardablePrize();
+        prize && Lookout::IsBoardingWanted() && (CountsForBoarding(*prize) || Distance(*prize) < LootReach)) {
         return Board(*prize);
     }
     if (std::optional<std::string> smelting = SmeltOreBeforeBoss(_helm)) {
@@ -911,6 +928,9 @@ bool SeaCaptain::IsUnderFortGuns(const EnemyController& enemy) const {
 std::string SeaCaptain::Fight() {
     const Ref<EnemyController> target = ChooseTarget();
     if (!target) {
+        if (std::optional<std::string> lying = LieInWaitForPrize()) {
+            return *lying;
+        }
         _helm.LetGo();
         return "looking for an enemy to fight";
     }
@@ -957,6 +977,36 @@ std::string SeaCaptain::Fight() {
     }
     return fmt::format("{} {} ({} hull left), {:.0f} m off", isPrize ? "beating, to board," : "fighting", foe, hullLeft,
                        apart);
+}
+
+std::optional<std::string> SeaCaptain::LieInWaitForPrize() {
+    if (!Lookout::IsBoardingWanted()) {
+        return std::nullopt;
+    }
+    const double now = _driver->GetClock().Elapsed();
+    for (const Ref<EnemyController>& enemy : Lookout::Enemies()) {
+        const auto shunned = _shunnedUntil.find(enemy.Get());
+        if (!IsWantedPrize(*enemy) || IsOutmannedWhole(*enemy) ||
+            (shunned != _shunnedUntil.end() && shunned->second > now)) {
+            continue;
+        }
+        // One that goes its rounds under a fort's guns is waited for at the edge of their reach, on our side: it
+        // comes out again.
+        Vector3 post = enemy->GetTransform().Position();
+        for (const auto& [middle, reach] : _fortCircles) {
+            if ((post - middle).Horizontal().Magnitude() < reach) {
+                post = middle + (Lookout::PlayerPosition() - middle).Horizontal().Normalized() * (reach + AmbushMargin);
+            }
+        }
+        if ((post - Lookout::PlayerPosition()).Horizontal().Magnitude() < AmbushMargin) {
+            _helm.LetGo();
+        } else {
+            _helm.SailTo(post);
+        }
+        return fmt::format("lying in wait for the {} that the quest wants boarded, {:.0f} m off", enemy->Model()->id,
+                           Distance(*enemy));
+    }
+    return std::nullopt;
 }
 
 std::string SeaCaptain::Board(const EnemyController& prize) {
