@@ -77,6 +77,8 @@ constexpr float FortClearance = 8.0f + BroadsideDistance;
 /// Metres beyond a fort's reach where a prize under its guns is waited for, and within which of that post the ship lies
 /// to.
 constexpr float AmbushMargin = 20.0f;
+/// Metres from the home jetty beyond which a ship with no prize in sight makes back for it.
+constexpr float HomeWaters = 250.0f;
 /// Loot further off is left for later, and loot not reached in so many seconds is left for good.
 constexpr float LootReach = 70.0f;
 constexpr double LootSeconds = 30.0;
@@ -1005,6 +1007,13 @@ std::optional<std::string> SeaCaptain::LieInWaitForPrize() {
         }
         return fmt::format("lying in wait for the {} that the quest wants boarded, {:.0f} m off", enemy->Model()->id,
                            Distance(*enemy));
+    }
+    // Out where no prize is in sight, the ship would drift on with the wind: it makes back for the waters about home,
+    // which the prizes' grounds lie round.
+    const auto jetty = Lookout::HomeJetty();
+    if (jetty && Distance(*jetty) > HomeWaters) {
+        _helm.SailTo(jetty->GetTransform().Position());
+        return fmt::format("making back for home waters to look for a prize, {:.0f} m off", Distance(*jetty));
     }
     return std::nullopt;
 }

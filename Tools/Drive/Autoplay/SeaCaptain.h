@@ -59,7 +59,7 @@ private:
     std::string GoHome();
     std::string Fight();
     /// With no prize to fight, sails for the nearest that the quest wants boarded and our crew can take, or waits for
-    /// it outside the reach of the fort that it keeps under; nothing when no such ship is in sight.
+    /// it outside the reach of the fort that it keeps under; with none in sight, makes back for home waters.
     std::optional<std::string> LieInWaitForPrize();
     /// Lays the ship against a beaten one and presses the board button when it shows.
     std::string Board(const Corvane::Units::Enemies::EnemyController& prize);
