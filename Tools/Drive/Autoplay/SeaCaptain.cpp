@@ -82,6 +82,9 @@ constexpr float RetreatHealth = 0.5f;
 /// Its hull left, as a share, below which a foe close by is finished off first, as long as ours is above the other.
 constexpr float FinishingHull = 0.3f;
 constexpr float LastStandHealth = 0.2f;
+/// Crew left, as a share, below which a ship with no prize to board runs for home: no fight at sea gives men back, and
+/// a ship whose crew is cut down is lost with whatever hull it has mended.
+constexpr float RetreatCrew = 0.3f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
 /// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
@@ -591,7 +594,11 @@ bool SeaCaptain::ShouldGoHome() {
     // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
     const float retreatAt = isBossFight ? LastStandHealth : RetreatHealth;
-    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing);
+    // Where no prize is to be boarded, the crew only dwindles, hit by hit, while the hull mends: it is watched too.
+    const float crew = Lookout::PlayerCrewShare();
+    const bool isCrewSpent =
+        !isBossFight && !Lookout::IsBoardingWanted() && crew < RetreatCrew && !(isFoeBeaten && crew > LastStandHealth);
+    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || isCrewSpent || (strength < retreatAt && !isFinishing);
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
     // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
     const auto quest = ActiveQuest();
