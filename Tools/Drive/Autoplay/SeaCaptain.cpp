@@ -84,9 +84,11 @@ constexpr float FinishingHull = 0.3f;
 constexpr float LastStandHealth = 0.2f;
 /// Crew left, as a share, below which a ship with no prize to board runs for home: no fight at sea gives men back, and
 /// a ship whose crew is cut down is lost with whatever hull it has mended.
-constexpr float RetreatCrew = 0.3f;
+constexpr float RetreatCrew = 0.4f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
+/// And one beaten down this far is fought on to our last man: a broadside or two ends him.
+constexpr float BossAllButSunk = 0.15f;
 /// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
 constexpr float BossReadiness = 0.7f;
 constexpr float BossApproach = 150.0f;
@@ -586,7 +588,11 @@ bool SeaCaptain::ShouldGoHome() {
             (IsBoss(*_target) ? BossFinishingHull : FinishingHull) * _target->GetHealthComponent()->MaxHealth();
     // Crews are lost and won back in boarding at every turn; before a boss, whose guns cut them down, they count.
     const float strength = Armourer::IsBossAhead() ? Lookout::PlayerStrengthShare() : Lookout::PlayerHealthShare();
-    const bool isFinishing = (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) && strength > LastStandHealth;
+    const bool isBossAllButSunk =
+        isFoeBeaten && IsBoss(*_target) &&
+        _target->GetHealthComponent()->Health() < BossAllButSunk * _target->GetHealthComponent()->MaxHealth();
+    const bool isFinishing = (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) &&
+                             (strength > LastStandHealth || (isBossAllButSunk && strength > 0.0f));
     // The crew, unlike the hull, mends only in port: a boss is sought out with both whole.
     const bool isUnreadyForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach &&
                                   Lookout::PlayerStrengthShare() < BossReadiness;
