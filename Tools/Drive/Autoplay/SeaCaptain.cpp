@@ -431,6 +431,12 @@ std::optional<std::string> SmeltOreBeforeBoss(Helm& helm) {
                        Distance(*market));
 }
 
+/// Whether the crew left sends the ship home as the hull does: on the second sea, where every sortie meets one armed
+/// ship after another and the crew is what gives out first.
+bool IsCrewWatched() {
+    return SceneManager::ActiveSceneName() == "Map_2";
+}
+
 /// The enemies' strength close by over ours: above one, staying is a gamble.
 float Odds() {
     float theirs = 0.0f;
@@ -600,10 +606,11 @@ bool SeaCaptain::ShouldGoHome() {
     // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
     const float retreatAt = isBossFight ? LastStandHealth : RetreatHealth;
-    // Where no prize is to be boarded, the crew only dwindles, hit by hit, while the hull mends: it is watched too.
+    // Where no prize is to be boarded, the crew only dwindles, hit by hit, while the hull mends: on the misty sea,
+    // whose fights come one upon another, it is watched too.
     const float crew = Lookout::PlayerCrewShare();
-    const bool isCrewSpent =
-        !isBossFight && !Lookout::IsBoardingWanted() && crew < RetreatCrew && !(isFoeBeaten && crew > LastStandHealth);
+    const bool isCrewSpent = IsCrewWatched() && !isBossFight && !Lookout::IsBoardingWanted() && crew < RetreatCrew &&
+                             !(isFoeBeaten && crew > LastStandHealth);
     _isRunningForHome = _isRunningForHome || isUnreadyForBoss || isCrewSpent || (strength < retreatAt && !isFinishing);
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
     // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
