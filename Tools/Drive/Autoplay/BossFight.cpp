@@ -4,7 +4,6 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/ComponentLookups.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Units/Buildings/BuildingPart.h"
@@ -16,6 +15,7 @@
 #include "Scripts/Units/ShipUnitEntity.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
+#include "Tools/Drive/Autoplay/FortDetour.h"
 #include "Tools/Drive/Autoplay/Helm.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 
@@ -49,21 +49,6 @@ constexpr float MinimumSpeed = 1.0f;
 constexpr float FortWatch = 160.0f;
 constexpr float FortLookAhead = 30.0f;
 constexpr float FortMargin = 8.0f;
-/// The path grid's limit on how far from the middle of the world a way may go: none. And when a point is not open
-/// water, by how many metres at a time, and how many times, a nearer one is tried.
-constexpr float AnyRadiusSqr = 1e12f;
-constexpr float ApproachStep = 15.0f;
-constexpr int ApproachTries = 4;
-/// Metres beyond a fort's reach at which it is passed, closely or widely.
-constexpr float FortClearance = 15.0f;
-constexpr float FortWideClearance = 90.0f;
-/// Points round a fort that are weighed as a way past it, how many looks a choice stands for, and how far the goal
-/// may move off before it is made again.
-constexpr int DetourPoints = 24;
-constexpr int DetourLooks = 12;
-constexpr float DetourReplan = 30.0f;
-/// Metres that a point of the way under a fort's guns is reckoned to be worth going round by.
-constexpr float ExposedPointCost = 200.0f;
 /// When it cannot be outranged: metres inside our reach at which it is kept, and the least distance kept, beyond its
 /// ram and its boarders.
 constexpr float RamInside = 5.0f;
@@ -138,14 +123,6 @@ bool IsInOurSights(const EnemyController& boss) {
     return false;
 }
 
-/// Turned about the vertical by this many degrees, clockwise seen from above.
-Vector3 Turned(Vector3 direction, float degrees) {
-    const float radians = degrees * Math::Deg2Rad;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {direction.x * c + direction.z * s, 0.0f, direction.z * c - direction.x * s};
-}
-
 /// Where the guns of every standing fort nearby lie, with their reach.
 std::vector<std::pair<Vector3, float>> FortGuns() {
     std::vector<std::pair<Vector3, float>> guns;
@@ -165,88 +142,6 @@ std::vector<std::pair<Vector3, float>> FortGuns() {
     }
     return guns;
 }
-
-/// The way that the path grid finds between two points, round the land; empty when there is none. Where the end is not
-/// open water, a ship lying there among them, points a little nearer are tried.
-std::vector<Vector3> WayBetween(Vector3 from, Vector3 to) {
-    auto& pathfinder = SceneManager::SceneContainer().Resolve<Corvane::Navigation::Pathfinding::IPathfindingService>();
-    const Vector3 back = (from - to).Horizontal().Normalized() * ApproachStep;
-    std::vector<Vector3> way;
-    for (int attempt = 0; attempt < ApproachTries; ++attempt) {
-        if (pathfinder.TryBuildPath(from, to + back * static_cast<float>(attempt), way, 0.0f, AnyRadiusSqr)) {
-            return way;
-        }
-        way.clear();
-    }
-    return way;
-}
-
-float Length(Vector3 from, const std::vector<Vector3>& way) {
-    float length = 0.0f;
-    for (const Vector3 step : way) {
-        length += (step - from).Horizontal().Magnitude();
-        from = step;
-    }
-    return length;
-}
-
-/// How many of a way's points lie closer to a circle's middle than a given distance.
-int PointsWithin(const std::vector<Vector3>& way, Vector3 middle, float radius) {
-    return static_cast<int>(
-        std::ranges::count_if(way, [&](Vector3 step) { return (step - middle).Horizontal().Magnitude() < radius; }));
-}
-
-} // namespace
-
-Vector3 BossFight::WayRoundForts(Vector3 goal) {
-    // The ways are planned again now and then, and whenever the goal has moved off: he sails his rounds.
-    if (_detourLooks-- > 0 && (goal - _detourGoal).Horizontal().Magnitude() < DetourReplan) {
-        return _detour;
-    }
-    _detourLooks = DetourLooks;
-    _detourGoal = goal;
-    _detour = goal;
-    const Vector3 here = Lookout::PlayerPosition();
-    const std::vector<Vector3> way = WayBetween(here, goal);
-    const auto circles = Lookout::FortCircles(FortMargin);
-    // The first fort whose reach the way runs through, as the land leads it rather than as the crow flies.
-    const auto crossed = std::ranges::find_if(way, [&](Vector3 step) {
-        return std::ranges::any_of(circles, [&](const auto& circle) {
-            return (step - circle.first).Horizontal().Magnitude() < circle.second;
-        });
-    });
-    if (crossed == way.end()) {
-        return _detour;
-    }
-    const auto [middle, radius] = *std::ranges::min_element(circles, {}, [&](const auto& circle) {
-        return (*crossed - circle.first).Horizontal().Magnitude() - circle.second;
-    });
-    // Of the points round it, the one by which the way there and on from there is shortest and keeps out of its reach;
-    // a ship inside it already only goes no deeper. Where every way runs under its guns, the one that runs the least.
-    const float inside = std::min(radius, (here - middle).Horizontal().Magnitude());
-    float best = Length(here, way) + ExposedPointCost * static_cast<float>(PointsWithin(way, middle, inside));
-    for (int point = 0; point < DetourPoints * 2; ++point) {
-        // On a near ring and a wide one: a way round it behind an island starts far out.
-        const float out = point < DetourPoints ? FortClearance : FortWideClearance;
-        const Vector3 round = middle + Turned({0.0f, 0.0f, radius + out},
-                                              360.0f * static_cast<float>(point % DetourPoints) / DetourPoints);
-        const std::vector<Vector3> there = WayBetween(here, round);
-        const std::vector<Vector3> onwards = there.empty() ? there : WayBetween(round, goal);
-        if (onwards.empty()) {
-            continue;
-        }
-        const int exposed = PointsWithin(there, middle, inside) + PointsWithin(onwards, middle, radius);
-        const float cost =
-            Length(here, there) + Length(round, onwards) + ExposedPointCost * static_cast<float>(exposed);
-        if (cost < best) {
-            best = cost;
-            _detour = round;
-        }
-    }
-    return _detour;
-}
-
-namespace {
 
 /// Whether a course keeps us out of every fort's reach for the next stretch of it.
 bool IsClearOfForts(Vector3 course, const std::vector<std::pair<Vector3, float>>& guns) {
@@ -280,7 +175,7 @@ std::string BossFight::Act(const EnemyController& boss) {
     const auto guns = FortGuns();
     if (apart > FortWatch) {
         // Out of his sight, and round the forts: their guns would fight for him.
-        const Vector3 way = WayRoundForts(boss.GetTransform().Position());
+        const Vector3 way = _fortDetour.WayTo(boss.GetTransform().Position());
         _helm->SailTo(way);
         return fmt::format("sailing for the {} ({} hull left), {:.0f} m off{}", boss.Model()->id, hull, apart,
                            way == boss.GetTransform().Position() ? "" : ", round a fort");
@@ -289,7 +184,7 @@ std::string BossFight::Act(const EnemyController& boss) {
     const float keep = isOutranged ? ours - KeepInside : std::max(ours - RamInside, RamDistance);
     if (apart > ours + KitingBand) {
         // Still round the forts: his lair lies under their guns' reach from some sides.
-        const Vector3 way = WayRoundForts(boss.GetTransform().Position());
+        const Vector3 way = _fortDetour.WayTo(boss.GetTransform().Position());
         if (way == boss.GetTransform().Position()) {
             _helm->Engage(way, velocity, keep);
         } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Vector3.h"
+#include "Tools/Drive/Autoplay/FortDetour.h"
 
 #include <string>
 
@@ -24,14 +24,8 @@ public:
     std::string Act(const Corvane::Units::Enemies::EnemyController& boss);
 
 private:
-    /// Where to sail for on the way to a place: past the first fort whose reach the way there runs through, by the
-    /// point round it that makes the shortest way on that keeps clear of it; straight there when none is in the way.
-    Engine::Vector3 WayRoundForts(Engine::Vector3 goal);
-
     Helm* _helm;
-    Engine::Vector3 _detour;
-    Engine::Vector3 _detourGoal;
-    int _detourLooks = 0; ///< Left before the ways are planned again.
+    FortDetour _fortDetour;
 };
 
 } // namespace Drive::Autoplay

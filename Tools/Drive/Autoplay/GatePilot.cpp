@@ -80,8 +80,11 @@ std::optional<std::string> GatePilot::Act() {
         _helm->LetGo();
         return "letting the gate's berth take the ship in";
     }
-    _helm->SailTo(entrance);
-    return fmt::format("sailing for the gate, {:.0f} m off its berth", distance);
+    // A fort that keeps the gate would sink the ship on the last stretch.
+    const Vector3 way = _fortDetour.WayTo(entrance);
+    _helm->SailTo(way);
+    return fmt::format("sailing for the gate, {:.0f} m off its berth{}", distance,
+                       way == entrance ? "" : ", round a fort");
 }
 
 } // namespace Drive::Autoplay

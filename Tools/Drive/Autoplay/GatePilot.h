@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tools/Drive/Autoplay/FortDetour.h"
+
 #include <optional>
 #include <string>
 
@@ -13,7 +15,8 @@ class Helm;
 
 /// The crossing to the next sea. Once the questline asks for it, the ship sails into the gate's berth and lets go for
 /// the gate to take it in; the gate's list then says whether it opens, and its Go button crosses. A gate that is still
-/// shut is left for a while, for its list's other tasks to be done. Once the last questline is done, the last gate is
+/// shut is left for a while, for its list's other tasks to be done. The way there goes round the forts that stand by
+/// it. Once the last questline is done, the last gate is
 /// sailed for too, and its list, which says what lies beyond, is read and left open.
 class GatePilot {
 public:
@@ -30,6 +33,7 @@ public:
 private:
     Driver* _driver;
     Helm* _helm;
+    FortDetour _fortDetour;
     double _shutAt = -1.0e9; ///< When the list last said that the gate is still shut.
 };
 

@@ -91,6 +91,8 @@ constexpr float FinishingHull = 0.3f;
 constexpr float LastStandHealth = 0.2f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
+/// And one beaten down this far is fought on to our last man: a broadside or two ends him.
+constexpr float BossAllButSunk = 0.15f;
 /// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
 constexpr float BossReadiness = 0.7f;
 constexpr float BossApproach = 150.0f;
@@ -646,7 +648,11 @@ bool SeaCaptain::ShouldGoHome() {
             (IsBoss(*_target) ? BossFinishingHull : FinishingHull) * _target->GetHealthComponent()->MaxHealth();
     // Crews are lost and won back in boarding at every turn; before a boss, whose guns cut them down, they count.
     const float strength = Armourer::IsBossAhead() ? Lookout::PlayerStrengthShare() : Lookout::PlayerHealthShare();
-    const bool isFinishing = (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) && strength > LastStandHealth;
+    const bool isBossAllButSunk =
+        isFoeBeaten && IsBoss(*_target) &&
+        _target->GetHealthComponent()->Health() < BossAllButSunk * _target->GetHealthComponent()->MaxHealth();
+    const bool isFinishing = (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) &&
+                             (strength > LastStandHealth || (isBossAllButSunk && strength > 0.0f));
     // Outside a boss fight the crew counts on its own line: it dwindles at every hit, while the hull mends on the way.
     // Nor is a fight far off set out for with half a crew: what is lost on the way there leaves too few for it. The
     // gate, once open, is sailed for whatever is left.
