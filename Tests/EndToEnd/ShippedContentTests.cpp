@@ -43,9 +43,11 @@
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Structures/RewardCamps/CampSpawnPoint.h"
 #include "Scripts/UI/Tip.h"
+#include "Scripts/Units/Buildings/BuildingPart.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Data/BoardingRewards.h"
 #include "Scripts/Units/Data/UnitsRegistry.h"
+#include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Scripts/Zones/BaseZoneSpawner.h"
 #include "Tests/EndToEnd/GameTest.h"
@@ -317,17 +319,32 @@ protected:
         return true;
     }
 
-    /// A camp's raft stands on open water and clear of every whirlpool: a ship that sails for its offer is not caught
-    /// by a pool that opens on it, nor shown spinning round a raft.
+    /// A camp's raft stands on open water, clear of every whirlpool and out of every fort's reach: a ship that sails
+    /// for its offer is not caught by a pool that opens on it, nor fired on while it lies there, nor shown spinning
+    /// round a raft.
     void CheckCampPoints(const std::string& sea) {
         constexpr float Clearance = 40.0f; ///< A whirlpool's swirl and a camp's ring, side by side.
         constexpr float Ring = 24.0f;
         const auto grid = FindInScene<::Corvane::Navigation::Grid::NavigationGrid>();
         const auto pools = FindAllInScene<::Corvane::Game::Whirlpool::WhirlpoolZone>(Inactive::Include);
         const auto camps = FindAllInScene<::Corvane::Structures::RewardCamps::CampSpawnPoint>(Inactive::Include);
+        std::vector<Ref<::Corvane::Weapon::Cannon>> fortGuns;
+        for (const auto& gun : FindAllInScene<::Corvane::Weapon::Cannon>(Inactive::Include)) {
+            if (gun->GetGameObject().GetComponentInParent<::Corvane::Units::Buildings::BuildingPart>()) {
+                fortGuns.push_back(gun);
+            }
+        }
         for (const auto& point : camps) {
             const Vector3 camp = point->GetTransform().Position().Horizontal();
             const std::string place = fmt::format("Maps/{}.json, campPoints", sea);
+            for (const auto& gun : fortGuns) {
+                const float apart = Vector3::Distance(camp, gun->GetTransform().Position().Horizontal());
+                if (apart < gun->Range() + Ring) {
+                    Report(place, fmt::format("the camp at {:.0f}, {:.0f} lies {:.0f} m from a fort's gun that "
+                                              "fires {:.0f} m",
+                                              camp.x, camp.z, apart, gun->Range()));
+                }
+            }
             for (const auto& zone : pools) {
                 for (const auto& spot : zone->spawnPoints) {
                     if (const float apart = Vector3::Distance(camp, spot->Position().Horizontal()); apart < Clearance) {

@@ -298,20 +298,21 @@ std::optional<std::string> Siege::Act(Vector3 building, const Judge& isWorthFigh
     const Vector3 here = Lookout::PlayerPosition();
     const bool isSafe = IsOutOfReach(here, guns);
     const std::string& name = core ? core->GetGameObject().Name() : _fort->GetGameObject().Name();
+    const std::string hull =
+        fmt::format("{} hull left", core ? Math::RoundToInt(core->unitEntity->healthComponent->Health()) : 0);
     if (Lookout::Player()->fireComponent->CanShot() && IsInSights(keep, ourReach) && (isSafe || !_hasArc)) {
         _helm->Fire();
-        return fmt::format("firing on the {}, {:.0f} m off", name, Distance(keep));
+        return fmt::format("firing on the {} ({}), {:.0f} m off", name, hull, Distance(keep));
     }
     if (!_hasArc) {
         _helm->Engage(keep, Vector3::Zero, SlugDistance);
-        return fmt::format("bombarding the {}, {:.0f} m off, within the reach of its guns", name, Distance(keep));
+        return fmt::format("bombarding the {} ({}), {:.0f} m off, within the reach of its guns", name, hull,
+                           Distance(keep));
     }
     const int at = StepOf(keep, here);
     const int length = Wrap(_arcTo - _arcFrom) + 1;
     const bool isOnArc = Wrap(at - _arcFrom) < length && std::abs(Distance(keep) - ring) < OnRingDistance;
     const Vector3 post = OnRing(Wrap(_arcFrom + length / 2));
-    const std::string hull =
-        fmt::format("{} hull left", core ? Math::RoundToInt(core->unitEntity->healthComponent->Health()) : 0);
     if (isOnArc && !isSafe) {
         // Drifted into the reach of a gun: straight out again, away from the keep.
         _helm->SteerFor(here + (here - keep).Horizontal().Normalized() * ApproachDistance, ApproachThrottle);
