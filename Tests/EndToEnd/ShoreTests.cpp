@@ -138,10 +138,11 @@ TEST_F(Shore, EverySeaClosesEachNotchThatWouldHoldTheLongestShipAndShowsNothingO
 }
 
 TEST_F(Shore, EverySeasChartStaysTheSameToTheBit) {
-    // Taken from the first way of charting, which held every field in double precision until the end. The land of a
-    // sea changes these: check the notches again (the tests below) before taking the new figures.
+    // Taken from the first way of charting, which held every field in double precision until the end (the third sea's
+    // again since its watch fort moved, by the same code that matches that way on the other two). The land of a sea
+    // changes these: check the notches again (the tests below) before taking the new figures.
     const std::map<std::string, uint64_t> expected{
-        {"Map_1", 8992392566279144203ull}, {"Map_2", 2714331348207852005ull}, {"Map_3", 15553820931656938924ull}};
+        {"Map_1", 8992392566279144203ull}, {"Map_2", 2714331348207852005ull}, {"Map_3", 12902907074984825153ull}};
     for (const char* const sea : Seas) {
         Game().Load(sea);
         Game().Step();
