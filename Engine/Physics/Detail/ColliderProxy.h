@@ -34,6 +34,10 @@ public:
     /// Catches up with its transform, layer and body.
     void Sync();
 
+    /// Whether a query through this mask could find it, or it is due to be rebuilt. Rebuilding gives Bullet's
+    /// objects their order, so it must come at the same sync whatever the query.
+    bool MayBeSeenThrough(LayerMask mask) const;
+
     /// Moves Bullet's object to where the collider is. For a step, a swept one also claims the path ahead.
     void Place(bool isForStep);
 
@@ -60,6 +64,9 @@ private:
     void Build();
 
     Collider& _owner;
+    /// Every collider is looked at twice a frame, and most have not changed: going straight to the object saves a
+    /// load from memory that the cache seldom holds.
+    const GameObject* _gameObject = nullptr;
     CollisionSpace* _space = nullptr;
     Ref<Rigidbody> _rigidbody;
     Body* _body = nullptr;
