@@ -34,8 +34,9 @@ public:
     /// Catches up with its transform, layer and body.
     void Sync();
 
-    /// Whether a query through this mask could find it, or it is due to be rebuilt. Rebuilding gives Bullet's
-    /// objects their order, so it must come at the same sync whatever the query.
+    /// Whether a query through this mask could find it, or it is new, on another layer or under new rules. Those are
+    /// rebuilt at the query as before, since rebuilding gives Bullet's objects their order; one left out that has a new
+    /// scale or body is rebuilt by the next step.
     bool MayBeSeenThrough(LayerMask mask) const;
 
     /// Moves Bullet's object to where the collider is. For a step, a swept one also claims the path ahead.
