@@ -86,7 +86,7 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
     }
 
     Masked<btCollisionWorld::ClosestRayResultCallback> ray(mask, ToBullet(origin), ToBullet(end));
-    PerRun<PhysicsWorld>().Synchronized().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    PerRun<PhysicsWorld>().Synchronized(mask).rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
     if (!ray.hasHit()) {
         return std::nullopt;
     }
@@ -101,7 +101,7 @@ int Physics::OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>
     probe.setWorldTransform(ToBullet(Pose{center}));
 
     NearestOverlaps overlaps(mask, probe, results);
-    PerRun<PhysicsWorld>().Synchronized().contactTest(&probe, overlaps);
+    PerRun<PhysicsWorld>().Synchronized(mask).contactTest(&probe, overlaps);
     return overlaps.Count();
 }
 

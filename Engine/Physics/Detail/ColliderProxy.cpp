@@ -22,6 +22,7 @@ ColliderProxy::ColliderProxy(Collider& owner) : _owner(owner) {
 }
 
 void ColliderProxy::Enter() {
+    _gameObject = &_owner.GetGameObject();
     _space = &PerRun<PhysicsWorld>().Colliders();
     _serial = _space->NextSerial();
     _space->Add(*this);
@@ -41,7 +42,7 @@ void ColliderProxy::Dismantle() {
 }
 
 void ColliderProxy::Sync() {
-    const GameObject& object = _owner.GetGameObject();
+    const GameObject& object = *_gameObject;
     const Transform& transform = object.GetTransform();
     const uint32_t version = transform.WorldVersion();
     const bool hasMoved = std::exchange(_transformVersion, version) != version;
@@ -62,6 +63,11 @@ void ColliderProxy::Sync() {
     } else if (mayHaveNewOffset) {
         Measure();
     }
+}
+
+bool ColliderProxy::MayBeSeenThrough(LayerMask mask) const {
+    return _shape == nullptr || mask.Contains(_layer) || _gameObject->GetLayer() != _layer ||
+           _rulesVersion != _space->RulesVersion();
 }
 
 bool ColliderProxy::IsOnItsBody() const {

@@ -34,6 +34,11 @@ public:
     /// Catches up with its transform, layer and body.
     void Sync();
 
+    /// Whether a query through this mask could find it, or it is new, on another layer or under new rules. Those are
+    /// rebuilt at the query as before, since rebuilding gives Bullet's objects their order; one left out that has a new
+    /// scale or body is rebuilt by the next step.
+    bool MayBeSeenThrough(LayerMask mask) const;
+
     /// Moves Bullet's object to where the collider is. For a step, a swept one also claims the path ahead.
     void Place(bool isForStep);
 
@@ -60,6 +65,9 @@ private:
     void Build();
 
     Collider& _owner;
+    /// Every collider is looked at twice a frame, and most have not changed: going straight to the object saves a
+    /// load from memory that the cache seldom holds.
+    const GameObject* _gameObject = nullptr;
     CollisionSpace* _space = nullptr;
     Ref<Rigidbody> _rigidbody;
     Body* _body = nullptr;

@@ -24,15 +24,19 @@ PhysicsWorld::PhysicsWorld() {
     Runtime::On(FramePhase::Interpolation).Add(this, &PhysicsWorld::Interpolate);
 }
 
-btCollisionWorld& PhysicsWorld::Synchronized() {
+btCollisionWorld& PhysicsWorld::Synchronized(LayerMask mask) {
     if (_isSyncedWhileStill) {
         return _colliders.Bullet();
     }
+    // A world held still answers every query after the first as it stands, so that one brings up everything.
+    const bool isWhole = _stillHolds > 0 || mask.Bits() == LayerMask::All().Bits();
     _isSyncedWhileStill = _stillHolds > 0;
     AdoptTransforms();
     for (ColliderProxy* collider : _colliders.All()) {
-        collider->Sync();
-        collider->Place(false);
+        if (isWhole || collider->MayBeSeenThrough(mask)) {
+            collider->Sync();
+            collider->Place(false);
+        }
     }
     return _colliders.Bullet();
 }

@@ -29,7 +29,8 @@ public:
     void Remove(Joint& joint) { std::erase(_joints, &joint); }
 
     /// Brings Bullet's colliders up to date with the scene, for a query; while the world is held still, only once.
-    btCollisionWorld& Synchronized();
+    /// Colliders that a query's mask cannot see are left to the next step, unless they are due to be rebuilt.
+    btCollisionWorld& Synchronized(LayerMask mask = LayerMask::All());
 
     void HoldStill() { ++_stillHolds; }
     void ReleaseStill() { _isSyncedWhileStill = --_stillHolds > 0 && _isSyncedWhileStill; }

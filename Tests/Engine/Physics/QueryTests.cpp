@@ -105,5 +105,48 @@ TEST_F(QueryTest, AnOverlapKeepsTheNearestThatFitItsBuffer) {
     EXPECT_EQ(two[1], &near);
 }
 
+TEST_F(QueryTest, AnOverlapFindsWhatMovedSinceTheLastQueryWhereItNowIs) {
+    GameObject& raft = Place("Raft", {});
+    BoxCollider& deck = MakeBox("Deck", {}, {2, 2, 2});
+    deck.GetTransform().SetParent(raft.GetTransform());
+    const TestShip ship({0, 0, 40});
+    const auto found = [](Vector3 at) {
+        std::array<Ref<Collider>, 4> near;
+        const int count = Physics::OverlapSphere(at, 3, near, {Layer::Default});
+        std::vector<std::string> names;
+        for (const Ref<Collider>& collider : std::span(near).first(static_cast<size_t>(count))) {
+            names.push_back(collider->GetGameObject().Name());
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    ASSERT_EQ(found({}), Names{"Deck"});
+
+    // Moved between two queries of one frame by their parents, one of them a body that carries another.
+    raft.GetTransform().SetPosition({20, 0, 0});
+    ship.root.GetTransform().SetPosition({0, 0, -20});
+    EXPECT_EQ(found({}), Names{});
+    EXPECT_EQ(found({20, 0, 0}), Names{"Deck"});
+    EXPECT_EQ(found({0, 0, -20}), Names{"Hull"});
+
+    // One that the mask leaves out, moved while left out, is found where it is once it joins the mask.
+    BoxCollider& buoy = MakeBox("Buoy", {0, 0, 20}, {2, 2, 2});
+    buoy.GetGameObject().SetLayer(Layer{3});
+    EXPECT_EQ(found({0, 0, 20}), Names{});
+    buoy.GetTransform().SetPosition({0, 0, 10});
+    EXPECT_EQ(found({0, 0, 10}), Names{});
+    buoy.GetGameObject().SetLayer(Layer::Default);
+    EXPECT_EQ(found({0, 0, 20}), Names{});
+    EXPECT_EQ(found({0, 0, 10}), Names{"Buoy"});
+
+    // And again with a step between them.
+    RunSteps(1);
+    raft.GetTransform().SetPosition({-20, 0, 0});
+    EXPECT_EQ(found({20, 0, 0}), Names{});
+    EXPECT_EQ(found({-20, 0, 0}), Names{"Deck"});
+    RunSteps(1);
+    EXPECT_EQ(found({-20, 0, 0}), Names{"Deck"});
+}
+
 } // namespace
 } // namespace Tests
