@@ -1,8 +1,7 @@
 #include "Tools/Drive/Autoplay/FortDetour.h"
 
-#include "Engine/Scene/SceneManager.h"
-#include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
+#include "Tools/Drive/Autoplay/Navigator.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,11 +14,6 @@ namespace {
 
 /// Metres by which a fort's reach is kept clear.
 constexpr float FortMargin = 8.0f;
-/// The path grid's limit on how far from the middle of the world a way may go: none. And when a point is not open
-/// water, by how many metres at a time, and how many times, a nearer one is tried.
-constexpr float AnyRadiusSqr = 1e12f;
-constexpr float ApproachStep = 15.0f;
-constexpr int ApproachTries = 4;
 /// Metres beyond a fort's reach at which it is passed, closely or widely.
 constexpr float FortClearance = 15.0f;
 constexpr float FortWideClearance = 90.0f;
@@ -30,21 +24,6 @@ constexpr int DetourLooks = 12;
 constexpr float DetourReplan = 30.0f;
 /// Metres that a point of the way under a fort's guns is reckoned to be worth going round by.
 constexpr float ExposedPointCost = 200.0f;
-
-/// The way that the path grid finds between two points, round the land; empty when there is none. Where the end is not
-/// open water, a ship lying there among them, points a little nearer are tried.
-std::vector<Vector3> WayBetween(Vector3 from, Vector3 to) {
-    auto& pathfinder = SceneManager::SceneContainer().Resolve<Corvane::Navigation::Pathfinding::IPathfindingService>();
-    const Vector3 back = (from - to).Horizontal().Normalized() * ApproachStep;
-    std::vector<Vector3> way;
-    for (int attempt = 0; attempt < ApproachTries; ++attempt) {
-        if (pathfinder.TryBuildPath(from, to + back * static_cast<float>(attempt), way, 0.0f, AnyRadiusSqr)) {
-            return way;
-        }
-        way.clear();
-    }
-    return way;
-}
 
 float Length(Vector3 from, const std::vector<Vector3>& way) {
     float length = 0.0f;

@@ -1,5 +1,6 @@
 #include "Tools/Drive/Autoplay/Navigator.h"
 
+#include "Engine/Scene/SceneManager.h"
 #include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
 #include "Tools/Drive/Driver.h"
 
@@ -25,6 +26,19 @@ float Apart(Vector3 a, Vector3 b) {
 
 } // namespace
 
+std::vector<Vector3> WayBetween(Vector3 from, Vector3 to) {
+    auto& pathfinder = SceneManager::SceneContainer().Resolve<Corvane::Navigation::Pathfinding::IPathfindingService>();
+    const Vector3 back = (from - to).Horizontal().Normalized() * ApproachStep;
+    std::vector<Vector3> way;
+    for (int attempt = 0; attempt < ApproachTries; ++attempt) {
+        if (pathfinder.TryBuildPath(from, to + back * static_cast<float>(attempt), way, 0.0f, AnyRadiusSqr)) {
+            return way;
+        }
+        way.clear();
+    }
+    return way;
+}
+
 Vector3 Navigator::NextPoint(Vector3 here, Vector3 there) {
     const double now = _driver->GetClock().Elapsed();
     if (Apart(there, _destination) > ReplanDistance || now - _plannedAt > ReplanSeconds) {
@@ -39,15 +53,7 @@ Vector3 Navigator::NextPoint(Vector3 here, Vector3 there) {
 
 void Navigator::Plan(Vector3 here, Vector3 there) {
     _destination = there;
-    _path.clear();
-    auto& pathfinder = _driver->Resolve<Corvane::Navigation::Pathfinding::IPathfindingService>();
-    const Vector3 back = (here - there).Horizontal().Normalized() * ApproachStep;
-    for (int attempt = 0; attempt < ApproachTries; ++attempt) {
-        if (pathfinder.TryBuildPath(here, there + back * static_cast<float>(attempt), _path, 0.0f, AnyRadiusSqr)) {
-            return;
-        }
-        _path.clear();
-    }
+    _path = WayBetween(here, there);
 }
 
 } // namespace Drive::Autoplay

@@ -10,6 +10,10 @@ class Driver;
 
 namespace Drive::Autoplay {
 
+/// The way that the game's pathfinder finds between two points, round the land; empty when there is none. Where the end
+/// is not open water (a ship lying there, among others), points a little nearer are tried.
+std::vector<Engine::Vector3> WayBetween(Engine::Vector3 from, Engine::Vector3 to);
+
 /// Plans a way round the land with the game's own pathfinder, as a player reads the map, and answers the next point
 /// of it to head for.
 class Navigator {
