@@ -104,8 +104,9 @@ constexpr float BossHardPressed = 0.75f;
 constexpr float CompanyDistance = 45.0f;
 /// Nearer than this, in metres, an armed enemy counts towards the odds of a fight.
 constexpr float DangerDistance = 55.0f;
-/// Odds, the enemies' strength near by over ours, above which the ship runs for home.
-constexpr float WorstOdds = 0.9f;
+/// Odds, the enemies' strength near by over ours, above which the ship runs for home. No lower than the odds at
+/// which the quest's own foe is taken on: below them, the ship would sail up to it and turn for home at its guns.
+constexpr float WorstOdds = 1.0f;
 /// Hold filled, as a share, at which the cargo is taken to market.
 constexpr float FullHold = 0.85f;
 /// Nearer than this, in metres, a ship lies at a mine to load its ore.
