@@ -61,6 +61,7 @@ GameScreen& AddGameScreen(Kit::Parent canvas) {
         RectTransform::Of(*screen.windView),
         RectTransform::Of(*screen.x2RewardButton),
         RectTransform::Of(*screen.releaseHint)};
+    screen.markersController->worldWidgets = screen.worldComponents;
     auto& clearance = screen.worldComponents->GetGameObject().AddComponent<HealthBarsClearance>();
     clearance.keepClearOf = screen.markersController->keepClearOf;
     clearance.edgeMarkers = screen.markersController->GetTransform();

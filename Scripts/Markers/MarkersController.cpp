@@ -33,6 +33,9 @@ constexpr float FlagReadingShare = 0.5f; ///< Of the player's detection radius.
 // World units between pointers that lie in one direction, and the steps by which one is moved out past another.
 constexpr float PointerGap = 0.6f;
 constexpr float PointerStep = 0.5f;
+/// World units that a pointer is moved out past a ship at most: one beyond a ship of the line alongside would stand
+/// off the screen, and is better left on it.
+constexpr float MostPointerPush = 24.0f;
 /// How far masts and sails stand above a hull, as a share of its length; from above they lean into the picture.
 constexpr float RigHeightPerLength = 0.6f;
 
@@ -85,6 +88,7 @@ void MarkersController::Init(const Units::Data::UnitModel* model, Ref<Transform>
     _pointersShown.reserve(usualMarkers);
     _pointerIcons.reserve(usualMarkers);
     _layoutTaken.reserve(usualMarkers + keepClearOf.size());
+    _pointerObstacles.reserve(usualMarkers * 2);
     // More than a fort or a ship of the line has.
     constexpr size_t usualColliders = 64;
     _targetColliders.reserve(usualColliders);
@@ -231,18 +235,47 @@ void MarkersController::NoteBodiesInView() {
     }
 }
 
+void MarkersController::NotePointersObstacles() {
+    // So far the layout holds only the ships in view.
+    _pointerObstacles.assign(_layoutTaken.begin(), _layoutTaken.end());
+    if (!worldWidgets || !worldWidgets->GetGameObject().IsActiveInHierarchy()) {
+        return;
+    }
+    const RectTransform& own = RectTransform::Of(*this);
+    const Vector2 middle = own.LocalRect().Center();
+    for (int i = 0; i < worldWidgets->ChildCount(); ++i) {
+        std::optional<Rect> seen;
+        UI::AddShownBounds(worldWidgets->Child(i), seen);
+        if (seen) {
+            _pointerObstacles.push_back(
+                Rect::FromMinMax(own.ScreenToLocal(seen->Min()) - middle, own.ScreenToLocal(seen->Max()) - middle));
+        }
+    }
+}
+
 void MarkersController::LayOutPointers() {
+    _pointerIcons.clear();
+    if (_pointersShown.empty()) {
+        return;
+    }
     std::ranges::sort(_pointersShown, {}, &std::pair<float, Ref<WorldMarker>>::first);
+    NotePointersObstacles();
     RectTransform& own = RectTransform::Of(*this);
     const Vector2 middle = own.LocalRect().Center();
     const Vector3 across = Camera::Main()->GetTransform().Right();
-    _pointerIcons.clear();
+    const auto onCanvas = [&](Vector3 icon, float footprint) {
+        const Vector2 centre = _screenManager->WorldToCanvasPosition(icon, own) - middle;
+        const float radius =
+            Vector2::Distance(_screenManager->WorldToCanvasPosition(icon + across * footprint, own) - middle, centre);
+        return Rect{centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius};
+    };
     for (const auto& [distance, marker] : _pointersShown) {
         Transform& pointer = *marker->pointer;
         pointer.SetLocalPosition(Vector3::Zero);
         const Vector3 direction = pointer.Forward().Horizontal().Normalized();
         const float reach = marker->iconSprite->GetTransform().LocalPosition().z;
         const float room = 2.0f * marker->footprintRadius + PointerGap;
+        const float iconHeight = marker->iconSprite->GetTransform().Position().y - _playerTransform->Position().y;
         float outwards = 0.0f;
         const auto iconAt = [&] { return _playerTransform->Position() + direction * (reach + outwards); };
         const auto onSign = [&] {
@@ -252,19 +285,21 @@ void MarkersController::LayOutPointers() {
                            marker->footprintRadius + sign->size.x * 0.5f;
             });
         };
-        while (onSign() || std::ranges::any_of(_pointerIcons, [&](Vector3 other) {
+        const auto onShip = [&] {
+            if (outwards >= MostPointerPush) {
+                return false;
+            }
+            const Rect covered = onCanvas(iconAt() + Vector3::Up * iconHeight, marker->footprintRadius);
+            return std::ranges::any_of(_pointerObstacles, [&](const Rect& other) { return other.Overlaps(covered); });
+        };
+        while (onSign() || onShip() || std::ranges::any_of(_pointerIcons, [&](Vector3 other) {
                    return Vector3::Distance(iconAt(), other) < room;
                })) {
             outwards += PointerStep;
         }
         pointer.SetPosition(pointer.Position() + direction * outwards);
-        const Vector3 icon = marker->iconSprite->GetTransform().Position();
         _pointerIcons.push_back(iconAt());
-
-        const Vector2 centre = _screenManager->WorldToCanvasPosition(icon, own) - middle;
-        const float radius = Vector2::Distance(
-            _screenManager->WorldToCanvasPosition(icon + across * marker->footprintRadius, own) - middle, centre);
-        _layoutTaken.push_back({centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius});
+        _layoutTaken.push_back(onCanvas(marker->iconSprite->GetTransform().Position(), marker->footprintRadius));
     }
     _pointersShown.clear();
 }

@@ -58,6 +58,8 @@ public:
     float edgeMarkerGap = 12.0f; ///< Between markers at the edge, and between them and the controls.
     /// The nearest targets out of view that get a marker at the edge; a crowd of them would wall in the sea.
     size_t mostEdgeMarkers = 3;
+    /// Whose shown children, the bars and buttons over the ships, the pointers around the ship keep off.
+    Engine::Ref<Engine::Transform> worldWidgets;
 
     void Construct(UISystem::Screens::ScreenManager& screenManager) { _screenManager = &screenManager; }
 
@@ -82,8 +84,11 @@ private:
     /// Where the camera shows it, with z below zero when it is behind the camera.
     Engine::Vector3 InView(Engine::Vector3 position) const;
     /// Moves the pointers of targets that lie in nearly one direction outwards, one beyond the other, the nearest
-    /// target's innermost, and off the structures' signs on the water; notes what they cover on the canvas.
+    /// target's innermost, and off the structures' signs on the water, the ships in view and their bars; notes what
+    /// they cover on the canvas.
     void LayOutPointers();
+    /// Notes what the ships in view and the widgets over them cover on the canvas, for the pointers to keep off.
+    void NotePointersObstacles();
     /// Notes what the marked ships and forts on screen cover on the canvas, with their rigging.
     void NoteBodiesInView();
     /// Spreads the markers at the edge so that none hides another, a control, a pointer or a ship on screen; the
@@ -107,6 +112,7 @@ private:
     std::vector<Engine::Vector3> _pointerIcons;
     std::vector<float> _edgeDistances;
     std::vector<Engine::Rect> _layoutTaken; ///< On the canvas, by the controls, pointers and markers placed so far.
+    std::vector<Engine::Rect> _pointerObstacles; ///< On the canvas: the ships in view and the widgets over them.
     std::vector<Engine::Ref<Engine::Collider>> _targetColliders; ///< Those of the target being marked.
 };
 

@@ -4,6 +4,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Screen.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -14,6 +15,7 @@
 #include "Scripts/Markers/WorldMarker.h"
 #include "Scripts/StatusEffects/InvulnerabilityEffect.h"
 #include "Scripts/StatusEffects/PlayerStatusEffectsController.h"
+#include "Scripts/Structures/Jetty.h"
 #include "Scripts/Structures/ZoneSign.h"
 #include "Scripts/UI/Counters/Counter.h"
 #include "Scripts/UI/Counters/CountersHandler.h"
@@ -185,6 +187,72 @@ TEST_F(HudAtSeaTest, AMarkerAtTheEdgeStepsAsideForAShipInViewThere) {
         }
     }
     EXPECT_GT(shown, 0u);
+}
+
+/// Where the home jetty's pointer stands, a ship lies alongside ours; the pointer steps out past her, and past the
+/// bars over the ships, rather than be drawn over them.
+TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
+    options.windowSize = {540, 960};
+    RestartInPort();
+    Play("load Map_1\nuntil hidden LoadingCurtain\nwait 2");
+    auto& player = Resolve<Units::Player::PlayerController>();
+    player.unitEntity->SetInvulnerable(true);
+    const auto jetties = FindAllInScene<Structures::Jetty>();
+    const auto home = std::ranges::find_if(jetties, [](auto jetty) { return jetty->loadSceneOnDock; });
+    ASSERT_NE(home, jetties.end());
+    const auto shownPointers = [] {
+        std::vector<Ref<Markers::WorldMarker>> shown;
+        for (const Ref<Markers::WorldMarker>& pointer : FindAllInScene<Markers::WorldMarker>()) {
+            if (pointer->pointer->GetGameObject().IsActiveInHierarchy()) {
+                shown.push_back(pointer);
+            }
+        }
+        return shown;
+    };
+    for (float off = 60.0f; off < 300.0f && shownPointers().empty(); off += 20.0f) {
+        player.Teleport((*home)->GetTransform().TransformPoint({0.0f, 0.0f, off}).Horizontal(), Quaternion::Identity);
+        Game().Step(3);
+    }
+    // The camera catches up with the ship that leapt.
+    Play("wait 2");
+    const auto pointers = shownPointers();
+    ASSERT_FALSE(pointers.empty()) << "No pointer showed off the home jetty";
+    const Vector3 icon = pointers.front()->iconSprite->GetTransform().Position();
+    const auto enemies = FindAllInScene<Units::Enemies::EnemyShipUnitEntity>();
+    ASSERT_FALSE(enemies.empty());
+
+    const Camera& camera = *Camera::Main();
+    const Ref<RectTransform> widgets = FindInScene<UI::Screens::GameScreen>()->worldComponents;
+    size_t looked = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        enemies.front()->GetTransform().SetPosition({icon.x, enemies.front()->GetTransform().Position().y, icon.z});
+        Game().Step();
+        std::vector<Rect> taken = HullsOnScreen();
+        ASSERT_FALSE(taken.empty()) << "The ship alongside is out of view";
+        const size_t hulls = taken.size();
+        for (int i = 0; i < widgets->ChildCount(); ++i) {
+            const Transform& widget = widgets->Child(i);
+            const Ref<CanvasGroup> group = widget.GetComponent<CanvasGroup>();
+            if (widget.GetGameObject().IsActiveInHierarchy() && (!group || group->Alpha() > 0.02f)) {
+                taken.push_back(ShownBounds(RectTransform::Of(widget)));
+            }
+        }
+        for (const Ref<Markers::WorldMarker>& pointer : shownPointers()) {
+            ++looked;
+            const Vector3 at = pointer->iconSprite->GetTransform().Position();
+            const Vector2 centre = camera.WorldToScreenPoint(at).XY();
+            const float radius = Vector2::Distance(
+                camera.WorldToScreenPoint(at + camera.GetTransform().Right() * pointer->footprintRadius).XY(), centre);
+            const Rect covered{centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius};
+            for (size_t i = 0; i < taken.size(); ++i) {
+                EXPECT_FALSE(covered.Overlaps(taken[i]))
+                    << "At frame " << frame << ", " << (i < hulls ? "a hull" : "a bar") << " at " << taken[i].x << " "
+                    << taken[i].y << " " << taken[i].width << " " << taken[i].height << ", the pointer at " << covered.x
+                    << " " << covered.y;
+            }
+        }
+    }
+    EXPECT_GT(looked, 0u);
 }
 
 /// As the ship turns about, ships come into view and drop out of the nearest few, and their markers pop up and shrink
