@@ -40,8 +40,8 @@ constexpr float MostPointerPush = 24.0f;
 constexpr float RigHeightPerLength = 0.6f;
 
 /// Looks through a list that the caller keeps, as markers are added in play.
-Ref<Collider> SolidBodyOf(const IMarkerTarget& target, std::vector<Ref<Collider>>& colliders) {
-    target.GetTransform().GetGameObject().GetComponentsInChildren<Collider>(colliders, Inactive::Include);
+Ref<Collider> SolidBodyOf(const Transform& target, std::vector<Ref<Collider>>& colliders) {
+    target.GetGameObject().GetComponentsInChildren<Collider>(colliders, Inactive::Include);
     for (const Ref<Collider>& collider : colliders) {
         if (!collider->isTrigger) {
             return collider;
@@ -109,7 +109,7 @@ void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
     Tweens::Complete(marker->GetTransform());
     _markers[target] = {marker, type};
     if (type == MarkerType::Faction) {
-        _markers[target].body = SolidBodyOf(*target, _targetColliders);
+        _markers[target].body = SolidBodyOf(target->GetTransform(), _targetColliders);
     }
     // The layout of a frame then needs no more room than this.
     _edgeMarkersShown.reserve(_markers.Size());
@@ -205,39 +205,49 @@ void MarkersController::Start() {
 }
 
 void MarkersController::NoteBodiesInView() {
+    for (const auto& [target, data] : _markers) {
+        if (target && !data.isVisible && data.body && data.body->GetGameObject().IsActiveInHierarchy()) {
+            if (const std::optional<Rect> seen = OnCanvas(*data.body)) {
+                _layoutTaken.push_back(*seen);
+            }
+        }
+    }
+}
+
+std::optional<Rect> MarkersController::OnCanvas(const Collider& body) {
     RectTransform& own = RectTransform::Of(*this);
     const Vector2 middle = own.LocalRect().Center();
     const Camera& camera = *Camera::Main();
-    for (const auto& [target, data] : _markers) {
-        if (!target || data.isVisible || !data.body || !data.body->GetGameObject().IsActiveInHierarchy()) {
-            continue;
+    Bounds box = body.WorldBounds();
+    const Vector3 size = box.Size();
+    box.max.y += RigHeightPerLength * std::max(size.x, size.z);
+    Vector2 low{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    Vector2 high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{(corner & 1) != 0 ? box.max.x : box.min.x, (corner & 2) != 0 ? box.max.y : box.min.y,
+                            (corner & 4) != 0 ? box.max.z : box.min.z};
+        if (camera.WorldToViewportPoint(point).z < 0.0f) {
+            return std::nullopt;
         }
-        Bounds box = data.body->WorldBounds();
-        const Vector3 size = box.Size();
-        box.max.y += RigHeightPerLength * std::max(size.x, size.z);
-        Vector2 low{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-        Vector2 high = -low;
-        bool isInFront = true;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 point{(corner & 1) != 0 ? box.max.x : box.min.x, (corner & 2) != 0 ? box.max.y : box.min.y,
-                                (corner & 4) != 0 ? box.max.z : box.min.z};
-            if (camera.WorldToViewportPoint(point).z < 0.0f) {
-                isInFront = false;
-                break;
-            }
-            const Vector2 at = _screenManager->WorldToCanvasPosition(point, own) - middle;
-            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-        }
-        if (isInFront) {
-            _layoutTaken.push_back(Rect::FromMinMax(low, high));
-        }
+        const Vector2 at = _screenManager->WorldToCanvasPosition(point, own) - middle;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
+    return Rect::FromMinMax(low, high);
 }
 
 void MarkersController::NotePointersObstacles() {
     // So far the layout holds only the ships in view.
     _pointerObstacles.assign(_layoutTaken.begin(), _layoutTaken.end());
+    // From above, our own masts and bowsprit reach out over the nearest pointers' ring.
+    if (!_playerBody) {
+        _playerBody = SolidBodyOf(*_playerTransform, _targetColliders);
+    }
+    if (_playerBody && _playerBody->GetGameObject().IsActiveInHierarchy()) {
+        if (const std::optional<Rect> seen = OnCanvas(*_playerBody)) {
+            _pointerObstacles.push_back(*seen);
+        }
+    }
     if (!worldWidgets || !worldWidgets->GetGameObject().IsActiveInHierarchy()) {
         return;
     }

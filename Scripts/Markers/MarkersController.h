@@ -5,6 +5,7 @@
 #include "Engine/Scene/Component.h"
 #include "Scripts/Interfaces/IMarkerTarget.h"
 
+#include <optional>
 #include <vector>
 
 namespace UISystem::Screens {
@@ -91,6 +92,8 @@ private:
     void NotePointersObstacles();
     /// Notes what the marked ships and forts on screen cover on the canvas, with their rigging.
     void NoteBodiesInView();
+    /// What a body covers on the canvas with its rigging, unless part of it is behind the camera.
+    std::optional<Engine::Rect> OnCanvas(const Engine::Collider& body);
     /// Spreads the markers at the edge so that none hides another, a control, a pointer or a ship on screen; the
     /// nearest targets keep their place. One that is still shrinking away vanishes at once where another now stands.
     void LayOutEdgeMarkers();
@@ -103,6 +106,7 @@ private:
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _signs; ///< The pictures on the water of the scene's zones.
     const Units::Data::UnitModel* _unitModel = nullptr;
     Engine::Ref<Engine::Transform> _playerTransform;
+    Engine::Ref<Engine::Collider> _playerBody; ///< Our own hull, looked for again when the ship is changed.
     Engine::Ref<Holding::Hold> _playerHold;
     bool _suppressed = false;
     // Of this frame, by distance; kept to spare allocations.

@@ -55,29 +55,36 @@ TEST_F(HudAtSeaTest, TheGoButtonLeadsToAHudThatShowsTheWindAndTheShipsEffects) {
 
 namespace {
 
+/// Where a ship's hull is on screen, in pixels, unless its middle is out of view.
+std::optional<Rect> HullOnScreen(const Units::UnitEntity& ship) {
+    const Camera& camera = *Camera::Main();
+    const Ref<Collider> hull = ship.GetRigidbody() ? ship.GetRigidbody()->GetComponent<Collider>() : nullptr;
+    const Vector3 middle = camera.WorldToViewportPoint(ship.GetTransform().Position());
+    if (!hull || middle.z < 0.0f || middle.x < 0.0f || middle.x > 1.0f || middle.y < 0.0f || middle.y > 1.0f) {
+        return std::nullopt;
+    }
+    const Bounds box = hull->WorldBounds();
+    Vector2 low = camera.WorldToScreenPoint(box.min).XY();
+    Vector2 high = low;
+    for (const Vector3 corner :
+         {box.min, box.max, Vector3{box.min.x, box.min.y, box.max.z}, Vector3{box.max.x, box.min.y, box.min.z},
+          Vector3{box.min.x, box.max.y, box.max.z}, Vector3{box.max.x, box.max.y, box.min.z}}) {
+        const Vector2 at = camera.WorldToScreenPoint(corner).XY();
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return Rect::FromMinMax(low, high);
+}
+
 /// Where the hulls of the enemy ships in view are on screen, in pixels. One whose middle is out of view has a marker
 /// of its own, which may point at what shows of it.
 std::vector<Rect> HullsOnScreen() {
-    const Camera& camera = *Camera::Main();
     std::vector<Rect> hulls;
     for (const Ref<Units::Enemies::EnemyShipUnitEntity>& enemy :
          FindAllInScene<Units::Enemies::EnemyShipUnitEntity>()) {
-        const Ref<Collider> hull = enemy->GetRigidbody() ? enemy->GetRigidbody()->GetComponent<Collider>() : nullptr;
-        const Vector3 middle = camera.WorldToViewportPoint(enemy->GetTransform().Position());
-        if (!hull || middle.z < 0.0f || middle.x < 0.0f || middle.x > 1.0f || middle.y < 0.0f || middle.y > 1.0f) {
-            continue;
+        if (const std::optional<Rect> hull = HullOnScreen(*enemy)) {
+            hulls.push_back(*hull);
         }
-        const Bounds box = hull->WorldBounds();
-        Vector2 low = camera.WorldToScreenPoint(box.min).XY();
-        Vector2 high = low;
-        for (const Vector3 corner :
-             {box.min, box.max, Vector3{box.min.x, box.min.y, box.max.z}, Vector3{box.max.x, box.min.y, box.min.z},
-              Vector3{box.min.x, box.max.y, box.max.z}, Vector3{box.max.x, box.max.y, box.min.z}}) {
-            const Vector2 at = camera.WorldToScreenPoint(corner).XY();
-            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-        }
-        hulls.push_back(Rect::FromMinMax(low, high));
     }
     return hulls;
 }
@@ -229,6 +236,7 @@ TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
         Game().Step();
         std::vector<Rect> taken = HullsOnScreen();
         ASSERT_FALSE(taken.empty()) << "The ship alongside is out of view";
+        taken.push_back(HullOnScreen(*player.unitEntity).value());
         const size_t hulls = taken.size();
         for (int i = 0; i < widgets->ChildCount(); ++i) {
             const Transform& widget = widgets->Child(i);
