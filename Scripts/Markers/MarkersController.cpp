@@ -36,6 +36,7 @@ constexpr float PointerStep = 0.5f;
 /// World units that a pointer is moved out past a ship at most: one beyond a ship of the line alongside would stand
 /// off the screen, and is better left on it.
 constexpr float MostPointerPush = 24.0f;
+constexpr float PointerClearance = 16.0f; ///< Canvas units between a pointer and a ship or a bar.
 /// How far masts and sails stand above a hull, as a share of its length; from above they lean into the picture.
 constexpr float RigHeightPerLength = 0.6f;
 
@@ -299,7 +300,9 @@ void MarkersController::LayOutPointers() {
             if (outwards >= MostPointerPush) {
                 return false;
             }
-            const Rect covered = onCanvas(iconAt() + Vector3::Up * iconHeight, marker->footprintRadius);
+            const Rect icon = onCanvas(iconAt() + Vector3::Up * iconHeight, marker->footprintRadius);
+            const Vector2 clearance = Vector2::One * PointerClearance;
+            const Rect covered = Rect::FromMinMax(icon.Min() - clearance, icon.Max() + clearance);
             return std::ranges::any_of(_pointerObstacles, [&](const Rect& other) { return other.Overlaps(covered); });
         };
         while (onSign() || onShip() || std::ranges::any_of(_pointerIcons, [&](Vector3 other) {
