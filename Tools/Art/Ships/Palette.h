@@ -16,6 +16,9 @@ inline constexpr Color Pine = Color::Hex(0xD5A45F);
 inline constexpr Color DarkWood = Color::Hex(0x54341E);
 inline constexpr Color Tar = Color::Hex(0x3A2C24);
 inline constexpr Color Hemp = Color::Hex(0xCDB27C);
+/// Weathered rigging: far thinner than a pixel at sea, where tar-black lines break up into dark dashes over the sails
+/// and the water, a mid tone sinks into both and still reads as rope in port.
+inline constexpr Color Cordage = Color::Hex(0x7A634D);
 inline constexpr Color Hollow = Color::Hex(0x17120F);
 inline constexpr Color Crimson = Color::Hex(0xC22B2B);
 

@@ -73,11 +73,11 @@ void Rig::AddShrouds(const Mast& mast) {
     const float lead = mast.aftSail == AftSail::None ? 0.6f : -0.2f; // An aft sail needs the room behind its mast.
     const Vector3 fore = _form.Rail(mast.z - lead);
     const Vector3 aft = _form.Rail(mast.z - lead - 0.65f);
-    Mesh side = Rope(fore, head, RopeRadius, Palette::Tar) + Rope(aft, head, RopeRadius, Palette::Tar);
+    Mesh side = Rope(fore, head, RopeRadius, Palette::Cordage) + Rope(aft, head, RopeRadius, Palette::Cordage);
     for (int rung = 1; rung <= Ratlines; ++rung) {
         const float climb = rung / (Ratlines + 2.0f);
-        side +=
-            Rope(Vector3::Lerp(fore, head, climb), Vector3::Lerp(aft, head, climb), RopeRadius * 0.8f, Palette::Tar);
+        side += Rope(Vector3::Lerp(fore, head, climb), Vector3::Lerp(aft, head, climb), RopeRadius * 0.8f,
+                     Palette::Cordage);
     }
     _spars += side.Mirrored();
 }
@@ -183,7 +183,7 @@ void Rig::AddYard(Vector3 from, Vector3 to) {
 }
 
 void Rig::AddRope(Vector3 from, Vector3 to) {
-    _spars += Rope(from, to, RopeRadius, Palette::Tar);
+    _spars += Rope(from, to, RopeRadius, Palette::Cordage);
 }
 
 } // namespace Art
