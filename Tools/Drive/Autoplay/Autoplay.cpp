@@ -4,6 +4,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/UiListing.h"
 #include "Scripts/Components/Hurtbox.h"
+#include "Scripts/Crew/ICrewDamageSource.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Units/UnitEntity.h"
@@ -110,13 +111,16 @@ void Autoplay::HandleDamage(const Corvane::Interfaces::IDamageSource& source, fl
     hits.farthest = std::max(hits.farthest, apart);
     hits.count += 1;
     hits.damage += damage;
+    if (const auto* crew = dynamic_cast<const Corvane::Crew::ICrewDamageSource*>(&source)) {
+        hits.crew += crew->CrewDamage();
+    }
 }
 
 std::string Autoplay::DescribeDamage() {
     std::string text;
     for (const auto& [who, hits] : _hits) {
-        text += fmt::format("{}{} {}x for {:.0f} at {:.0f}-{:.0f} m", text.empty() ? "" : ", ", who, hits.count,
-                            hits.damage, hits.nearest, hits.farthest);
+        text += fmt::format("{}{} {}x for {:.0f} (crew {:.0f}) at {:.0f}-{:.0f} m", text.empty() ? "" : ", ", who,
+                            hits.count, hits.damage, hits.crew, hits.nearest, hits.farthest);
     }
     _hits.clear();
     return text;

@@ -69,6 +69,7 @@ private:
     struct Hits {
         int count = 0;
         float damage = 0.0f;
+        float crew = 0.0f; ///< What the same hits cost the crew.
         float nearest = 0.0f;
         float farthest = 0.0f;
     };
