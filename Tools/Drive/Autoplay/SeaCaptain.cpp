@@ -591,12 +591,8 @@ std::string SeaCaptain::Act() {
         return *visit;
     }
     // Loot waits while a fight goes on about it: turned away to sail over it, the ship is raked or rammed from astern.
-    // It stays afloat for minutes. Unless it is what the quest asks for, to fill the hold: then the ship is beset by
-    // boats as weak as itself, and the loot is had between their volleys.
-    const auto quest = ActiveQuest();
-    const bool isFillingHold = quest && Is<FillCargoQuestData>(*quest);
-    const bool isLootWaiting = IsRammed() || (IsBeset() && !isFillingHold);
-    if (const Ref<Corvane::Pickups::PickupObject> loot = isLootWaiting ? nullptr : ChooseLoot()) {
+    // It stays afloat for minutes.
+    if (const Ref<Corvane::Pickups::PickupObject> loot = IsBeset() || IsRammed() ? nullptr : ChooseLoot()) {
         _helm.SailTo(loot->GetTransform().Position());
         return "collecting loot";
     }
