@@ -1,4 +1,5 @@
 #include "Scripts/Data/ItemData.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Saves/Core/SerializationExtensions.h"
 #include "Scripts/Saves/ShipSaveData.h"
@@ -40,10 +41,18 @@ TEST_F(AutoplayArmingTest, APlayerPutsTheBestGunsInTheDockOnItsShipBeforeItSetsS
     Play("until scene Port 30");
     const std::vector<std::string> before = Mounted();
     ASSERT_THAT(before, testing::ElementsAre("Mid_0", "Mid_0", "Mid_0", "Mid_0")) << "with two mounts empty";
-    // Won at sea and left in the dock: more guns than the ship has empty mounts, one of them for crews only.
+    // Won at sea and left in the dock: more guns than the ship has empty mounts, one of them for crews only, and the
+    // best on the first of two pages, while the dock opens on the last.
     auto& weapons = Resolve<Saves::WeaponsSave>();
-    for (const auto& [id, level] : {std::pair{"Long_2", 0}, {"Mid_2", 0}, {"Mid_1", 1}, {"Grapeshot_1", 0}}) {
-        weapons.Add(std::make_shared<Data::ItemData>(Data::ItemData{.id = id, .guid = id, .level = level}));
+    for (const auto& [id, level] : {std::pair{"Long_2", 0},
+                                    {"Mid_2", 0},
+                                    {"Mid_1", 1},
+                                    {"Grapeshot_1", 0},
+                                    {"Mid_0", 0},
+                                    {"Mid_0", 1},
+                                    {"Mid_0", 0}}) {
+        const std::string guid = fmt::format("{}-{}", id, weapons.OwnedWeapons().size());
+        weapons.Add(std::make_shared<Data::ItemData>(Data::ItemData{.id = id, .guid = guid, .level = level}));
     }
     SerializationExtensions::Save(weapons);
     Restart();
@@ -53,8 +62,27 @@ TEST_F(AutoplayArmingTest, APlayerPutsTheBestGunsInTheDockOnItsShipBeforeItSetsS
     EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 15.0), std::runtime_error);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Map_1") << "It set sail once armed";
     EXPECT_THAT(Mounted(), testing::ElementsAre("Long_2", "Mid_0", "Mid_0", "Mid_0", "Mid_1", "Mid_2"))
-        << "The empty mounts took the best, the weakest gun made room for the next, and grapeshot waits for boarding";
-    EXPECT_EQ(Resolve<Saves::WeaponsSave>().OwnedWeapons().size(), 8u) << "Nothing was bought or lost";
+        << "The empty mounts took the best, the weakest gun made room for the next on a full page, and grapeshot waits "
+           "for boarding";
+    EXPECT_EQ(Resolve<Saves::WeaponsSave>().OwnedWeapons().size(), 11u) << "Nothing was bought or lost";
+}
+
+TEST_F(AutoplayArmingTest, APlayerBuysTheGunsItLooksAtAndOnlyAsManyAsItMounts) {
+    options.skipTutorial = true;
+    Play("until scene Port 30");
+    ASSERT_THAT(Mounted(), testing::ElementsAre("Mid_0", "Mid_0", "Mid_0", "Mid_0")) << "with two mounts empty";
+    // Enough for the empty mounts' two best guns on this sea, and for a good deal more of the cheapest: the shop
+    // closes after each purchase and opens again on its first cannon.
+    auto& wallet = Resolve<Economy::CurrencyModel>();
+    wallet.Set(Economy::CurrencyType::Coins, 1500);
+    const std::size_t ownedBefore = Resolve<Saves::WeaponsSave>().OwnedWeapons().size();
+
+    std::ostringstream printed;
+    EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 40.0), std::runtime_error);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Map_1") << "It set sail once armed";
+    EXPECT_THAT(Mounted(), testing::ElementsAre("Mid_0", "Mid_0", "Mid_0", "Mid_0", "Mid_2", "Mid_2"));
+    EXPECT_EQ(Resolve<Saves::WeaponsSave>().OwnedWeapons().size(), ownedBefore + 2)
+        << "Every gun bought was mounted, none left in the dock";
 }
 
 TEST_F(AutoplayArmingTest, APlayerSailsTheStrongestShipItOwnsWithTheGunsOfTheOneOnShow) {

@@ -1,11 +1,15 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
+#include "Scripts/Holding/Hold.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TutorialSave.h"
+#include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/GameTest.h"
 #include "Tools/Drive/Autoplay/Autoplay.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Widgets.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +82,23 @@ TEST_F(AutoplayTest, AScriptedPlayerBuysTheSecondShipTakesTheBoardingLessonAndBo
     }
     EXPECT_GE(Resolve<Corvane::Saves::ShipsSave>().OwnedShips().size(), 2u)
         << "The sloop was bought with coins won at sea";
+}
+
+TEST_F(AutoplayTest, OreFromAMerchantsHoldIsSmeltedAtOnceForTheHuntersThatItBrings) {
+    options.skipTutorial = true;
+    Play("until scene Port 30\ntap Go\nuntil scene Map_1\nuntil hidden LoadingCurtain");
+    ClearTheSea();
+    auto& player = Resolve<Corvane::Units::Player::PlayerController>();
+    player.hold->ForceAddLoot(Corvane::Holding::HoldResourceType::Ore, 3);
+    auto& wallet = Resolve<Corvane::Economy::CurrencyModel>();
+    const int steel = wallet.GetValue(Corvane::Economy::CurrencyType::Steel);
+    ASSERT_THAT(Drive::Autoplay::Lookout::Quests(), testing::Not(testing::IsEmpty()));
+
+    // Nothing to fight, and a quest for ships: the forge's market is the only errand.
+    std::ostringstream printed;
+    EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 180.0), std::runtime_error);
+    EXPECT_EQ(player.hold->GetAmount(Corvane::Holding::HoldResourceType::Ore), 0);
+    EXPECT_EQ(wallet.GetValue(Corvane::Economy::CurrencyType::Steel), steel + 3);
 }
 
 TEST_F(AutoplayTest, TheEndIsTheLastQuestlineDoneAndTheLastGateReadAsComingSoon) {

@@ -1,7 +1,10 @@
 #include "Tools/Drive/Autoplay/GunDeck.h"
 
+#include "Engine/Scene/SceneManager.h"
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/Inventory/InventorySlot.h"
+#include "Scripts/Saves/ShipsSave.h"
+#include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Driver.h"
@@ -11,8 +14,9 @@ namespace Drive::Autoplay {
 
 namespace {
 
-/// More moves than any ship needs on one visit: one whose taps get nowhere leaves it for the next.
-constexpr int MostMovesPerVisit = 16;
+/// More moves than any ship needs on one visit, the dock's pages turned included: one whose taps get nowhere leaves
+/// it for the next.
+constexpr int MostMovesPerVisit = 24;
 
 struct Spot {
     std::string name;
@@ -23,6 +27,12 @@ struct Spot {
 
 int WorthOf(const Corvane::Data::ItemData& gun) {
     return GunDeck::Worth(gun.id, gun.model, gun.level);
+}
+
+/// Whether a button of the dock shows and takes a touch.
+bool IsOpen(std::string_view button) {
+    const std::vector<Engine::UiEntry> entries = Widgets::Named(button);
+    return Widgets::TapPoint(button) && !entries.empty() && entries.back().isInteractable;
 }
 
 } // namespace
@@ -45,26 +55,42 @@ int GunDeck::Worth(std::string_view id, const Corvane::Weapon::Data::CannonModel
     return 1 + tier * LevelsPerTier + level;
 }
 
-int GunDeck::WeakestMounted() {
-    int weakest = std::numeric_limits<int>::max();
-    for (const auto& slot : Engine::FindAllInScene<Corvane::Inventory::InventorySlot>()) {
-        const std::string& name = slot->GetGameObject().Name();
-        const auto& gun = slot->Item();
-        if (IsShipSpot(name) && !(gun && Lookout::IsForCrews(gun->id))) {
-            weakest = std::min(weakest, gun ? WorthOf(*gun) : 0);
+std::vector<int> GunDeck::SpareWorths() {
+    auto& container = Engine::SceneManager::ProjectContainer();
+    const auto& ships = container.Resolve<Corvane::Saves::ShipsSave>().OwnedShips();
+    std::vector<int> worths;
+    for (const auto& gun : container.Resolve<Corvane::Saves::WeaponsSave>().OwnedWeapons()) {
+        // The dock holds what no ship of ours carries, as it lists it.
+        const bool isMounted = std::ranges::any_of(ships, [&gun](const auto& ship) {
+            return Corvane::Saves::FindEntry(ship->equipment, &Corvane::Saves::ShipSaveData::EquipmentData::guid,
+                                             gun->guid) != nullptr;
+        });
+        if (!isMounted && !Lookout::IsForCrews(gun->id)) {
+            worths.push_back(WorthOf(*gun));
         }
     }
-    return weakest;
+    std::ranges::sort(worths, std::greater{});
+    return worths;
 }
 
-bool GunDeck::IsSpareInDock() {
+int GunDeck::WeakestOnceMounted() {
+    std::vector<int> spots;
     for (const auto& slot : Engine::FindAllInScene<Corvane::Inventory::InventorySlot>()) {
         const auto& gun = slot->Item();
-        if (slot->GetGameObject().Name().starts_with("Dock_") && gun && !Lookout::IsForCrews(gun->id)) {
-            return true;
+        if (IsShipSpot(slot->GetGameObject().Name()) && !(gun && Lookout::IsForCrews(gun->id))) {
+            spots.push_back(gun ? WorthOf(*gun) : 0);
         }
     }
-    return false;
+    if (spots.empty()) {
+        return std::numeric_limits<int>::max();
+    }
+    // The strongest spare takes the weakest spot, the next the next: what comes off is weaker than all that stays.
+    std::ranges::sort(spots);
+    const std::vector<int> spares = SpareWorths();
+    for (std::size_t index = 0; index < spots.size() && index < spares.size(); ++index) {
+        spots[index] = std::max(spots[index], spares[index]);
+    }
+    return std::ranges::min(spots);
 }
 
 std::optional<std::string> GunDeck::Act() {
@@ -75,6 +101,7 @@ std::optional<std::string> GunDeck::Act() {
     std::string bestInDock;
     int bestInDockWorth = 0;
     std::string freeBerth;
+    std::string anyBerth;
     for (const auto& slot : Engine::FindAllInScene<Corvane::Inventory::InventorySlot>()) {
         const std::string& name = slot->GetGameObject().Name();
         if (!Widgets::TapPoint(name)) {
@@ -82,6 +109,9 @@ std::optional<std::string> GunDeck::Act() {
         }
         const auto& gun = slot->Item();
         if (name.starts_with("Dock_")) {
+            if (anyBerth.empty()) {
+                anyBerth = name;
+            }
             if (!gun && freeBerth.empty()) {
                 freeBerth = name;
             } else if (gun && WorthOf(*gun) > bestInDockWorth) {
@@ -92,9 +122,6 @@ std::optional<std::string> GunDeck::Act() {
             spots.push_back({name, gun ? WorthOf(*gun) : 0, !gun, gun && Lookout::IsForCrews(gun->id)});
         }
     }
-    if (bestInDock.empty()) {
-        return std::nullopt;
-    }
     // The weakest spot that is not kept for crews.
     const Spot* weakest = nullptr;
     for (const Spot& spot : spots) {
@@ -102,8 +129,12 @@ std::optional<std::string> GunDeck::Act() {
             weakest = &spot;
         }
     }
-    if (!weakest || weakest->worth >= bestInDockWorth) {
+    const std::vector<int> spares = SpareWorths();
+    if (!weakest || spares.empty() || spares.front() <= weakest->worth) {
         return std::nullopt;
+    }
+    if (bestInDockWorth < spares.front()) {
+        return TurnPage(); // The strongest lies on another page.
     }
     ++_moves;
     if (weakest->isEmpty) {
@@ -111,13 +142,33 @@ std::optional<std::string> GunDeck::Act() {
         _driver->Touch().Tap(weakest->name);
         return fmt::format("mounting the better gun from {} on {}", bestInDock, weakest->name);
     }
-    if (freeBerth.empty()) {
-        _moves = MostMovesPerVisit; // The dock is full: the ship keeps what it has on this visit.
+    // A gun taken off goes to the end of the dock, whichever of its slots is touched.
+    const std::string& berth = freeBerth.empty() ? anyBerth : freeBerth;
+    if (berth.empty()) {
+        _moves = MostMovesPerVisit; // The dock is away: the ship keeps what it has on this visit.
         return std::nullopt;
     }
     _driver->Touch().Tap(weakest->name);
-    _driver->Touch().Tap(freeBerth);
+    _driver->Touch().Tap(berth);
     return fmt::format("taking the weaker gun off {} to make room for a better one", weakest->name);
+}
+
+std::optional<std::string> GunDeck::TurnPage() {
+    constexpr std::string_view Next = "Dock/NextPage";
+    constexpr std::string_view Previous = "Dock/PreviousPage";
+    // Onwards to the last page, then back to the first.
+    if (!_isPagingBack && !IsOpen(Next)) {
+        _isPagingBack = true;
+    } else if (_isPagingBack && !IsOpen(Previous)) {
+        _isPagingBack = false;
+    }
+    const std::string_view button = _isPagingBack ? Previous : Next;
+    if (!IsOpen(button)) {
+        return std::nullopt;
+    }
+    ++_moves;
+    _driver->Touch().Tap(button);
+    return fmt::format("turning the dock's page {} for a better gun", _isPagingBack ? "back" : "on");
 }
 
 } // namespace Drive::Autoplay

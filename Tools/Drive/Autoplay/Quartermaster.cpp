@@ -220,10 +220,13 @@ std::optional<std::string> Quartermaster::ImproveCannon(const Corvane::Weapon::D
 
 std::optional<std::string> Quartermaster::BuyCannon(const Corvane::Weapon::Data::CannonModel* model) {
     if (!model || !Widgets::IsVisible("WeaponsShopDialog")) {
+        _cannonLookedAt.clear();
         return std::nullopt;
     }
-    // The shop opens on its first cannon: the wanted one is looked at before it is bought.
+    // The shop opens on its first cannon, and closes once one is bought: the wanted one is looked at before each
+    // purchase, or the button buys whatever the shop opened on.
     if (_cannonLookedAt == model->id && Widgets::TapPoint("BuyWeapon")) {
+        _cannonLookedAt.clear();
         return Tap("BuyWeapon", "buying a " + model->id);
     }
     if (Widgets::TapPoint(model->id)) {
@@ -335,8 +338,10 @@ bool Quartermaster::IsBetterGunAffordable() {
 
 std::optional<std::string> Quartermaster::BuyBetterGun() {
     // A spot left empty is filled as well, when the dock has nothing for it: a gun more is worth more than a level.
-    const int weakest = GunDeck::WeakestMounted();
-    const bool isSpotEmpty = weakest == 0 && !GunDeck::IsSpareInDock();
+    // What the dock holds is mounted first: a gun bought has to beat the weakest that is left then, or it would only
+    // lie in the dock.
+    const int weakest = GunDeck::WeakestOnceMounted();
+    const bool isSpotEmpty = weakest == 0;
     // And so is a gun worth less than any that the armory sells here, left from an earlier sea.
     const bool isOutdated = std::ranges::any_of(Armory(), [](const auto* model) { return IsSoldOnThisSea(*model); }) &&
                             std::ranges::none_of(Armory(), [&](const auto* model) {

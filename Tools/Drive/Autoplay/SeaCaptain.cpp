@@ -334,6 +334,14 @@ bool IsRammer(const EnemyController& enemy) {
     return behaviour && behaviour->behavior == Corvane::Units::Data::BehaviorType::Rammer;
 }
 
+/// Whether it fires only once fired on: a trader, a drifter, a guard at anchor, a fisherman.
+bool IsPeaceable(const EnemyController& enemy) {
+    using Corvane::Units::Data::BehaviorType;
+    const auto* const behaviour = enemy.Model() ? enemy.Model()->behaviorModel : nullptr;
+    return behaviour && (behaviour->behavior == BehaviorType::Neutral ||
+                         behaviour->behavior == BehaviorType::Defensive || behaviour->behavior == BehaviorType::Coward);
+}
+
 bool IsBoss(const EnemyController& enemy) {
     return dynamic_cast<const Corvane::Units::Data::BossUnitModel*>(enemy.Model()) != nullptr;
 }
@@ -437,6 +445,24 @@ bool IsQuestFoe(const EnemyController& enemy) {
     return false;
 }
 
+/// Whether sinking or taking it counts for the quest on the panel: any ship for a quest that names none, and for one
+/// that asks for the hold to be filled, whose loot does.
+bool CountsForQuest(const EnemyController& enemy) {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() != Questlines::Core::QuestState::Active) {
+            continue;
+        }
+        if (Is<FillCargoQuestData>(*quest)) {
+            return true;
+        }
+        if (const auto* const kill = dynamic_cast<const KillEnemiesQuestData*>(&quest->Data())) {
+            return enemy.Model() && kill->MatchesTarget(*enemy.Model());
+        }
+        return IsWantedPrize(enemy);
+    }
+    return false;
+}
+
 /// An armed ship other than the boss that keeps his waters and comes for us: it is sunk before he is fought, or the two
 /// fire on us together. One that cannot be beaten, or was chased too long, is not waited for.
 Ref<EnemyController> BossGuard(const EnemyController& boss, const std::vector<Ref<EnemyController>>& enemies,
@@ -473,20 +499,34 @@ Ref<Corvane::Structures::BlackMarket> OreMarket() {
     return nearest;
 }
 
-/// Before a boss, ore left in the hold by a mine is smelted: ore aboard brings hunters after us, and they come in
+/// Whether the quest on the panel leads to a mine, whose ore comes aboard while the ship lies there, or wants ore
+/// smelted, which its own visit sees to: the ore is left to it.
+bool IsOreWanted() {
+    for (const auto& quest : Lookout::Quests()) {
+        if (quest->State() == Questlines::Core::QuestState::Active) {
+            return Is<CollectOreQuestData>(*quest) || Is<SmeltOreQuestData>(*quest) ||
+                   Is<UnlockMineQuestData>(*quest) || Is<UpgradeMineQuestData>(*quest);
+        }
+    }
+    return false;
+}
+
+/// Ore in the hold, from a mine or a merchant's hold, brings hunters after us, one after another, for as long as it
+/// is aboard: it is smelted at once, unless the quest wants it where it is. Before a boss above all, or they come in
 /// while he is fought.
-std::optional<std::string> SmeltOreBeforeBoss(Helm& helm) {
+std::optional<std::string> SmeltOreAboard(Helm& helm) {
     const int ore = Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Ore);
-    const Ref<Corvane::Structures::BlackMarket> market = ore > 0 && Armourer::IsBossAhead() ? OreMarket() : nullptr;
+    const bool isUnwanted = Armourer::IsBossAhead() || !IsOreWanted();
+    const Ref<Corvane::Structures::BlackMarket> market = ore > 0 && isUnwanted ? OreMarket() : nullptr;
     if (!market) {
         return std::nullopt;
     }
     if (Widgets::IsVisible("ReleaseHint") && Distance(*market) < OfferReach) {
         helm.LetGo();
-        return fmt::format("lying at the forge's market to smelt {} ore before the boss", ore);
+        return fmt::format("lying at the forge's market to smelt {} ore, which brings hunters", ore);
     }
     helm.SailTo(market->GetTransform().Position());
-    return fmt::format("sailing to the forge's market to smelt {} ore before the boss, {:.0f} m off", ore,
+    return fmt::format("sailing to the forge's market to smelt {} ore, which brings hunters, {:.0f} m off", ore,
                        Distance(*market));
 }
 
@@ -544,13 +584,15 @@ std::string SeaCaptain::Act() {
     if (const Ref<EnemyController> prize = BoardablePrize(); prize && Lookout::IsBoardingWanted()) {
         return Board(*prize);
     }
-    if (std::optional<std::string> smelting = SmeltOreBeforeBoss(_helm)) {
+    if (std::optional<std::string> smelting = SmeltOreAboard(_helm)) {
         return *smelting;
     }
     if (std::optional<std::string> visit = VisitQuestPlace()) {
         return *visit;
     }
-    if (const Ref<Corvane::Pickups::PickupObject> loot = ChooseLoot()) {
+    // Loot waits while a fight goes on about it: turned away to sail over it, the ship is raked or rammed from astern.
+    // It stays afloat for minutes.
+    if (const Ref<Corvane::Pickups::PickupObject> loot = IsBeset() || IsRammed() ? nullptr : ChooseLoot()) {
         _helm.SailTo(loot->GetTransform().Position());
         return "collecting loot";
     }
@@ -667,7 +709,13 @@ bool SeaCaptain::ShouldGoHome() {
     // A boss is fought whatever the odds: what ends a try is our hull or crew. And not at the first half of them: he
     // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
     const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
-    const float retreatAt = isBossFight ? LastStandHealth : RetreatHealth;
+    // The gate, once open, is sailed for on what is left of the hull above a last stand, from wherever the ship
+    // turned for home: the next sea takes it in whole, and home is as far off as the gate.
+    const bool isCrossing = GatePilot::IsCrossingWanted();
+    if (isCrossing && Lookout::PlayerHealthShare() > LastStandHealth) {
+        _isRunningForHome = false;
+    }
+    const float retreatAt = isBossFight || isCrossing ? LastStandHealth : RetreatHealth;
     _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing) ||
                         (isCrewSpent && !isBossFight);
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
@@ -904,10 +952,12 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         return _target;
     }
     // One that fires on us from the edge of a fort's reach is fought all the same, as long as the fort's own guns do
-    // not reach it: turned from, it rakes us on our way.
+    // not reach it: turned from, it rakes us on our way. One close by that would fire only once fired on is not on us:
+    // unless the quest asks for it, it waits its turn among the rest.
     _fortReach = isBesieging ? _fortCircles : Lookout::FortCircles(0.0f);
     const auto isOnUs = [&](const EnemyController& enemy) {
         return isWithinReach(enemy) && Guns(enemy) > 0 &&
+               (IsComingForUs(enemy) || !IsPeaceable(enemy) || CountsForQuest(enemy)) &&
                IsBeatable(enemy, IsQuestFoe(enemy) ? QuestBoldness : Boldness) &&
                (IsComingForUs(enemy) ? !IsShunnedAtClose(enemy) : !IsShunned(enemy));
     };
@@ -1006,6 +1056,13 @@ bool SeaCaptain::IsBeset() const {
     return std::ranges::any_of(Lookout::Enemies(), [this](const Ref<EnemyController>& enemy) {
         return IsComingForUs(*enemy) && Guns(*enemy) > 0 && Distance(*enemy) < std::max(CloseQuarters, Reach(*enemy)) &&
                IsBeatable(*enemy) && !IsShunned(*enemy);
+    });
+}
+
+bool SeaCaptain::IsRammed() const {
+    return std::ranges::any_of(Lookout::Enemies(), [this](const Ref<EnemyController>& enemy) {
+        return IsRammer(*enemy) && IsComingForUs(*enemy) && Distance(*enemy) < DangerDistance && IsBeatable(*enemy) &&
+               !IsShunned(*enemy);
     });
 }
 

@@ -76,6 +76,8 @@ private:
     bool IsShunnedAtClose(const Corvane::Units::Enemies::EnemyController& enemy) const;
     /// Whether an armed enemy that we can beat comes for us, within its reach.
     bool IsBeset() const;
+    /// Whether a rammer that we can beat comes for us, near by.
+    bool IsRammed() const;
     /// Where a ship under a fort's guns is waited for: straight out from the fort, beyond their reach. None when no
     /// fort's guns reach that place.
     std::optional<Engine::Vector3> OutsideFortGuns(const Engine::Vector3& position) const;
