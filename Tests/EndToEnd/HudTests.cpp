@@ -19,7 +19,9 @@
 #include "Scripts/Structures/ZoneSign.h"
 #include "Scripts/UI/Counters/Counter.h"
 #include "Scripts/UI/Counters/CountersHandler.h"
+#include "Scripts/UI/Health/AttachedHealthBar.h"
 #include "Scripts/UI/Screens/GameScreen.h"
+#include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/UI/StatusEffects/StatusEffectCooldown.h"
 #include "Scripts/UI/WindView.h"
 #include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
@@ -261,6 +263,67 @@ TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
         }
     }
     EXPECT_GT(looked, 0u);
+}
+
+/// In a ram or a boarding a foe lies just below ours on the screen, where the bar over her would lie across our masts
+/// and sails: it stands over our masthead instead, shown in full with its crew count, and comes down to her again as
+/// she falls back.
+TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
+    options.windowSize = {540, 960};
+    RestartInPort();
+    Play("load Map_1\nuntil hidden LoadingCurtain\nwait 2");
+    auto& player = Resolve<Units::Player::PlayerController>();
+    player.unitEntity->SetInvulnerable(true);
+    const auto enemies = FindAllInScene<Units::Enemies::EnemyShipUnitEntity>();
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    foe.healthComponent->ChangeHealth(-0.3f * foe.healthComponent->MaxHealth());
+
+    std::vector<Ref<Collider>> colliders;
+    const Ref<Collider> ourHull = UI::SolidBodyOf(player.unitEntity->GetTransform(), colliders);
+    ASSERT_TRUE(ourHull);
+    const Camera& camera = *Camera::Main();
+    const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
+    const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
+    const auto placeFoe = [&](float behind) {
+        const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
+        const Vector3 ours = player.unitEntity->GetTransform().Position();
+        foe.GetTransform().SetPosition(
+            {ours.x - screenUp.x * behind, foe.GetTransform().Position().y, ours.z - screenUp.z * behind});
+    };
+    int lifted = 0;
+    for (const float behind : {4.0f, 7.0f, 10.0f, 13.0f}) {
+        SCOPED_TRACE(behind);
+        for (int frame = 0; frame < 30; ++frame) {
+            placeFoe(behind);
+            Game().Wait(0.05);
+        }
+        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
+        ASSERT_TRUE(bar && bar->IsVisible());
+        EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
+        const Rect shown = ShownBounds(*bar->container);
+        const Rect ours = UI::ShipOnScreen(*ourHull, camera).value();
+        EXPECT_FALSE(shown.Overlaps(ours)) << "The bar at " << shown.y << ".." << shown.Max().y
+                                           << " lies on our ship at " << ours.y << ".." << ours.Max().y;
+        const Vector2 fromRest = bar->FromRest() * pointsPerUnit;
+        const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
+        if (resting.Overlaps(ours)) {
+            ++lifted;
+            // Just over the masthead, not flung up the screen.
+            EXPECT_LT(shown.y - ours.Max().y, 40.0f * pointsPerUnit);
+        } else {
+            EXPECT_LT(fromRest.Magnitude(), 4.0f) << "A bar clear of our ship stands where it rests";
+        }
+    }
+    EXPECT_GE(lifted, 1) << "The foe never came where her bar would lie on our ship";
+
+    // She falls back, and the bar comes down to her.
+    for (int frame = 0; frame < 30; ++frame) {
+        placeFoe(40.0f);
+        Game().Wait(0.05);
+    }
+    ASSERT_TRUE(foe.healthComponent->HealthBar()->IsVisible());
+    EXPECT_LT(foe.healthComponent->HealthBar()->FromRest().Magnitude() * pointsPerUnit, 4.0f);
 }
 
 /// As the ship turns about, ships come into view and drop out of the nearest few, and their markers pop up and shrink
