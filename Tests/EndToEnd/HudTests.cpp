@@ -22,6 +22,7 @@
 #include "Scripts/UI/Health/AttachedHealthBar.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/UI/ShipOnScreen.h"
+#include "Scripts/UI/ShownBounds.h"
 #include "Scripts/UI/StatusEffects/StatusEffectCooldown.h"
 #include "Scripts/UI/WindView.h"
 #include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
@@ -324,6 +325,60 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
     }
     ASSERT_TRUE(foe.healthComponent->HealthBar()->IsVisible());
     EXPECT_LT(foe.healthComponent->HealthBar()->FromRest().Magnitude() * pointsPerUnit, 4.0f);
+}
+
+/// A foe far ahead would have her bar stand in the gap between the counters and the pause button, where it would read
+/// as one of the HUD's own: it waits until she comes further into view.
+TEST_F(HudAtSeaTest, NoBarStandsAmongTheCountersAtTheTop) {
+    options.windowSize = {540, 1260};
+    RestartInPort();
+    Play("load Map_1\nuntil hidden LoadingCurtain\nwait 2");
+    Resolve<Units::Player::PlayerController>().unitEntity->SetInvulnerable(true);
+    const auto enemies = FindAllInScene<Units::Enemies::EnemyShipUnitEntity>();
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    foe.healthComponent->ChangeHealth(-0.3f * foe.healthComponent->MaxHealth());
+    const Ref<UI::Screens::GameScreen> screen = FindInScene<UI::Screens::GameScreen>();
+    // Only the counters that show: one for a resource not yet found is faded out.
+    std::optional<Rect> countersShown;
+    UI::AddShownBounds(RectTransform::Of(*screen->countersHandler), countersShown);
+    ASSERT_TRUE(countersShown);
+    const Rect counters = *countersShown;
+    const Rect pause = ShownBounds(RectTransform::Of(*screen->pauseButton));
+    ASSERT_GT(pause.x - counters.Max().x, 200.0f) << "No gap between the counters at " << counters.x << ".."
+                                                  << counters.Max().x << " and the pause button at " << pause.x;
+
+    // Steered in by where the bar lands, which stands some way above her.
+    const Camera& camera = *Camera::Main();
+    // Up against the screen's top, over the quest panel below the counters.
+    const float top = screen->worldComponents->ScreenRect().Max().y;
+    Vector2 gap{(counters.Max().x + pause.x) * 0.5f, counters.Center().y};
+    Vector2 aim = gap;
+    Rect shown;
+    for (int round = 0; round < 6; ++round) {
+        const Camera::ViewRay ray = camera.ScreenPointToRay(aim);
+        const float waterline = foe.GetTransform().Position().y;
+        const Vector3 there = ray.origin + ray.direction * ((waterline - ray.origin.y) / ray.direction.y);
+        for (int frame = 0; frame < 10; ++frame) {
+            foe.GetTransform().SetPosition(there);
+            Game().Wait(0.05);
+        }
+        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
+        ASSERT_TRUE(bar);
+        if (bar->IsVisible()) {
+            shown = ShownBounds(*bar->container);
+            gap.y = top - 4.0f - shown.height * 0.5f;
+            aim += gap - shown.Center();
+        } else {
+            // Over the screen's top edge.
+            aim.y -= 40.0f;
+        }
+    }
+    ASSERT_TRUE(foe.healthComponent->HealthBar()->IsVisible());
+    ASSERT_TRUE(shown.x > counters.Max().x && shown.Max().x < pause.x && shown.Max().y < top &&
+                shown.Max().y > counters.Center().y)
+        << "The bar does not lie in the gap";
+    EXPECT_LT(foe.healthComponent->HealthBar()->GetComponent<CanvasGroup>()->Alpha(), 0.05f);
 }
 
 /// As the ship turns about, ships come into view and drop out of the nearest few, and their markers pop up and shrink

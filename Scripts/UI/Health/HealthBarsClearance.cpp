@@ -45,6 +45,14 @@ void HealthBarsClearance::Look() {
             cover(*control);
         }
     }
+    if (topBand && topBand->GetGameObject().IsActiveInHierarchy()) {
+        std::optional<Rect> seen;
+        AddShownBounds(*topBand, seen);
+        if (seen) {
+            const Rect screen = own.ScreenRect();
+            _covered.push_back(Rect::FromMinMax({screen.x, seen->y - gap.y}, screen.Max()));
+        }
+    }
     if (edgeMarkers) {
         for (int i = 0; i < edgeMarkers->ChildCount(); ++i) {
             cover(edgeMarkers->Child(i));

@@ -24,6 +24,9 @@ class AttachedHealthBar;
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
+    /// Whose bottom edge, with the clearance, bounds the band across the top of the screen that the HUD keeps: a bar
+    /// in a gap between its counters and buttons reads as one of them.
+    Engine::Ref<Engine::RectTransform> topBand;
     /// Whose shown children are the markers at the edge.
     Engine::Ref<Engine::Transform> edgeMarkers;
     float clearance = 16.0f; ///< Canvas units kept free around each control and marker.
