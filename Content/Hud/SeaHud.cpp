@@ -64,6 +64,7 @@ GameScreen& AddGameScreen(Kit::Parent canvas) {
     screen.markersController->worldWidgets = screen.worldComponents;
     auto& clearance = screen.worldComponents->GetGameObject().AddComponent<HealthBarsClearance>();
     clearance.keepClearOf = screen.markersController->keepClearOf;
+    clearance.topBand = RectTransform::Of(*screen.countersHandler);
     clearance.edgeMarkers = screen.markersController->GetTransform();
     return screen;
 }

@@ -15,6 +15,7 @@
 #include "Scripts/Markers/WorldMarker.h"
 #include "Scripts/PoolingSystem/MappedPools/MarkersPool.h"
 #include "Scripts/Structures/ZoneSign.h"
+#include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/UI/ShownBounds.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitModel.h"
@@ -37,20 +38,6 @@ constexpr float PointerStep = 0.5f;
 /// off the screen, and is better left on it.
 constexpr float MostPointerPush = 24.0f;
 constexpr float PointerClearance = 16.0f; ///< Canvas units between a pointer and a ship or a bar.
-/// How far masts and sails stand above a hull, as a share of its length; from above they lean into the picture.
-constexpr float RigHeightPerLength = 0.6f;
-
-/// Looks through a list that the caller keeps, as markers are added in play.
-Ref<Collider> SolidBodyOf(const Transform& target, std::vector<Ref<Collider>>& colliders) {
-    target.GetGameObject().GetComponentsInChildren<Collider>(colliders, Inactive::Include);
-    for (const Ref<Collider>& collider : colliders) {
-        if (!collider->isTrigger) {
-            return collider;
-        }
-    }
-    return {};
-}
-
 void SetVisible(MarkerData& data, bool isVisible) {
     if (std::exchange(data.isVisible, isVisible) == isVisible) {
         return;
@@ -110,7 +97,7 @@ void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
     Tweens::Complete(marker->GetTransform());
     _markers[target] = {marker, type};
     if (type == MarkerType::Faction) {
-        _markers[target].body = SolidBodyOf(target->GetTransform(), _targetColliders);
+        _markers[target].body = UI::SolidBodyOf(target->GetTransform(), _targetColliders);
     }
     // The layout of a frame then needs no more room than this.
     _edgeMarkersShown.reserve(_markers.Size());
@@ -216,25 +203,13 @@ void MarkersController::NoteBodiesInView() {
 }
 
 std::optional<Rect> MarkersController::OnCanvas(const Collider& body) {
-    RectTransform& own = RectTransform::Of(*this);
-    const Vector2 middle = own.LocalRect().Center();
-    const Camera& camera = *Camera::Main();
-    Bounds box = body.WorldBounds();
-    const Vector3 size = box.Size();
-    box.max.y += RigHeightPerLength * std::max(size.x, size.z);
-    Vector2 low{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    Vector2 high = -low;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 point{(corner & 1) != 0 ? box.max.x : box.min.x, (corner & 2) != 0 ? box.max.y : box.min.y,
-                            (corner & 4) != 0 ? box.max.z : box.min.z};
-        if (camera.WorldToViewportPoint(point).z < 0.0f) {
-            return std::nullopt;
-        }
-        const Vector2 at = _screenManager->WorldToCanvasPosition(point, own) - middle;
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    const std::optional<Rect> seen = UI::ShipOnScreen(body, *Camera::Main());
+    if (!seen) {
+        return std::nullopt;
     }
-    return Rect::FromMinMax(low, high);
+    const RectTransform& own = RectTransform::Of(*this);
+    const Vector2 middle = own.LocalRect().Center();
+    return Rect::FromMinMax(own.ScreenToLocal(seen->Min()) - middle, own.ScreenToLocal(seen->Max()) - middle);
 }
 
 void MarkersController::NotePointersObstacles() {
@@ -242,7 +217,7 @@ void MarkersController::NotePointersObstacles() {
     _pointerObstacles.assign(_layoutTaken.begin(), _layoutTaken.end());
     // From above, our own masts and bowsprit reach out over the nearest pointers' ring.
     if (!_playerBody) {
-        _playerBody = SolidBodyOf(*_playerTransform, _targetColliders);
+        _playerBody = UI::SolidBodyOf(*_playerTransform, _targetColliders);
     }
     if (_playerBody && _playerBody->GetGameObject().IsActiveInHierarchy()) {
         if (const std::optional<Rect> seen = OnCanvas(*_playerBody)) {

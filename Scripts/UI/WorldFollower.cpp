@@ -27,11 +27,20 @@ void WorldFollower::UpdateMovement() {
     }
 }
 
+Vector2 WorldFollower::FromRest() const {
+    if (!_target) {
+        return Vector2::Zero;
+    }
+    const Vector2 rest = _screenManager->WorldToCanvasPosition(_target->Position(), _transform->ParentRect()) + _offset;
+    return _transform->AnchoredPosition() - rest;
+}
+
 void WorldFollower::MoveTowards(Vector3 worldPosition) {
     _isOutOfScreen = _screenManager->IsPointOffScreen(_screenManager->WorldToCanvasPosition(worldPosition) + _offset);
 
     // Under a notch the parent is not centred on the canvas.
-    Vector2 position = _screenManager->WorldToCanvasPosition(worldPosition, _transform->ParentRect()) + _offset;
+    Vector2 position =
+        _screenManager->WorldToCanvasPosition(worldPosition, _transform->ParentRect()) + _offset + Vector2{0.0f, _lift};
     if (!std::exchange(_needsSnap, false)) {
         position = Vector2::Lerp(_transform->AnchoredPosition(), position, FollowRate * Time::DeltaTime());
     }

@@ -28,6 +28,10 @@ public:
     /// The offset is in canvas units.
     void SetTarget(Engine::Ref<Engine::Transform> target, Engine::Vector2 offset);
     void SetOffset(Engine::Vector2 offset) { _offset = offset; }
+    /// Canvas units by which the widget is raised over its offset for now, over what it would otherwise lie on.
+    void SetLift(float lift) { _lift = lift; }
+    /// Canvas units from where the widget would rest without its lift to where it stands.
+    Engine::Vector2 FromRest() const;
     void UpdateMovement();
     /// Follows a point in place of the target.
     void MoveTowards(Engine::Vector3 worldPosition);
@@ -37,6 +41,7 @@ private:
     const UISystem::Screens::ScreenManager* _screenManager;
     Engine::Ref<Engine::Transform> _target;
     Engine::Vector2 _offset;
+    float _lift = 0.0f;
     bool _needsSnap = false;
     bool _isOutOfScreen = false;
 };

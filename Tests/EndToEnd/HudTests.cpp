@@ -19,7 +19,10 @@
 #include "Scripts/Structures/ZoneSign.h"
 #include "Scripts/UI/Counters/Counter.h"
 #include "Scripts/UI/Counters/CountersHandler.h"
+#include "Scripts/UI/Health/AttachedHealthBar.h"
 #include "Scripts/UI/Screens/GameScreen.h"
+#include "Scripts/UI/ShipOnScreen.h"
+#include "Scripts/UI/ShownBounds.h"
 #include "Scripts/UI/StatusEffects/StatusEffectCooldown.h"
 #include "Scripts/UI/WindView.h"
 #include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
@@ -261,6 +264,121 @@ TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
         }
     }
     EXPECT_GT(looked, 0u);
+}
+
+/// In a ram or a boarding a foe lies just below ours on the screen, where the bar over her would lie across our masts
+/// and sails: it stands over our masthead instead, shown in full with its crew count, and comes down to her again as
+/// she falls back.
+TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
+    options.windowSize = {540, 960};
+    RestartInPort();
+    Play("load Map_1\nuntil hidden LoadingCurtain\nwait 2");
+    auto& player = Resolve<Units::Player::PlayerController>();
+    player.unitEntity->SetInvulnerable(true);
+    const auto enemies = FindAllInScene<Units::Enemies::EnemyShipUnitEntity>();
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    foe.healthComponent->ChangeHealth(-0.3f * foe.healthComponent->MaxHealth());
+
+    std::vector<Ref<Collider>> colliders;
+    const Ref<Collider> ourHull = UI::SolidBodyOf(player.unitEntity->GetTransform(), colliders);
+    ASSERT_TRUE(ourHull);
+    const Camera& camera = *Camera::Main();
+    const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
+    const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
+    const auto placeFoe = [&](float behind) {
+        const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
+        const Vector3 ours = player.unitEntity->GetTransform().Position();
+        foe.GetTransform().SetPosition(
+            {ours.x - screenUp.x * behind, foe.GetTransform().Position().y, ours.z - screenUp.z * behind});
+    };
+    int lifted = 0;
+    for (const float behind : {4.0f, 7.0f, 10.0f, 13.0f}) {
+        SCOPED_TRACE(behind);
+        for (int frame = 0; frame < 30; ++frame) {
+            placeFoe(behind);
+            Game().Wait(0.05);
+        }
+        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
+        ASSERT_TRUE(bar && bar->IsVisible());
+        EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
+        const Rect shown = ShownBounds(*bar->container);
+        const Rect ours = UI::ShipOnScreen(*ourHull, camera).value();
+        EXPECT_FALSE(shown.Overlaps(ours)) << "The bar at " << shown.y << ".." << shown.Max().y
+                                           << " lies on our ship at " << ours.y << ".." << ours.Max().y;
+        const Vector2 fromRest = bar->FromRest() * pointsPerUnit;
+        const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
+        if (resting.Overlaps(ours)) {
+            ++lifted;
+            // Just over the masthead, not flung up the screen.
+            EXPECT_LT(shown.y - ours.Max().y, 40.0f * pointsPerUnit);
+        } else {
+            EXPECT_LT(fromRest.Magnitude(), 4.0f) << "A bar clear of our ship stands where it rests";
+        }
+    }
+    EXPECT_GE(lifted, 1) << "The foe never came where her bar would lie on our ship";
+
+    // She falls back, and the bar comes down to her.
+    for (int frame = 0; frame < 30; ++frame) {
+        placeFoe(40.0f);
+        Game().Wait(0.05);
+    }
+    ASSERT_TRUE(foe.healthComponent->HealthBar()->IsVisible());
+    EXPECT_LT(foe.healthComponent->HealthBar()->FromRest().Magnitude() * pointsPerUnit, 4.0f);
+}
+
+/// A foe far ahead would have her bar stand in the gap between the counters and the pause button, where it would read
+/// as one of the HUD's own: it waits until she comes further into view.
+TEST_F(HudAtSeaTest, NoBarStandsAmongTheCountersAtTheTop) {
+    options.windowSize = {540, 1260};
+    RestartInPort();
+    Play("load Map_1\nuntil hidden LoadingCurtain\nwait 2");
+    Resolve<Units::Player::PlayerController>().unitEntity->SetInvulnerable(true);
+    const auto enemies = FindAllInScene<Units::Enemies::EnemyShipUnitEntity>();
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    foe.healthComponent->ChangeHealth(-0.3f * foe.healthComponent->MaxHealth());
+    const Ref<UI::Screens::GameScreen> screen = FindInScene<UI::Screens::GameScreen>();
+    // Only the counters that show: one for a resource not yet found is faded out.
+    std::optional<Rect> countersShown;
+    UI::AddShownBounds(RectTransform::Of(*screen->countersHandler), countersShown);
+    ASSERT_TRUE(countersShown);
+    const Rect counters = *countersShown;
+    const Rect pause = ShownBounds(RectTransform::Of(*screen->pauseButton));
+    ASSERT_GT(pause.x - counters.Max().x, 200.0f) << "No gap between the counters at " << counters.x << ".."
+                                                  << counters.Max().x << " and the pause button at " << pause.x;
+
+    // Steered in by where the bar lands, which stands some way above her.
+    const Camera& camera = *Camera::Main();
+    // Up against the screen's top, over the quest panel below the counters.
+    const float top = screen->worldComponents->ScreenRect().Max().y;
+    Vector2 gap{(counters.Max().x + pause.x) * 0.5f, counters.Center().y};
+    Vector2 aim = gap;
+    Rect shown;
+    for (int round = 0; round < 6; ++round) {
+        const Camera::ViewRay ray = camera.ScreenPointToRay(aim);
+        const float waterline = foe.GetTransform().Position().y;
+        const Vector3 there = ray.origin + ray.direction * ((waterline - ray.origin.y) / ray.direction.y);
+        for (int frame = 0; frame < 10; ++frame) {
+            foe.GetTransform().SetPosition(there);
+            Game().Wait(0.05);
+        }
+        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
+        ASSERT_TRUE(bar);
+        if (bar->IsVisible()) {
+            shown = ShownBounds(*bar->container);
+            gap.y = top - 4.0f - shown.height * 0.5f;
+            aim += gap - shown.Center();
+        } else {
+            // Over the screen's top edge.
+            aim.y -= 40.0f;
+        }
+    }
+    ASSERT_TRUE(foe.healthComponent->HealthBar()->IsVisible());
+    ASSERT_TRUE(shown.x > counters.Max().x && shown.Max().x < pause.x && shown.Max().y < top &&
+                shown.Max().y > counters.Center().y)
+        << "The bar does not lie in the gap";
+    EXPECT_LT(foe.healthComponent->HealthBar()->GetComponent<CanvasGroup>()->Alpha(), 0.05f);
 }
 
 /// As the ship turns about, ships come into view and drop out of the nearest few, and their markers pop up and shrink

@@ -30,6 +30,11 @@ public:
     void SetParams(Engine::Vector3 offset, float scale);
 
     void UpdateMovement() { _follower->UpdateMovement(); }
+    Engine::Ref<Engine::Transform> Target() const { return _follower->Target(); }
+    /// Canvas units by which the bar stands raised over its place for now, clear of what it would hide.
+    void SetLift(float lift) { _follower->SetLift(lift); }
+    /// Canvas units from where the bar would rest without its lift to where it stands.
+    Engine::Vector2 FromRest() const { return _follower->FromRest(); }
     bool IsOutOfScreen() const { return _follower->IsOutOfScreen(); }
 
     bool IsVisible() const { return _isVisible; }

@@ -1,9 +1,12 @@
 #include "Scripts/UI/Health/HealthBarsClearance.h"
 
+#include "Engine/Physics/Collider.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/UI/Health/AttachedHealthBar.h"
+#include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/UI/ShownBounds.h"
 
 namespace Corvane::UI::Health {
@@ -42,6 +45,14 @@ void HealthBarsClearance::Look() {
             cover(*control);
         }
     }
+    if (topBand && topBand->GetGameObject().IsActiveInHierarchy()) {
+        std::optional<Rect> seen;
+        AddShownBounds(*topBand, seen);
+        if (seen) {
+            const Rect screen = own.ScreenRect();
+            _covered.push_back(Rect::FromMinMax({screen.x, seen->y - gap.y}, screen.Max()));
+        }
+    }
     if (edgeMarkers) {
         for (int i = 0; i < edgeMarkers->ChildCount(); ++i) {
             cover(edgeMarkers->Child(i));
@@ -52,13 +63,22 @@ void HealthBarsClearance::Look() {
     // middle of the screen, where the camera keeps our ship, is shown, and those it would cover wait until they part.
     _candidates.clear();
     const Vector2 middle = own.ScreenRect().Center();
+    const std::optional<Rect> ours = OurShipShown();
     for (int i = 0; i < own.ChildCount(); ++i) {
         const Transform& child = own.Child(i);
         const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();
         const Ref<CanvasGroup> group = child.GetComponent<CanvasGroup>();
         if (bar && group && child.GetGameObject().IsActiveSelf()) {
+            // A hidden bar is not drawn, but stays where it was last seen: it must neither cover another nor be lifted.
             std::optional<Rect> shown;
-            AddShownBounds(*bar->container, shown);
+            if (bar->IsVisible()) {
+                AddShownBounds(*bar->container, shown);
+            }
+            if (ours && shown && !IsOurs(*bar)) {
+                LiftOver(*ours, *bar, *shown, pointsPerUnit, gap.y);
+            } else {
+                bar->SetLift(0.0f);
+            }
             const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) : 0.0f;
             _candidates.push_back({group, shown, fromMiddle, i});
         }
@@ -78,6 +98,35 @@ void HealthBarsClearance::Look() {
         }
         _wanted.emplace_back(candidate.group, covered ? 0.0f : 1.0f);
     }
+}
+
+std::optional<Rect> HealthBarsClearance::OurShipShown() {
+    if (!_player || !Camera::Main()) {
+        return std::nullopt;
+    }
+    if (!_playerHull) {
+        _playerHull = SolidBodyOf(*_player, _colliders);
+    }
+    if (!_playerHull || !_playerHull->GetGameObject().IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    return ShipOnScreen(*_playerHull, *Camera::Main());
+}
+
+bool HealthBarsClearance::IsOurs(const AttachedHealthBar& bar) const {
+    const Ref<Transform> target = bar.Target();
+    return target && _player && (target->IsChildOf(*_player) || _player->IsChildOf(*target));
+}
+
+void HealthBarsClearance::LiftOver(Rect ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
+                                   float gap) const {
+    // Judged where the bar would rest unlifted, so that a lifted bar does not drop back as soon as it is clear.
+    const Vector2 fromRest = bar.FromRest() * pointsPerUnit;
+    const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
+    const float lift = resting.Overlaps(ours) ? std::max(ours.Max().y + gap - resting.y, 0.0f) : 0.0f;
+    bar.SetLift(lift / pointsPerUnit);
+    // The fades below judge the bar where it is going.
+    shown = {resting.x, resting.y + lift, resting.width, resting.height};
 }
 
 bool HealthBarsClearance::IsCovered(Rect shown) const {

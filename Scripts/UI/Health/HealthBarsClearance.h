@@ -9,17 +9,24 @@
 
 namespace Engine {
 class CanvasGroup;
+class Collider;
 class RectTransform;
 } // namespace Engine
 
 namespace Corvane::UI::Health {
 
+class AttachedHealthBar;
+
 /// Fades out the bars over the ships while they run under the HUD's own controls or the markers at the screen's
 /// edge, or off the screen, where half a bar and a number would show, and while a bar nearer the middle of the
-/// screen covers them. Its children are the bars it keeps clear.
+/// screen covers them. Its children are the bars it keeps clear. The bar of a ship or a fort that lies alongside ours
+/// on the screen is lifted over our masts and sails, which it would otherwise lie across in a ram or a boarding.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
+    /// Whose bottom edge, with the clearance, bounds the band across the top of the screen that the HUD keeps: a bar
+    /// in a gap between its counters and buttons reads as one of them.
+    Engine::Ref<Engine::RectTransform> topBand;
     /// Whose shown children are the markers at the edge.
     Engine::Ref<Engine::Transform> edgeMarkers;
     float clearance = 16.0f; ///< Canvas units kept free around each control and marker.
@@ -30,11 +37,19 @@ public:
     /// run every frame, towards what the last look found.
     float lookInterval = 0.1f;
 
+    /// Our own ship, whose bar stays where it is.
+    void SetPlayer(Engine::Ref<Engine::Transform> player) { _player = player; }
+
 private:
     void LateUpdate() override;
 
     void Look();
     bool IsCovered(Engine::Rect shown) const;
+    /// Where our ship, with its rigging, stands on the screen, in pixels.
+    std::optional<Engine::Rect> OurShipShown();
+    bool IsOurs(const AttachedHealthBar& bar) const;
+    /// Raises a bar that would lie across our ship until it stands over our masthead; the shown box moves with it.
+    void LiftOver(Engine::Rect ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit, float gap) const;
 
     struct Candidate {
         Engine::Ref<Engine::CanvasGroup> group;
@@ -47,7 +62,10 @@ private:
     std::vector<Engine::Rect> _kept;    ///< The bars shown, with the clearance about them.
     std::vector<Engine::Rect> _covered; ///< In screen points, at the last look.
     std::vector<std::pair<Engine::Ref<Engine::CanvasGroup>, float>> _wanted; ///< Each bar's alpha, from the last look.
-    float _sinceLook = Engine::Math::Infinity;                               ///< So that the first frame looks.
+    Engine::Ref<Engine::Transform> _player;
+    Engine::Ref<Engine::Collider> _playerHull; ///< Looked for again when the ship is changed.
+    std::vector<Engine::Ref<Engine::Collider>> _colliders;
+    float _sinceLook = Engine::Math::Infinity; ///< So that the first frame looks.
 };
 
 } // namespace Corvane::UI::Health

@@ -2,6 +2,7 @@
 
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Markers/MarkersController.h"
+#include "Scripts/UI/Health/HealthBarsClearance.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Scripts/Units/Data/UnitModel.h"
@@ -22,8 +23,12 @@ bool Holds(const Data::UnitsRegistry::UnitList& units, const Ref<UnitEntity>& un
 void PlayerShipSensor::Init(const Data::UnitModel& model, Interfaces::IDamageable& entity, Holding::Hold& hold) {
     _model = &model;
     _entity = entity;
-    _markersController = _screenManager->GetScreen<UI::Screens::GameScreen>()->markersController;
+    const Ref<UI::Screens::GameScreen> screen = _screenManager->GetScreen<UI::Screens::GameScreen>();
+    _markersController = screen->markersController;
     _markersController->Init(&model, entity.GetTransform(), hold);
+    if (const auto bars = screen->worldComponents->GetComponent<UI::Health::HealthBarsClearance>()) {
+        bars->SetPlayer(entity.GetTransform());
+    }
 }
 
 void PlayerShipSensor::Update() {

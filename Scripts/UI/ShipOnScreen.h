@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Core/Rect.h"
+#include "Engine/Core/Ref.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+class Camera;
+class Collider;
+class Transform;
+} // namespace Engine
+
+namespace Corvane::UI {
+
+/// The first solid collider under a ship or a fort, which is its hull. Looks through a list that the caller keeps,
+/// so that a look in play takes no memory.
+Engine::Ref<Engine::Collider> SolidBodyOf(const Engine::Transform& target,
+                                          std::vector<Engine::Ref<Engine::Collider>>& colliders);
+
+/// The screen box, in pixels, of a hull with the masts and sails that stand over it, which from above lean into the
+/// picture; nothing while a corner of it lies behind the camera.
+std::optional<Engine::Rect> ShipOnScreen(const Engine::Collider& hull, const Engine::Camera& camera);
+
+} // namespace Corvane::UI
