@@ -22,7 +22,7 @@ Bounds Collider::WorldBounds() const {
 }
 
 void Collider::Reshape() {
-    _proxy->Dismantle();
+    _proxy->Reshape();
 }
 
 void Collider::OnEnable() {

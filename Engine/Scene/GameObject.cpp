@@ -61,8 +61,14 @@ Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
     return nullptr;
 }
 
+void GameObject::SetLayer(Layer layer) {
+    if (std::exchange(_layer, layer) != layer) {
+        _transform->TellWatchers();
+    }
+}
+
 void GameObject::SetLayerRecursively(Layer layer) {
-    _layer = layer;
+    SetLayer(layer);
     for (const Transform* child : _transform->Children()) {
         child->GetGameObject().SetLayerRecursively(layer);
     }

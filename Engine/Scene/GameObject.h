@@ -75,7 +75,7 @@ public:
     static Ref<GameObject> FindWithTag(std::string_view tag);
 
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
     void SetLayerRecursively(Layer layer);
 
     bool IsActiveSelf() const { return _isActiveSelf; }

@@ -135,8 +135,28 @@ void Transform::InvalidateWorld() {
     if (std::exchange(_isWorldStale, true)) {
         return;
     }
+    TellWatchers();
     for (Transform* child : _children) {
         child->InvalidateWorld();
+    }
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher._nextWatcher = std::exchange(_watchers, &watcher);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &_watchers; *link != nullptr; link = &(*link)->_nextWatcher) {
+        if (*link == &watcher) {
+            *link = std::exchange(watcher._nextWatcher, nullptr);
+            return;
+        }
+    }
+}
+
+void Transform::TellWatchers() {
+    for (TransformWatcher* watcher = _watchers; watcher != nullptr; watcher = watcher->_nextWatcher) {
+        watcher->HandleTransformChanged();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Matrix4.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/TransformWatcher.h"
 
 #include <string_view>
 #include <vector>
@@ -81,6 +82,10 @@ public:
     /// The same, but a missing one throws. For the nodes of a model.
     Transform& Require(std::string_view name) const;
 
+    /// A watcher is told of changes until it is removed, which it must be before either goes.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -115,6 +120,7 @@ private:
 
     void RefreshWorld() const;
     void InvalidateWorld();
+    void TellWatchers();
     std::vector<Transform*>& Siblings() const;
     void TakePlaceOf(const Transform& other);
 
@@ -123,6 +129,7 @@ private:
     mutable uint32_t _worldVersion = 0;
     mutable bool _isWorldStale = true; ///< If so, then everything below is stale too.
     Transform* _parent = nullptr;
+    TransformWatcher* _watchers = nullptr;
     std::vector<Transform*> _children;
 };
 

@@ -1,4 +1,5 @@
 #include "Content/Enemies/Zones.h"
+#include "Content/Loot/LootCatalogue.h"
 #include "Engine/Core/JsonReader.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Units/Player/PlayerController.h"
@@ -18,10 +19,13 @@ using namespace Corvane;
 
 namespace {
 
-/// Until the pools have their size. The wrecks of the first losses go back to the pool 15 s after them, and at 30 s
-/// the hulls and cannons of the replacements were still being made, two fifths of the frame's allocations. Loot floats
-/// for five minutes and its pool grows until then, which no warm-up of a sensible length covers.
+/// Until the ships' pools have their size. The wrecks of the first losses go back to the pool 15 s after them, and at
+/// 30 s the hulls and cannons of the replacements were still being made, two fifths of the frame's allocations.
 constexpr double WarmUpSeconds = 60.0;
+/// Loot floats for five minutes and nobody here picks it up, so its pool would grow for the whole battle, where a long
+/// stay at sea has it at its size: loot is picked up or sinks as fast as it comes. So it is made ahead, as much of each
+/// kind for each ship as forty drop of the commonest (119 barrels) in the warm-up and the measured frames.
+constexpr int LootMadeAheadPerShip = 3;
 constexpr int MeasuredFrames = 1800;
 constexpr int DrawnFrames = 120;
 constexpr Vector3 Battlefield{10.0f, 0.0f, -130.0f};
@@ -38,6 +42,7 @@ constexpr char BattleZone[] = R"({
 
 /// Opens the first sea with only these ships on it, around a player who cannot be sunk.
 Zones::ZoneSpawner& StartBattle(Drive::Driver& game, int ships) {
+    PerRun<Content::LootCatalogue>().pickupsPool.pool.poolSize = LootMadeAheadPerShip * ships;
     game.Load("Map_1");
     for (const auto& zone : FindAllInScene<Zones::BaseZoneSpawner>()) {
         zone->GetGameObject().SetActive(false);

@@ -25,13 +25,26 @@ void ColliderProxy::Enter() {
     _gameObject = &_owner.GetGameObject();
     _space = &PerRun<PhysicsWorld>().Colliders();
     _serial = _space->NextSerial();
+    _gameObject->GetTransform().AddWatcher(*this);
     _space->Add(*this);
 }
 
 void ColliderProxy::Leave() {
     Dismantle();
+    _gameObject->GetTransform().RemoveWatcher(*this);
     _space->Remove(*this);
     _serial = 0;
+}
+
+void ColliderProxy::Reshape() {
+    Dismantle();
+    if (_serial != 0) {
+        _space->NoteChange(*this);
+    }
+}
+
+void ColliderProxy::HandleTransformChanged() {
+    _space->NoteChange(*this);
 }
 
 void ColliderProxy::Dismantle() {
@@ -63,6 +76,7 @@ void ColliderProxy::Sync() {
     } else if (mayHaveNewOffset) {
         Measure();
     }
+    _isStale = false;
 }
 
 bool ColliderProxy::MayBeSeenThrough(LayerMask mask) const {

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Detail/Pose.h"
+#include "Engine/Scene/TransformWatcher.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
@@ -12,8 +13,9 @@ class Body;
 class CollisionSpace;
 
 /// A Collider as Bullet knows it. Each is a collision object of its own, not a part of its body's, so that it can
-/// have its own layer and contacts and be switched alone.
-class ColliderProxy {
+/// have its own layer and contacts and be switched alone. A static one is brought up to date only after its transform
+/// or layer has changed, as its transform tells it.
+class ColliderProxy final : private TransformWatcher {
 public:
     explicit ColliderProxy(Collider& owner);
 
@@ -30,6 +32,9 @@ public:
 
     /// Takes it out of Bullet, to be built anew by the next Sync.
     void Dismantle();
+
+    /// The same, for a collider whose fields have changed.
+    void Reshape();
 
     /// Catches up with its transform, layer and body.
     void Sync();
@@ -53,6 +58,8 @@ public:
     const Ref<Rigidbody>& GetRigidbody() const { return _rigidbody; }
     Body* GetBody() const { return _body; }
     bool IsTrigger() const { return _isTrigger; }
+    /// Built, and on no body: nothing changes it but its transform, its layer and the rules.
+    bool IsStatic() const { return _shape != nullptr && _body == nullptr && !_rigidbody; }
     bool IsDynamic() const;
     bool IsSwept() const;
     const Bounds& BoundsOnBody() const { return _boundsOnBody; }
@@ -60,12 +67,15 @@ public:
     const Pose& PlacedPose() const { return _placed; }
 
 private:
+    friend class CollisionSpace;
+
+    void HandleTransformChanged() override;
     bool IsOnItsBody() const;
     void Measure();
     void Build();
 
     Collider& _owner;
-    /// Every collider is looked at twice a frame, and most have not changed: going straight to the object saves a
+    /// Those on bodies are looked at twice a frame, and most have not changed: going straight to the object saves a
     /// load from memory that the cache seldom holds.
     const GameObject* _gameObject = nullptr;
     CollisionSpace* _space = nullptr;
@@ -77,6 +87,9 @@ private:
     uint32_t _rulesVersion = 0;
     Layer _layer = Layer::Default;
     bool _isTrigger = false;
+    bool _isChanging = false; ///< Among the space's changing ones.
+    bool _isStale = false;    ///< Changed since the last Sync.
+    uint64_t _order = 0;      ///< Of its addition to the space.
 
     Vector3 _scale;
     Pose _offset; ///< Of the shape in its body's space, or else in the world.

@@ -2,6 +2,8 @@
 
 #include "Engine/Physics/Detail/ColliderProxy.h"
 
+#include <algorithm>
+
 namespace Engine::Detail {
 namespace {
 
@@ -28,6 +30,52 @@ void CollisionSpace::SetMask(Layer layer, LayerMask others) {
     }
     _matrix.at(static_cast<size_t>(layer)) = others;
     ++_rulesVersion;
+    NoteAllChanged();
+}
+
+void CollisionSpace::NoteNewBody() {
+    ++_rulesVersion;
+    NoteAllChanged();
+}
+
+void CollisionSpace::Add(ColliderProxy& collider) {
+    collider._order = ++_lastOrder;
+    _colliders.push_back(&collider);
+    // The changing ones are seldom more than those on bodies, but all of them change when the rules do.
+    _changing.reserve(_colliders.capacity());
+    NoteChange(collider);
+}
+
+void CollisionSpace::Remove(ColliderProxy& collider) {
+    std::erase(_colliders, &collider);
+    if (std::exchange(collider._isChanging, false)) {
+        std::erase(_changing, &collider);
+    }
+}
+
+void CollisionSpace::NoteChange(ColliderProxy& collider) {
+    collider._isStale = true;
+    if (std::exchange(collider._isChanging, true)) {
+        return;
+    }
+    // Usually the newest, or one of the few static ones that move.
+    const auto place = std::ranges::upper_bound(_changing, collider._order, {}, &ColliderProxy::_order);
+    _changing.insert(place, &collider);
+}
+
+void CollisionSpace::NoteAllChanged() {
+    _changing = _colliders;
+    for (ColliderProxy* collider : _colliders) {
+        collider->_isStale = collider->_isChanging = true;
+    }
+}
+
+void CollisionSpace::ForgetSettled() {
+    std::erase_if(_changing, [](ColliderProxy* collider) {
+        const bool isSettled = !collider->_isStale && collider->IsStatic();
+        collider->_isChanging = !isSettled;
+        return isSettled;
+    });
 }
 
 bool CollisionSpace::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {

@@ -32,7 +32,7 @@ btCollisionWorld& PhysicsWorld::Synchronized(LayerMask mask) {
     const bool isWhole = _stillHolds > 0 || mask.Bits() == LayerMask::All().Bits();
     _isSyncedWhileStill = _stillHolds > 0;
     AdoptTransforms();
-    for (ColliderProxy* collider : _colliders.All()) {
+    for (ColliderProxy* collider : _colliders.Changing()) {
         if (isWhole || collider->MayBeSeenThrough(mask)) {
             collider->Sync();
             collider->Place(false);
@@ -58,9 +58,10 @@ void PhysicsWorld::Step() {
     for (Joint* joint : _joints) {
         joint->Prepare(_solver);
     }
-    for (ColliderProxy* collider : _colliders.All()) {
+    for (ColliderProxy* collider : _colliders.Changing()) {
         collider->Place(true);
     }
+    _colliders.ForgetSettled();
 
     _contacts.Find(_colliders.Bullet(), _solver);
     _solver.Solve();
@@ -93,7 +94,7 @@ void PhysicsWorld::GatherVolumes() {
     for (Body* body : _bodies) {
         body->ClearVolume();
     }
-    for (ColliderProxy* collider : _colliders.All()) {
+    for (ColliderProxy* collider : _colliders.Changing()) {
         collider->Sync();
         if (collider->GetBody() != nullptr && !collider->IsTrigger()) {
             collider->GetBody()->AddVolume(collider->BoundsOnBody());

@@ -148,5 +148,77 @@ TEST_F(QueryTest, AnOverlapFindsWhatMovedSinceTheLastQueryWhereItNowIs) {
     EXPECT_EQ(found({-20, 0, 0}), Names{"Deck"});
 }
 
+TEST_F(QueryTest, AStaticColliderChangedLongAfterItWasBuiltIsFoundWhereItNowIs) {
+    struct Scene {
+        GameObject& dock;
+        BoxCollider& crate;
+        TestShip ship;
+    };
+    const struct {
+        const char* change;
+        void (*apply)(Scene&);
+        Vector3 foundAt;
+        Vector3 goneFrom;
+        Layer layer = Layer::Default;
+    } cases[] = {
+        {"moved with its parent",
+         [](Scene& scene) {
+             scene.dock.GetTransform().SetPosition({30, 0, 0});
+         },
+         {30, 0, 0},
+         {}},
+        {"rescaled",
+         [](Scene& scene) {
+             scene.crate.GetTransform().SetLocalScale({20, 0.2f, 1});
+         },
+         {8, 0, 0},
+         {0, 0.9f, 0}},
+        {"reshaped",
+         [](Scene& scene) {
+             scene.crate.size = {1, 10, 1};
+             scene.crate.Reshape();
+         },
+         {0, 4, 0},
+         {0.9f, 0, 0}},
+        {"put on another layer", [](Scene& scene) { scene.dock.SetLayerRecursively(Layer{3}); }, {}, {}, Layer{3}},
+        {"carried off by a ship that it was put on",
+         [](Scene& scene) {
+             scene.crate.GetTransform().SetParent(scene.ship.hull.GetTransform(), Keep::LocalPose);
+             scene.ship.root.GetTransform().SetPosition({0, 0, -30});
+         },
+         {0, 0, -30},
+         {}},
+        {"given a body of its own, which sails",
+         [](Scene& scene) {
+             AddBody(scene.crate.GetGameObject()).SetLinearVelocity({0, 0, 500});
+         },
+         {0, 0, 10},
+         {}},
+    };
+    const auto finds = [](Vector3 at, Layer layer) {
+        std::array<Ref<Collider>, 4> near;
+        const int count = Physics::OverlapSphere(at, 0.2f, near, {layer});
+        return std::ranges::any_of(
+            std::span(near).first(static_cast<size_t>(count)),
+            [](const Ref<Collider>& collider) { return collider->GetGameObject().Name() == "Crate"; });
+    };
+
+    for (const auto& [change, apply, foundAt, goneFrom, layer] : cases) {
+        SCOPED_TRACE(change);
+        Restart();
+        GameObject& dock = Place("Dock", {});
+        BoxCollider& crate = MakeBox("Crate", {}, {2, 2, 2});
+        crate.GetTransform().SetParent(dock.GetTransform());
+        Scene scene{dock, crate, TestShip({0, 0, 60})};
+        RunSteps(3);
+        ASSERT_TRUE(finds({}, Layer::Default));
+
+        apply(scene);
+        RunSteps(1); // Not asked about in between: the step alone must bring it up.
+        EXPECT_TRUE(finds(foundAt, layer));
+        EXPECT_EQ(finds(goneFrom, Layer::Default), goneFrom == foundAt && layer == Layer::Default);
+    }
+}
+
 } // namespace
 } // namespace Tests
