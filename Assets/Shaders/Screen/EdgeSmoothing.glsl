@@ -13,7 +13,7 @@ void main() {
 #else
 const float LeastContrast = 0.0625;  // Darker steps than this are left alone...
 const float RelativeContrast = 0.125; // ...and so are those fainter than this part of the brightest neighbour.
-const float LongestReach = 4.0;      // Pixels along the edge, each way.
+const float LongestReach = 4.0;      // Pixels along the edge, each way; it is read a third of the way out.
 const float Sharpness = 8.0;         // How short a weak change's line is against a strong one's.
 
 float Luma(vec4 color) {
