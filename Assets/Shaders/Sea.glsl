@@ -23,7 +23,7 @@ uniform vec4 _BedColor;
 uniform vec4 _SheenColor;
 uniform vec4 _FoamColor;
 
-varying vec4 vPlaceAndSparkle; // The point of the sea's plane, and where each layer reads the pattern.
+varying vec4 vPlaceAndLace; // The point of the sea's plane, and where each layer reads the pattern.
 varying vec4 vBroadAndSwell;
 varying vec4 vChopAndRipple;
 varying vec3 vShadowCoord;
@@ -37,7 +37,7 @@ void main() {
     vec2 downwind = Turn(heading) * position.xz;
     float run = _Wind.w * 0.3 + _Time * 0.7; // How far the swell has travelled.
 
-    vPlaceAndSparkle = vec4(position.xz, position.zx / vec2(7.0, 11.0) + fract(vec2(_Time * 0.05, 0.0)));
+    vPlaceAndLace = vec4(position.xz, position.xz / 6.0);
     vBroadAndSwell.xy = Turn(vec2(0.6, -0.8)) * position.xz / 330.0 + fract(_Time * 0.002);
     vBroadAndSwell.zw = downwind / 83.0 - fract(vec2(run, 0.0) / 83.0);
     vChopAndRipple.xy = Turn(vec2(0.87, -0.5)) * downwind / 34.0 - fract(vec2(run * 0.5, _Time * 0.5) / 34.0);
@@ -73,8 +73,11 @@ vec2 WaveMarks(vec2 place) {
     return texture(_WavesCamTex, uv).rg * Ramp(0.0, 0.1, min(inside.x, inside.y));
 }
 
+// A number from 0 to 1 that looks random in its seed, from a few multiplications rather than a sine.
 float Hash(vec2 seed) {
-    return fract(sin(dot(seed, vec2(127.1, 311.7))) * 43758.5453);
+    vec3 mixed = fract(seed.xyx * 0.1031);
+    mixed += dot(mixed, mixed.yzx + 33.33);
+    return fract((mixed.x + mixed.y) * mixed.z);
 }
 
 // The ring of the latest drop to fall in this square of a grid. Each square is struck at its own beat, each drop
@@ -99,12 +102,15 @@ float RainRings(vec2 place) {
 }
 
 void main() {
-    vec2 place = vPlaceAndSparkle.xy;
+    vec2 place = vPlaceAndLace.xy;
     vec4 broad = texture(_Waves, vBroadAndSwell.xy);
     vec4 swell = texture(_Waves, vBroadAndSwell.zw + broad.xy * 0.12);
     vec4 chop = texture(_Waves, vChopAndRipple.xy + swell.xy * 0.035);
     vec4 ripple = texture(_Waves, vChopAndRipple.zw + chop.xy * 0.06);
-    float sparkle = texture(_Waves, vPlaceAndSparkle.zw).x;
+    // A finer lace than the sea's for the froth of wakes, which would read as cobbles across so broad a band; its
+    // slope, bent by the chop, also scatters the sun's glints.
+    vec4 fine = texture(_Waves, vPlaceAndLace.zw + chop.xy * 0.02);
+    float sparkle = fine.x;
     vec2 shore = texture(_Shore, place * _ShoreScale + 0.5).rg;
     vec2 marks = WaveMarks(place);
 
@@ -147,8 +153,6 @@ void main() {
     float froth = max(Surf(offshore, broad.a, swell.a, chop.a), whitecap * 0.9 * detail);
     color = mix(color, _FoamColor.rgb, FoamCover(froth, lace));
     if (marks.x + marks.y > 0.004) {
-        // A wake's froth breaks on a finer lace than the sea's, which would read as cobbles across so broad a band.
-        vec4 fine = texture(_Waves, place / 6.0 + chop.xy * 0.02);
         float wake = marks.x * (0.45 + fine.a * 1.1) + marks.y * 0.3;
         color = mix(color, _ShallowColor.rgb, marks.y * 0.35 * openness); // Bubbles pale the water they are in.
         color = mix(color, _FoamColor.rgb, FoamCover(wake, fine.b * 0.85));

@@ -69,6 +69,13 @@ double ThreadSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
+/// The processor time that the whole process has used, all its threads together.
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 /// How much longer the slowest hundredth of the frames take than the middle one.
 double P99OverMedian(std::vector<double> frames) {
     const auto at = [&](double fraction) {
@@ -131,6 +138,7 @@ void DrawBattle(benchmark::State& state) {
     // The driver's threads fill the pixels; this one steps the game and hands the driver its triangles, which a
     // software driver shades and sorts into tiles here, before the threads can begin.
     const double startWorked = ThreadSeconds();
+    const double startAll = ProcessSeconds();
     double stepping = 0.0; // The part of that which is the game's own frame, the same as in Battle.
     for ([[maybe_unused]] auto iteration : state) {
         const double startStep = ThreadSeconds();
@@ -138,7 +146,10 @@ void DrawBattle(benchmark::State& state) {
         stepping += ThreadSeconds() - startStep;
         game.Capture();
     }
-    state.counters["game_thread_ms"] = {(ThreadSeconds() - startWorked) * 1000.0, PerFrame};
+    const double worked = ThreadSeconds() - startWorked;
+    state.counters["game_thread_ms"] = {worked * 1000.0, PerFrame};
+    // What the driver's threads did beside it: on a busy machine, the filling waits for cores, not for this thread.
+    state.counters["filling_ms"] = {(ProcessSeconds() - startAll - worked) * 1000.0, PerFrame};
     state.counters["step_ms"] = {stepping * 1000.0, PerFrame};
     state.counters["draw_calls"] = game.GetRenderer().LastFrameStats().drawCalls;
     state.counters["triangles"] = game.GetRenderer().LastFrameStats().triangles;

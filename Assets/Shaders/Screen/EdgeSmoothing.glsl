@@ -13,7 +13,7 @@ void main() {
 #else
 const float LeastContrast = 0.0625;  // Darker steps than this are left alone...
 const float RelativeContrast = 0.125; // ...and so are those fainter than this part of the brightest neighbour.
-const float LongestReach = 4.0;      // Pixels along the edge, each way.
+const float LongestReach = 4.0;      // Pixels along the edge, each way; it is read a third of the way out.
 const float Sharpness = 8.0;         // How short a weak change's line is against a strong one's.
 
 float Luma(vec4 color) {
@@ -23,16 +23,18 @@ float Luma(vec4 color) {
 void main() {
     vec2 texel = 1.0 / vec2(textureSize(_Picture, 0));
     vec2 uv = gl_FragCoord.xy * texel;
-    vec4 centre = texelFetch(_Picture, ivec2(gl_FragCoord.xy), 0);
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(_Picture, 0) - 1;
+    vec4 centre = texelFetch(_Picture, pixel, 0);
 
-    // Each corner read is the average of the four pixels about that corner.
+    // The four pixels beside this one, read without filtering, tell how much and which way the brightness changes.
     float m = Luma(centre);
-    float nw = Luma(textureLod(_Picture, uv + vec2(-0.5, 0.5) * texel, 0.0));
-    float ne = Luma(textureLod(_Picture, uv + vec2(0.5, 0.5) * texel, 0.0));
-    float sw = Luma(textureLod(_Picture, uv + vec2(-0.5, -0.5) * texel, 0.0));
-    float se = Luma(textureLod(_Picture, uv + vec2(0.5, -0.5) * texel, 0.0));
-    float brightest = max(max(max(nw, ne), max(sw, se)), m);
-    float darkest = min(min(min(nw, ne), min(sw, se)), m);
+    float n = Luma(texelFetch(_Picture, ivec2(pixel.x, min(pixel.y + 1, last.y)), 0));
+    float s = Luma(texelFetch(_Picture, ivec2(pixel.x, max(pixel.y - 1, 0)), 0));
+    float e = Luma(texelFetch(_Picture, ivec2(min(pixel.x + 1, last.x), pixel.y), 0));
+    float w = Luma(texelFetch(_Picture, ivec2(max(pixel.x - 1, 0), pixel.y), 0));
+    float brightest = max(max(max(n, s), max(e, w)), m);
+    float darkest = min(min(min(n, s), min(e, w)), m);
     if (brightest - darkest < max(LeastContrast, brightest * RelativeContrast)) {
         fragColor = centre;
         return;
@@ -40,15 +42,14 @@ void main() {
 
     // Across the gradient: the way the edge runs. The weaker of its parts sets the scale, so that a nearly straight
     // edge reaches far along itself and a corner does not.
-    vec2 direction = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
-    float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + (nw + ne + sw + se) / Sharpness + 1e-4);
+    vec2 direction = vec2(s - n, w - e);
+    float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + (n + s + e + w) / Sharpness + 1e-4);
     direction = clamp(direction * scale, -LongestReach, LongestReach) * texel;
 
-    vec4 near = 0.5 * (textureLod(_Picture, uv - direction / 6.0, 0.0) + textureLod(_Picture, uv + direction / 6.0, 0.0));
-    vec4 far = 0.5 * near +
-               0.25 * (textureLod(_Picture, uv - direction * 0.5, 0.0) + textureLod(_Picture, uv + direction * 0.5, 0.0));
-    // The longer line may run into something else: then the shorter one answers.
-    float farLuma = Luma(far);
-    fragColor = farLuma < darkest || farLuma > brightest ? near : far;
+    // Two filtered reads along the edge, each the blend of the pixels about it. Where the line runs into something
+    // else, the pixel keeps half its own.
+    vec4 along = 0.5 * (textureLod(_Picture, uv - direction / 3.0, 0.0) + textureLod(_Picture, uv + direction / 3.0, 0.0));
+    float alongLuma = Luma(along);
+    fragColor = alongLuma < darkest || alongLuma > brightest ? mix(centre, along, 0.5) : along;
 }
 #endif
