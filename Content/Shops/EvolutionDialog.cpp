@@ -152,7 +152,7 @@ void AddControls(WeaponEvolutionDialog& dialog, Kit::Parent column) {
 
 WeaponEvolutionDialog& BuildEvolutionDialog(GameObject& object) {
     const auto dialog = BuildDialog<WeaponEvolutionDialog>(object, "shop_evolution", Kit::MaxDialogHeight);
-    StretchBelowCounters(dialog.body);
+    StretchOverSheet(dialog.body);
     dialog->backButton = dialog.close;
     AddBlueprintCounters(dialog.background);
     dialog->tree = AddTree(dialog.body);

@@ -116,6 +116,7 @@ private:
     void UpdatePriceDisplay() const;
     void HidePrices() const;
     void UpdateCounters() const;
+    void SetSettingsShown(bool isShown) const;
 
     void OnSelected(WeaponEvolution::WeaponEvolutionItem& item);
     void StepDown() const;
