@@ -129,6 +129,8 @@ void AddBlueprintCounters(Kit::Parent shade) {
 
 void AddControls(WeaponEvolutionDialog& dialog, Kit::Parent column) {
     const auto bar = Kit::Box(column, "Controls").Height(Kit::TouchSize);
+    // Where the prices and the button stand once a cannon to become is chosen.
+    dialog.pickHint = Localize(Kit::Label(bar, "PickHint"), "shop_evolve_pick").Fill().Tint(Kit::Palette::Muted);
     dialog.stepDownButton = Kit::IconButton(bar, "StepDown", "Interface/ArrowDown").At(Anchor::Left);
 
     const auto prices = Kit::Row(bar, "Prices", 0.0f).Width(620.0f).At(Anchor::Left);

@@ -192,6 +192,9 @@ void WeaponEvolutionDialog::UpdateEvolveButton() {
     _targetBranch = isElsewhere ? Owned().GetBranchByModel(selected) : nullptr;
 
     evolveButton->GetGameObject().SetActive(isElsewhere);
+    if (pickHint) {
+        pickHint->GetGameObject().SetActive(!isElsewhere);
+    }
     stepDownButton->GetGameObject().SetActive(isElsewhere && !_selectedItem->CanEvolve());
     if (_targetBranch != nullptr) {
         const WeaponEvolutionContext context{_item, _targetBranch};
