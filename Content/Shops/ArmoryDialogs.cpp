@@ -181,7 +181,7 @@ WeaponsShopDialog& BuildArmory(GameObject& object) {
 }
 
 WeaponUpgradePopup& BuildWeaponUpgradePopup(GameObject& object) {
-    const auto sheet = Kit::Root(object).Height(SheetHeight).Across(Anchor::Bottom, 16.0f, 36.0f);
+    const auto sheet = Kit::Root(object).Height(SheetHeight).Across(Anchor::Bottom, SheetBottom, 36.0f);
     Kit::AddSkin(sheet, Kit::Skin::Navy);
     sheet.Add<CanvasGroup>();
     auto& popup = sheet.Add<WeaponUpgradePopup>();

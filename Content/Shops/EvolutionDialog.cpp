@@ -129,6 +129,8 @@ void AddBlueprintCounters(Kit::Parent shade) {
 
 void AddControls(WeaponEvolutionDialog& dialog, Kit::Parent column) {
     const auto bar = Kit::Box(column, "Controls").Height(Kit::TouchSize);
+    // Where the prices and the button stand once a cannon to become is chosen.
+    dialog.pickHint = Localize(Kit::Label(bar, "PickHint"), "shop_evolve_pick").Fill().Tint(Kit::Palette::Muted);
     dialog.stepDownButton = Kit::IconButton(bar, "StepDown", "Interface/ArrowDown").At(Anchor::Left);
 
     const auto prices = Kit::Row(bar, "Prices", 0.0f).Width(620.0f).At(Anchor::Left);
@@ -152,7 +154,7 @@ void AddControls(WeaponEvolutionDialog& dialog, Kit::Parent column) {
 
 WeaponEvolutionDialog& BuildEvolutionDialog(GameObject& object) {
     const auto dialog = BuildDialog<WeaponEvolutionDialog>(object, "shop_evolution", Kit::MaxDialogHeight);
-    StretchBelowCounters(dialog.body);
+    StretchOverSheet(dialog.body);
     dialog->backButton = dialog.close;
     AddBlueprintCounters(dialog.background);
     dialog->tree = AddTree(dialog.body);

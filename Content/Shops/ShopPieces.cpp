@@ -56,6 +56,14 @@ void StretchBelowCounters(Kit::Parent frame) {
     frame->SetOffsets({-halfWidth, -370.0f}, {halfWidth, 100.0f});
 }
 
+void StretchOverSheet(Kit::Parent frame) {
+    StretchBelowCounters(frame);
+    const float left = frame->OffsetMin().x;
+    const Vector2 top = frame->OffsetMax();
+    frame->SetAnchors({0.5f, 0.0f}, frame->AnchorMax());
+    frame->SetOffsets({left, SheetBottom}, top);
+}
+
 void DrawAboveShops(GameObject& dialog) {
     auto& canvas = dialog.AddComponent<Canvas>();
     canvas.overrideSorting = true;

@@ -17,6 +17,13 @@ void KeepBelowCounters(Kit::Parent frame);
 /// The same for a frame that should also grow with the screen.
 void StretchBelowCounters(Kit::Parent frame);
 
+/// How far above the foot of the screen a cannon's sheet in the dock rests.
+inline constexpr float SheetBottom = 16.0f;
+
+/// The same as StretchBelowCounters for a dialog opened from a cannon's sheet: its frame reaches down over the sheet,
+/// rather than leave a strip of it showing below as if it were a part of the dialog.
+void StretchOverSheet(Kit::Parent frame);
+
 /// For a dialog that is not stacked, and yet has to cover those that are.
 void DrawAboveShops(Engine::GameObject& dialog);
 

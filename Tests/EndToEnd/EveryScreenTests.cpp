@@ -42,6 +42,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -126,6 +128,31 @@ bool IsGrowing(const GameObject& object) {
 /// Such as a card that fills the screen, and may bear words or reach its edges.
 bool FillsTheWidth(const Ref<GameObject>& object, Rect shown) {
     return shown.width >= CanvasWidth / UnitsPerPixel(*object) - 1.0f;
+}
+
+/// The frame that a dialog of the kit stands in.
+const RectTransform* OwnFrame(const Transform& layer) {
+    for (const Transform* child : layer.Children()) {
+        if (child->GetGameObject().Name() == "Frame") {
+            return &RectTransform::Of(child->GetGameObject());
+        }
+    }
+    return nullptr;
+}
+
+/// The frame of a dialog, or the dialog itself where it is a sheet without one; none for a screen.
+const RectTransform* FrameOf(const Transform& layer) {
+    if (const RectTransform* frame = OwnFrame(layer)) {
+        return frame;
+    }
+    const bool isDialog = layer.GetGameObject().GetComponent<UISystem::Dialogs::BaseDialog>() != nullptr;
+    return isDialog ? &RectTransform::Of(layer.GetGameObject()) : nullptr;
+}
+
+/// The sides of `under` that lie further than a margin out from `over`: top, bottom, left, right.
+std::array<bool, 4> SidesOutside(Rect under, Rect over, float pixels) {
+    return {under.Max().y > over.Max().y + pixels, under.y < over.y - pixels,
+            under.x<over.x - pixels, under.Max().x> over.Max().x + pixels};
 }
 
 /// Where a text's letters are on the screen, within what is shown of its rectangle.
@@ -485,6 +512,7 @@ protected:
                 InspectMargin(where, entry, letters.back().second);
             }
         }
+        InspectStacking(where, entries);
         for (size_t first = 0; first < letters.size(); ++first) {
             const auto& [one, oneRect] = letters[first];
             for (size_t second = first + 1; second < letters.size(); ++second) {
@@ -497,6 +525,40 @@ protected:
                 if (ControlOf(*one->object) != control->object->GetComponent<Control>() &&
                     Overlap(oneRect, control->rect)) {
                     Fault(*one, fmt::format("lies on the control {}", control->object->Path()), where);
+                }
+            }
+        }
+    }
+
+    /// A frame that covers one end of the dialog beneath it leaves a strip of that one showing, which reads as a part
+    /// of its own. One that sits across the middle of it, or beside it, leaves it plainly a dialog of its own.
+    void InspectStacking(const std::string& where, const std::vector<UiEntry>& entries) {
+        std::vector<const Transform*> layers;
+        for (const UiEntry& entry : entries) {
+            const Transform* layer = &LayerOf(*entry.object);
+            if (std::ranges::find(layers, layer) == layers.end()) {
+                layers.push_back(layer);
+            }
+        }
+        for (size_t upper = 1; upper < layers.size(); ++upper) {
+            const RectTransform* frame = OwnFrame(*layers[upper]);
+            if (frame == nullptr) {
+                continue;
+            }
+            const Rect over = frame->ScreenRect();
+            const float margin = Content::Kit::Margin / UnitsPerPixel(frame->GetGameObject());
+            for (size_t lower = 0; lower < upper; ++lower) {
+                const RectTransform* beneath = FrameOf(*layers[lower]);
+                if (beneath == nullptr || !Overlap(beneath->ScreenRect(), over)) {
+                    continue;
+                }
+                const auto sides = SidesOutside(beneath->ScreenRect(), over, margin);
+                if (std::ranges::count(sides, true) == 1) {
+                    auto& places = _faults[fmt::format("{} shows from under {}", beneath->GetGameObject().Path(),
+                                                       frame->GetGameObject().Path())];
+                    if (places.size() < 3) {
+                        places.push_back(where);
+                    }
                 }
             }
         }

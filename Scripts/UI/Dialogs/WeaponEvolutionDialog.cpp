@@ -84,6 +84,7 @@ void WeaponEvolutionDialog::ShowDialog(const Callback<>& onEnd) {
     if (!_portScreen) {
         _portScreen = _screenManager->GetScreen<Screens::PortScreen>();
     }
+    SetSettingsShown(false);
     if (_pendingItem != nullptr) {
         _item = std::exchange(_pendingItem, nullptr);
         ClearTree();
@@ -96,7 +97,15 @@ void WeaponEvolutionDialog::HideDialog() {
     if (_portScreen) {
         _portScreen->countersHandler->ResetCountersVisibility();
     }
+    SetSettingsShown(true);
     FadeDialog::HideDialog();
+}
+
+void WeaponEvolutionDialog::SetSettingsShown(bool isShown) const {
+    // The blueprints' counters take the top of the screen as far as its corner, where the gear would peek out.
+    if (_portScreen && _portScreen->settingsButton) {
+        _portScreen->settingsButton->GetGameObject().SetActive(isShown);
+    }
 }
 
 const WeaponEvolutionDialog::CannonModel& WeaponEvolutionDialog::Owned() const {
@@ -183,6 +192,9 @@ void WeaponEvolutionDialog::UpdateEvolveButton() {
     _targetBranch = isElsewhere ? Owned().GetBranchByModel(selected) : nullptr;
 
     evolveButton->GetGameObject().SetActive(isElsewhere);
+    if (pickHint) {
+        pickHint->GetGameObject().SetActive(!isElsewhere);
+    }
     stepDownButton->GetGameObject().SetActive(isElsewhere && !_selectedItem->CanEvolve());
     if (_targetBranch != nullptr) {
         const WeaponEvolutionContext context{_item, _targetBranch};

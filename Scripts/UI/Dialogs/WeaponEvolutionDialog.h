@@ -72,6 +72,7 @@ public:
     Engine::Ref<Engine::Text> titleText;
     Engine::Ref<Weapon::WeaponStatsView> statsView;
     Engine::Ref<Engine::Button> evolveButton;
+    Engine::Ref<Engine::Text> pickHint; ///< In the button's place while our own cannon is the one shown. May be absent.
     Engine::Ref<Engine::Button> stepDownButton;
     Engine::Ref<Engine::Button> backButton;
     Engine::Ref<Engine::Text> blueprintText; ///< The parent of each price holds its icon too, and hides with it.
@@ -116,6 +117,7 @@ private:
     void UpdatePriceDisplay() const;
     void HidePrices() const;
     void UpdateCounters() const;
+    void SetSettingsShown(bool isShown) const;
 
     void OnSelected(WeaponEvolution::WeaponEvolutionItem& item);
     void StepDown() const;

@@ -13,9 +13,26 @@ namespace Corvane::UI::Health {
 
 using namespace Engine;
 
+namespace {
+
+/// What a bar will cover once it has popped in: judged by the dot that it starts as, it would be let through, and shown
+/// whole for a look's interval wherever it came.
+std::optional<Rect> ShownAtRest(AttachedHealthBar& bar) {
+    Transform& root = bar.GetTransform();
+    const Vector3 scale = root.LocalScale();
+    root.SetLocalScale(Vector3::One);
+    std::optional<Rect> shown;
+    AddShownBounds(*bar.container, shown);
+    root.SetLocalScale(scale);
+    return shown;
+}
+
+} // namespace
+
 void HealthBarsClearance::LateUpdate() {
     _sinceLook += Time::UnscaledDeltaTime();
-    if (_sinceLook >= lookInterval) {
+    // A bar that has just come into view is judged on its first frame, before it is seen where it must not be.
+    if (_sinceLook >= lookInterval || HasNewcomer()) {
         _sinceLook = 0.0f;
         Look();
     }
@@ -72,7 +89,7 @@ void HealthBarsClearance::Look() {
             // A hidden bar is not drawn, but stays where it was last seen: it must neither cover another nor be lifted.
             std::optional<Rect> shown;
             if (bar->IsVisible()) {
-                AddShownBounds(*bar->container, shown);
+                shown = ShownAtRest(*bar);
             }
             if (ours && shown && !IsOurs(*bar)) {
                 LiftOver(*ours, *bar, *shown, pointsPerUnit, gap.y);
@@ -80,7 +97,8 @@ void HealthBarsClearance::Look() {
                 bar->SetLift(0.0f);
             }
             const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) : 0.0f;
-            _candidates.push_back({group, shown, fromMiddle, i});
+            _candidates.push_back(
+                {group, shown, fromMiddle, i, bar->IsVisible(), bar->IsVisible() && !WasShown(child)});
         }
     }
     // Not a stable sort, which would take a buffer each time: the order among the children settles a tie.
@@ -89,6 +107,7 @@ void HealthBarsClearance::Look() {
 
     _wanted.clear();
     _kept.clear();
+    _shownAtLook.clear();
     for (const Candidate& candidate : _candidates) {
         const bool covered = candidate.shown &&
                              (IsCovered(*candidate.shown) ||
@@ -96,8 +115,31 @@ void HealthBarsClearance::Look() {
         if (candidate.shown && !covered) {
             _kept.push_back(Rect::FromMinMax(candidate.shown->Min() - gap, candidate.shown->Max() + gap));
         }
-        _wanted.emplace_back(candidate.group, covered ? 0.0f : 1.0f);
+        const float wanted = covered ? 0.0f : 1.0f;
+        _wanted.emplace_back(candidate.group, wanted);
+        if (candidate.isVisible) {
+            _shownAtLook.push_back(candidate.group->GetGameObject().InstanceId());
+        }
+        if (candidate.isNew && candidate.shown) {
+            candidate.group->SetAlpha(wanted); // It has not been seen yet: nothing to fade from.
+        }
     }
+}
+
+bool HealthBarsClearance::WasShown(const Transform& bar) const {
+    return std::ranges::find(_shownAtLook, bar.GetGameObject().InstanceId()) != _shownAtLook.end();
+}
+
+bool HealthBarsClearance::HasNewcomer() const {
+    const Transform& own = GetTransform();
+    for (int i = 0; i < own.ChildCount(); ++i) {
+        const Transform& child = own.Child(i);
+        const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();
+        if (bar && child.GetGameObject().IsActiveSelf() && bar->IsVisible() && !WasShown(child)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<Rect> HealthBarsClearance::OurShipShown() {

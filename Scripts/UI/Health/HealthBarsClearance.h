@@ -45,6 +45,9 @@ private:
 
     void Look();
     bool IsCovered(Engine::Rect shown) const;
+    bool WasShown(const Engine::Transform& bar) const;
+    /// Whether a bar is in view that the last look did not see.
+    bool HasNewcomer() const;
     /// Where our ship, with its rigging, stands on the screen, in pixels.
     std::optional<Engine::Rect> OurShipShown();
     bool IsOurs(const AttachedHealthBar& bar) const;
@@ -56,12 +59,15 @@ private:
         std::optional<Engine::Rect> shown;
         float fromMiddle = 0.0f; ///< Screen points from the middle of the screen.
         int order = 0;           ///< Among the children.
+        bool isVisible = false;
+        bool isNew = false; ///< In view now, and not at the look before.
     };
     // Of the last look; kept to spare allocations.
     std::vector<Candidate> _candidates;
     std::vector<Engine::Rect> _kept;    ///< The bars shown, with the clearance about them.
     std::vector<Engine::Rect> _covered; ///< In screen points, at the last look.
     std::vector<std::pair<Engine::Ref<Engine::CanvasGroup>, float>> _wanted; ///< Each bar's alpha, from the last look.
+    std::vector<int> _shownAtLook; ///< Instance ids of the bars that were in view at the last look.
     Engine::Ref<Engine::Transform> _player;
     Engine::Ref<Engine::Collider> _playerHull; ///< Looked for again when the ship is changed.
     std::vector<Engine::Ref<Engine::Collider>> _colliders;

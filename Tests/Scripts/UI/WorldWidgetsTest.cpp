@@ -136,6 +136,32 @@ TEST_F(WorldWidgetsTest, ABarFadesWhileItRunsUnderAControlAMarkerOrTheEdgeAndCom
     }
 }
 
+TEST_F(WorldWidgetsTest, ABarThatComesIntoViewUnderAMarkerIsNeverSeenThere) {
+    auto& bar = PerRun<Content::HudCatalogue>().enemyHealthBar.Instantiate(hud.screen->worldComponents);
+    bar.Init(PlaceAt({10.0f, 0.0f, 20.0f}), 1000.0f);
+    const CanvasGroup& group = *bar.GetComponent<CanvasGroup>();
+    RectTransform& rect = bar.GetRectTransform();
+    const RectTransform& parent = *rect.ParentRect();
+    Landmark& ship = Mark(MarkerType::Faction);
+    MoveTo(ship, {-120.0f, 0.0f, 90.0f});
+    const Rect flag = RectTransform::Of(*FindInScene<FlagMarker>()).ScreenRect();
+    const float width = RectTransform::Of(*bar.container).ScreenRect().width;
+
+    // A quarter of it lies over the flag; its middle, where it pops in from, is clear.
+    for (const double hidden : {0.0, 1.0 / 60.0, 2.0 / 60.0, 3.0 / 60.0, 4.0 / 60.0, 5.0 / 60.0}) {
+        bar.Hide(true);
+        Game().Wait(0.5);
+        Game().Wait(hidden); // However far the last look at the bars is behind.
+        const Vector2 beside{flag.Max().x + width * 0.25f, flag.Center().y};
+        bar.Show(false);
+        rect.SetAnchoredPosition(parent.ScreenToLocal(beside) - parent.LocalRect().Center());
+        for (int frame = 0; frame < 30; ++frame) {
+            Game().Wait(1.0 / 60.0);
+            EXPECT_EQ(group.Alpha(), 0.0f) << "Frame " << frame << " after showing, " << hidden << " s after a look";
+        }
+    }
+}
+
 TEST_F(WorldWidgetsTest, OfBarsThatWouldOverlapTheOneNearestTheMiddleShowsUntilTheyPart) {
     auto& catalogue = PerRun<Content::HudCatalogue>();
     auto& near = catalogue.enemyHealthBar.Instantiate(hud.screen->worldComponents);
