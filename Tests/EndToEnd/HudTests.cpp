@@ -37,7 +37,22 @@ using namespace Engine;
 using namespace Corvane;
 using UI::StatusEffects::StatusEffectCooldown;
 
-using HudAtSeaTest = PortTest;
+class HudAtSeaTest : public PortTest {
+protected:
+    /// The first sea on a screen of this size, with our ship beyond harm; its ships as they lie there.
+    std::vector<Ref<Units::Enemies::EnemyShipUnitEntity>> SailTheFirstSea(Vector2Int size) {
+        options.windowSize = size;
+        RestartInPort();
+        Play("load Map_1\nuntil hidden LoadingCurtain\nwait 2");
+        Resolve<Units::Player::PlayerController>().unitEntity->SetInvulnerable(true);
+        return FindAllInScene<Units::Enemies::EnemyShipUnitEntity>();
+    }
+
+    /// A foe with a wound, whose bar shows.
+    static void Wound(Units::Enemies::EnemyShipUnitEntity& foe) {
+        foe.healthComponent->ChangeHealth(-0.3f * foe.healthComponent->MaxHealth());
+    }
+};
 
 TEST_F(HudAtSeaTest, TheGoButtonLeadsToAHudThatShowsTheWindAndTheShipsEffects) {
     Play("until tappable Go\ntap Go\nuntil scene Map_1\nwait 0.5");
@@ -202,11 +217,8 @@ TEST_F(HudAtSeaTest, AMarkerAtTheEdgeStepsAsideForAShipInViewThere) {
 /// Where the home jetty's pointer stands, a ship lies alongside ours; the pointer steps out past her, and past the
 /// bars over the ships, rather than be drawn over them.
 TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
-    options.windowSize = {540, 960};
-    RestartInPort();
-    Play("load Map_1\nuntil hidden LoadingCurtain\nwait 2");
+    const auto enemies = SailTheFirstSea({540, 960});
     auto& player = Resolve<Units::Player::PlayerController>();
-    player.unitEntity->SetInvulnerable(true);
     const auto jetties = FindAllInScene<Structures::Jetty>();
     const auto home = std::ranges::find_if(jetties, [](auto jetty) { return jetty->loadSceneOnDock; });
     ASSERT_NE(home, jetties.end());
@@ -228,7 +240,6 @@ TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
     const auto pointers = shownPointers();
     ASSERT_FALSE(pointers.empty()) << "No pointer showed off the home jetty";
     const Vector3 icon = pointers.front()->iconSprite->GetTransform().Position();
-    const auto enemies = FindAllInScene<Units::Enemies::EnemyShipUnitEntity>();
     ASSERT_FALSE(enemies.empty());
 
     const Camera& camera = *Camera::Main();
@@ -270,15 +281,11 @@ TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
 /// and sails: it stands over our masthead instead, shown in full with its crew count, and comes down to her again as
 /// she falls back.
 TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
-    options.windowSize = {540, 960};
-    RestartInPort();
-    Play("load Map_1\nuntil hidden LoadingCurtain\nwait 2");
+    const auto enemies = SailTheFirstSea({540, 960});
     auto& player = Resolve<Units::Player::PlayerController>();
-    player.unitEntity->SetInvulnerable(true);
-    const auto enemies = FindAllInScene<Units::Enemies::EnemyShipUnitEntity>();
     ASSERT_FALSE(enemies.empty());
     Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
-    foe.healthComponent->ChangeHealth(-0.3f * foe.healthComponent->MaxHealth());
+    Wound(foe);
 
     std::vector<Ref<Collider>> colliders;
     const Ref<Collider> ourHull = UI::SolidBodyOf(player.unitEntity->GetTransform(), colliders);
@@ -330,14 +337,10 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
 /// A foe far ahead would have her bar stand in the gap between the counters and the pause button, where it would read
 /// as one of the HUD's own: it waits until she comes further into view.
 TEST_F(HudAtSeaTest, NoBarStandsAmongTheCountersAtTheTop) {
-    options.windowSize = {540, 1260};
-    RestartInPort();
-    Play("load Map_1\nuntil hidden LoadingCurtain\nwait 2");
-    Resolve<Units::Player::PlayerController>().unitEntity->SetInvulnerable(true);
-    const auto enemies = FindAllInScene<Units::Enemies::EnemyShipUnitEntity>();
+    const auto enemies = SailTheFirstSea({540, 1260});
     ASSERT_FALSE(enemies.empty());
     Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
-    foe.healthComponent->ChangeHealth(-0.3f * foe.healthComponent->MaxHealth());
+    Wound(foe);
     const Ref<UI::Screens::GameScreen> screen = FindInScene<UI::Screens::GameScreen>();
     // Only the counters that show: one for a resource not yet found is faded out.
     std::optional<Rect> countersShown;

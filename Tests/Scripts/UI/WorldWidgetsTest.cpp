@@ -64,6 +64,16 @@ protected:
         Game().Wait(0.2);
     }
 
+    /// A foe's bar over a ship in the open ahead of ours.
+    Corvane::UI::Health::AttachedHealthBar& FoesBar() {
+        auto& bar = PerRun<Content::HudCatalogue>().enemyHealthBar.Instantiate(hud.screen->worldComponents);
+        bar.Init(PlaceAt({10.0f, 0.0f, 20.0f}), 1000.0f);
+        return bar;
+    }
+
+    /// A ship out of view off the left, whose flag stands at the screen's edge.
+    void FlagAtTheLeftEdge() { MoveTo(Mark(MarkerType::Faction), {-120.0f, 0.0f, 90.0f}); }
+
 private:
     Corvane::Units::Data::UnitModel _player;
 };
@@ -96,8 +106,7 @@ TEST_F(WorldWidgetsTest, ABarSnapsToItsUnitTrailsItAndCountsItsPointsInLines) {
 }
 
 TEST_F(WorldWidgetsTest, ABarFadesWhileItRunsUnderAControlAMarkerOrTheEdgeAndComesBackInTheOpen) {
-    auto& bar = PerRun<Content::HudCatalogue>().enemyHealthBar.Instantiate(hud.screen->worldComponents);
-    bar.Init(PlaceAt({10.0f, 0.0f, 20.0f}), 1000.0f);
+    auto& bar = FoesBar();
     const CanvasGroup& group = *bar.GetComponent<CanvasGroup>();
     RectTransform& rect = bar.GetRectTransform();
     const RectTransform& parent = *rect.ParentRect();
@@ -109,8 +118,7 @@ TEST_F(WorldWidgetsTest, ABarFadesWhileItRunsUnderAControlAMarkerOrTheEdgeAndCom
     centreAt(open);
     EXPECT_EQ(group.Alpha(), 1.0f);
 
-    Landmark& ship = Mark(MarkerType::Faction);
-    MoveTo(ship, {-120.0f, 0.0f, 90.0f});
+    FlagAtTheLeftEdge();
     const Rect screen = parent.ScreenRect();
     for (const auto& [place, point] :
          {std::pair("the pause button", RectTransform::Of(*hud.screen->pauseButton).ScreenRect().Center()),
@@ -137,13 +145,11 @@ TEST_F(WorldWidgetsTest, ABarFadesWhileItRunsUnderAControlAMarkerOrTheEdgeAndCom
 }
 
 TEST_F(WorldWidgetsTest, ABarThatComesIntoViewUnderAMarkerIsNeverSeenThere) {
-    auto& bar = PerRun<Content::HudCatalogue>().enemyHealthBar.Instantiate(hud.screen->worldComponents);
-    bar.Init(PlaceAt({10.0f, 0.0f, 20.0f}), 1000.0f);
+    auto& bar = FoesBar();
     const CanvasGroup& group = *bar.GetComponent<CanvasGroup>();
     RectTransform& rect = bar.GetRectTransform();
     const RectTransform& parent = *rect.ParentRect();
-    Landmark& ship = Mark(MarkerType::Faction);
-    MoveTo(ship, {-120.0f, 0.0f, 90.0f});
+    FlagAtTheLeftEdge();
     const Rect flag = RectTransform::Of(*FindInScene<FlagMarker>()).ScreenRect();
     const float width = RectTransform::Of(*bar.container).ScreenRect().width;
 
