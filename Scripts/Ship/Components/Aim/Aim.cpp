@@ -17,11 +17,15 @@ constexpr float FillBeforeReady = 0.9f;
 
 } // namespace
 
+void Aim::Awake() {
+    // The indicator hangs under the ship whose health it watches.
+    const auto unit = GetComponentInParent<Interfaces::IHealthObject>();
+    _health = unit ? unit->GetHealthComponent() : GetComponentInParent<Corvane::Components::Health::HealthComponent>();
+    OnAwake();
+}
+
 void Aim::Init(ShipSide& side, Weapon::Cannon& cannon) {
     _side = side;
-    const auto unit = side.GetComponentInParent<Interfaces::IHealthObject>();
-    _health =
-        unit ? unit->GetHealthComponent() : side.GetComponentInParent<Corvane::Components::Health::HealthComponent>();
     SetAim(cannon);
 }
 

@@ -35,6 +35,10 @@ public:
     virtual bool Release(Weapon::Cannon& cannon) = 0;
 
 protected:
+    /// After the base has found the ship's health, when the object wakes.
+    virtual void OnAwake() {}
+    /// When the object is destroyed: what the indicator tweens or listens to is let go.
+    virtual void OnDestroyAim() {}
     virtual void SetAim(Weapon::Cannon& cannon) = 0;
     virtual void UpdateAim() = 0;
     virtual void Show() = 0;
@@ -47,7 +51,9 @@ protected:
     static void CompleteFill(Engine::Material& material);
 
 private:
+    void Awake() final;
     void LateUpdate() override;
+    void OnDestroy() final { OnDestroyAim(); }
 
     const Game::GameSettings* _gameSettings = nullptr;
     Engine::Ref<ShipSide> _side;

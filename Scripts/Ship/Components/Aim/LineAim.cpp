@@ -4,6 +4,7 @@
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Tween/Tweens.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Weapon/Cannon.h"
@@ -26,9 +27,13 @@ bool LineAim::Release(Weapon::Cannon& cannon) {
     return _cannon == &cannon;
 }
 
-void LineAim::Awake() {
+void LineAim::OnAwake() {
     _aimLine = GetComponent<LineRenderer>();
     _aimMaterial = _aimLine->MakeMaterialUnique();
+}
+
+void LineAim::OnDestroyAim() {
+    Tweens::Kill(*_aimMaterial);
 }
 
 void LineAim::SetAim(Weapon::Cannon& cannon) {

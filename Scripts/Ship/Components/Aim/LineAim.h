@@ -15,7 +15,8 @@ public:
     bool Release(Weapon::Cannon& cannon) override;
 
 private:
-    void Awake() override;
+    void OnAwake() override;
+    void OnDestroyAim() override;
 
     void SetAim(Weapon::Cannon& cannon) override;
     void UpdateAim() override;

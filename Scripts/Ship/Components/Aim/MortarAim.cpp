@@ -4,6 +4,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Tween/Tweens.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Ship/Components/ShipSide.h"
 #include "Scripts/Weapon/Mortar.h"
@@ -25,8 +26,19 @@ constexpr float RestGravityModifier = 8.0f;
 
 } // namespace
 
-void MortarAim::Awake() {
+void MortarAim::OnAwake() {
     _circleMaterial = circle->MakeMaterialUnique();
+}
+
+void MortarAim::OnDestroyAim() {
+    Tweens::Kill(*_circleMaterial);
+    for (const Ref<Mortar>& mortar : _mortars) {
+        if (mortar) {
+            mortar->OnReloaded.RemoveAll(this);
+            mortar->OnStartReload.RemoveAll(this);
+        }
+    }
+    _mortars.clear();
 }
 
 void MortarAim::SetAim(Weapon::Cannon& cannon) {
