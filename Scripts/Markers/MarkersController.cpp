@@ -363,8 +363,7 @@ float MarkersController::EdgeMarkerReach() {
             continue;
         }
         const Vector3 position = target->GetTransform().Position();
-        const Vector3 seen = InView(position);
-        if (seen.z < 0.0f || seen.x < 0.0f || seen.x > 1.0f || seen.y < 0.0f || seen.y > 1.0f) {
+        if (IsOutOfView(data, position)) {
             _edgeDistances.push_back(Vector3::Distance(_playerTransform->Position(), position));
         }
     }
@@ -383,11 +382,30 @@ Vector3 MarkersController::InView(Vector3 position) const {
     return Camera::Main()->WorldToViewportPoint(position);
 }
 
+bool MarkersController::IsOutOfView(const MarkerData& data, Vector3 position) const {
+    const Vector3 seen = InView(position);
+    if (seen.z >= 0.0f && seen.x >= 0.0f && seen.x <= 1.0f && seen.y >= 0.0f && seen.y <= 1.0f) {
+        return false;
+    }
+    if (seen.z < 0.0f || !data.body || !data.body->GetGameObject().IsActiveInHierarchy()) {
+        return true;
+    }
+    const Camera& camera = *Camera::Main();
+    const std::optional<Rect> box = UI::ShipOnScreen(*data.body, camera);
+    if (!box || box->width <= 0.0f || box->height <= 0.0f) {
+        return true;
+    }
+    const Vector2Int pixels = camera.PixelSize();
+    const Rect onScreen = box->Intersection({0.0f, 0.0f, static_cast<float>(pixels.x), static_cast<float>(pixels.y)});
+    const float shown = onScreen.IsEmpty() ? 0.0f : onScreen.width * onScreen.height;
+    return shown < seenShare * box->width * box->height;
+}
+
 void MarkersController::UpdateEdge(MarkerData& data, Vector3 position, float distance, bool isAllowed) const {
     const Camera& camera = *Camera::Main();
     const Vector3 seen = InView(position);
     const bool isBehind = seen.z < 0.0f;
-    SetVisible(data, isAllowed && (isBehind || seen.x < 0.0f || seen.x > 1.0f || seen.y < 0.0f || seen.y > 1.0f));
+    SetVisible(data, isAllowed && IsOutOfView(data, position));
 
     UIMarker& marker = *data.marker.As<UIMarker>();
     if (data.isVisible) {

@@ -59,6 +59,8 @@ public:
     float edgeMarkerGap = 12.0f; ///< Between markers at the edge, and between them and the controls.
     /// The nearest targets out of view that get a marker at the edge; a crowd of them would wall in the sea.
     size_t mostEdgeMarkers = 3;
+    /// The share of a marked ship's box, rigging included, that has to be on screen for it to count as in view.
+    float seenShare = 0.3f;
     /// Whose shown children, the bars and buttons over the ships, the pointers around the ship keep off.
     Engine::Ref<Engine::Transform> worldWidgets;
 
@@ -84,6 +86,10 @@ private:
     float EdgeMarkerReach();
     /// Where the camera shows it, with z below zero when it is behind the camera.
     Engine::Vector3 InView(Engine::Vector3 position) const;
+    /// Whether a target is out of view, for a marker at the edge: its middle is off the screen, and its hull, if it has
+    /// one, shows less than a share of its rigged box on the screen. A ship whose middle has just crossed the edge
+    /// still fills the corner, and a flag beside it would point at what the player sees.
+    bool IsOutOfView(const MarkerData& data, Engine::Vector3 position) const;
     /// Moves the pointers of targets that lie in nearly one direction outwards, one beyond the other, the nearest
     /// target's innermost, and off the structures' signs on the water, the ships in view and their bars; notes what
     /// they cover on the canvas.

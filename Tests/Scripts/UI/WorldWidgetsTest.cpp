@@ -1,4 +1,5 @@
 #include "Content/Hud/HudCatalogue.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/PerRun.h"
@@ -267,6 +268,25 @@ TEST_F(WorldWidgetsTest, FlagsInNearlyOneDirectionStandApartAlongTheEdge) {
     }
     ASSERT_EQ(places.size(), 2u);
     EXPECT_GE(std::abs(places[0].y - places[1].y), FindInScene<FlagMarker>()->footprint.height - 0.5f);
+}
+
+TEST_F(WorldWidgetsTest, AShipWhoseMiddleIsJustOffTheEdgeButWhoseHullShowsHasNoFlagBesideIt) {
+    // A hull 24 long across the screen, whose middle lies past the left edge, 76.8 from ours.
+    Transform& ship = PlaceAt({});
+    ship.GetGameObject().CreateChild("Hull").AddComponent<BoxCollider>().size = {24.0f, 2.0f, 4.0f};
+    auto& landmark = ship.GetGameObject().AddComponent<Landmark>(MarkerType::Faction);
+    hud.screen->markersController->AddMarker(landmark);
+    const RectTransform& flag = RectTransform::Of(*FindInScene<FlagMarker>());
+    struct Case {
+        float x;
+        bool isFlagged;
+    };
+    for (const auto [x, isFlagged] :
+         {Case{-80.0f, false}, Case{-86.0f, true}, Case{-120.0f, true}, Case{-70.0f, false}}) {
+        MoveTo(landmark, {x, 0.0f, 10.0f});
+        Game().Wait(0.3);
+        EXPECT_EQ(flag.LocalScale() != Vector3::Zero, isFlagged) << "With the hull's middle at " << x;
+    }
 }
 
 TEST_F(WorldWidgetsTest, OnlyTheNearestTargetsOutOfViewKeepAMarkerAtTheEdge) {
