@@ -334,6 +334,48 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
     EXPECT_LT(foe.healthComponent->HealthBar()->FromRest().Magnitude() * pointsPerUnit, 4.0f);
 }
 
+/// A second foe close by, astern of the one alongside or ahead of us, has her bar where the first one's is lifted to:
+/// the lifted bar stands over hers, and both show in full, neither on our ship nor on the other.
+TEST_F(HudAtSeaTest, TheBarLiftedOverOurRiggingStacksOverASecondFoesBar) {
+    const auto enemies = SailTheFirstSea({540, 960});
+    ASSERT_GE(enemies.size(), 2u);
+    Units::Enemies::EnemyShipUnitEntity& alongside = *enemies[0];
+    Units::Enemies::EnemyShipUnitEntity& second = *enemies[1];
+    Wound(alongside);
+    Wound(second);
+    auto& player = Resolve<Units::Player::PlayerController>();
+    std::vector<Ref<Collider>> colliders;
+    const Ref<Collider> ourHull = UI::SolidBodyOf(player.unitEntity->GetTransform(), colliders);
+    ASSERT_TRUE(ourHull);
+    const Camera& camera = *Camera::Main();
+    // Up the screen from our ship, by so many world units.
+    const auto place = [&](Units::Enemies::EnemyShipUnitEntity& foe, float ahead) {
+        const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
+        const Vector3 ours = player.unitEntity->GetTransform().Position();
+        foe.GetTransform().SetPosition(
+            {ours.x + screenUp.x * ahead, foe.GetTransform().Position().y, ours.z + screenUp.z * ahead});
+    };
+    for (const float ahead : {-10.0f, 6.0f, 10.0f, 14.0f, 18.0f}) {
+        SCOPED_TRACE(ahead);
+        for (int frame = 0; frame < 30; ++frame) {
+            place(alongside, -7.0f);
+            place(second, ahead);
+            Game().Wait(0.05);
+        }
+        const Rect ours = UI::ShipOnScreen(*ourHull, camera).value();
+        std::vector<Rect> bars;
+        for (const auto* foe : {&alongside, &second}) {
+            const Ref<UI::Health::AttachedHealthBar> bar = foe->healthComponent->HealthBar();
+            ASSERT_TRUE(bar && bar->IsVisible());
+            EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f)
+                << (foe == &second ? "The second" : "The first");
+            bars.push_back(ShownBounds(*bar->container));
+            EXPECT_FALSE(bars.back().Overlaps(ours)) << "A bar lies on our ship";
+        }
+        EXPECT_FALSE(bars[0].Overlaps(bars[1])) << "The bars lie one on the other";
+    }
+}
+
 /// A foe far ahead would have her bar stand in the gap between the counters and the pause button, where it would read
 /// as one of the HUD's own: it waits until she comes further into view.
 TEST_F(HudAtSeaTest, NoBarStandsAmongTheCountersAtTheTop) {
