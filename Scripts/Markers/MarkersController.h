@@ -43,7 +43,8 @@ struct MarkerData {
     bool isVisible = false;
     float scale = 1.0f;
     bool emphasized = false;
-    /// The solid body of a ship or fort, whose picture markers at the edge keep off while it is on screen.
+    /// The solid body of a ship or fort, whose picture markers at the edge, pointers and arrows keep off while it is on
+    /// screen.
     Engine::Ref<Engine::Collider> body;
 };
 
@@ -96,8 +97,11 @@ private:
     void LayOutPointers();
     /// Notes what the ships in view and the widgets over them cover on the canvas, for the pointers to keep off.
     void NotePointersObstacles();
-    /// Notes what the marked ships and forts on screen cover on the canvas, with their rigging.
+    /// Notes what the marked ships and forts on screen cover on the canvas, with their rigging, and the ships that
+    /// have just lost their markers but still show, such as a wreck going down.
     void NoteBodiesInView();
+    /// Moves the tutorial's arrows out along their bearing, off the ships noted in view, which they would hide.
+    void LayOutArrows();
     /// What a body covers on the canvas with its rigging, unless part of it is behind the camera.
     std::optional<Engine::Rect> OnCanvas(const Engine::Collider& body);
     /// Spreads the markers at the edge so that none hides another, a control, a pointer or a ship on screen; the
@@ -124,6 +128,9 @@ private:
     std::vector<Engine::Rect> _layoutTaken; ///< On the canvas, by the controls, pointers and markers placed so far.
     std::vector<Engine::Rect> _pointerObstacles; ///< On the canvas: the ships in view and the widgets over them.
     std::vector<Engine::Ref<Engine::Collider>> _targetColliders; ///< Those of the target being marked.
+    std::vector<Engine::Ref<WorldMarker>> _arrowsShown;          ///< Of this frame.
+    /// The bodies of targets whose markers are gone while they still show: a ship sinks for a while after its death.
+    std::vector<Engine::Ref<Engine::Collider>> _departedBodies;
 };
 
 } // namespace Corvane::Markers
