@@ -8,6 +8,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/WorldText.h"
 #include "Scripts/CustomJoystick/CustomJoystick.h"
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Markers/MarkersController.h"
@@ -27,6 +28,7 @@
 #include "Scripts/UI/WindView.h"
 #include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
 #include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/VFX/PoolableBoardingText.h"
 #include "Tests/EndToEnd/CargoTest.h"
 #include "Tests/EndToEnd/PortTest.h"
 #include "Tests/Support/ShownBounds.h"
@@ -373,6 +375,35 @@ TEST_F(HudAtSeaTest, TheBarLiftedOverOurRiggingStacksOverASecondFoesBar) {
             EXPECT_FALSE(bars.back().Overlaps(ours)) << "A bar lies on our ship";
         }
         EXPECT_FALSE(bars[0].Overlaps(bars[1])) << "The bars lie one on the other";
+    }
+}
+
+/// A beaten ship that can be boarded has a label over her that says so, where her bar would lie across it: the bar
+/// stands over the label.
+TEST_F(HudAtSeaTest, TheBarOfAShipThatCanBeBoardedStandsOverTheLabelThatSaysSo) {
+    const auto enemies = SailTheFirstSea({540, 960});
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    Wound(foe);
+    auto& player = Resolve<Units::Player::PlayerController>();
+    const Camera& camera = *Camera::Main();
+    for (const Vector3 away : {Vector3{0.0f, 0.0f, 30.0f}, Vector3{-25.0f, 0.0f, 10.0f}}) {
+        SCOPED_TRACE(away.x);
+        const Vector3 ours = player.unitEntity->GetTransform().Position();
+        foe.GetTransform().SetPosition({ours.x + away.x, foe.GetTransform().Position().y, ours.z + away.z});
+        foe.SetBoardable(true);
+        Game().Wait(0.5);
+        const Ref<VFX::PoolableBoardingText> text = FindInScene<VFX::PoolableBoardingText>();
+        ASSERT_TRUE(text && text->label);
+        const Vector3 middle = text->label->GetTransform().Position();
+        const float labelTop =
+            camera.WorldToScreenPoint(middle + camera.GetTransform().Up() * (0.5f * text->label->style.size)).y;
+        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
+        ASSERT_TRUE(bar && bar->IsVisible());
+        EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
+        EXPECT_GT(ShownBounds(*bar->container).y, labelTop) << "The bar lies on the label";
+        foe.SetBoardable(false);
+        Game().Wait(0.5);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
+#include "Scripts/Interfaces/IBoardable.h"
 #include "Scripts/UI/Health/AttachedHealthBar.h"
 #include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/UI/ShownBounds.h"
@@ -94,8 +95,8 @@ void HealthBarsClearance::Look() {
                 shown = ShownAtRest(*bar);
             }
             float lift = 0.0f;
-            if (ours && shown && !IsOurs(*bar)) {
-                lift = LiftOver(*ours, *bar, *shown, pointsPerUnit, gap.y);
+            if (shown && !IsOurs(*bar) && (ours || BoardingLabelTop(*bar))) {
+                lift = LiftOver(ours, *bar, *shown, pointsPerUnit, gap.y);
             } else {
                 bar->SetLift(0.0f);
             }
@@ -188,16 +189,36 @@ bool HealthBarsClearance::IsOurs(const AttachedHealthBar& bar) const {
     return target && _player && (target->IsChildOf(*_player) || _player->IsChildOf(*target));
 }
 
-float HealthBarsClearance::LiftOver(Rect ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
+float HealthBarsClearance::LiftOver(std::optional<Rect> ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
                                     float gap) const {
     // Judged where the bar would rest unlifted, so that a lifted bar does not drop back as soon as it is clear.
     const Vector2 fromRest = bar.FromRest() * pointsPerUnit;
     const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
-    const float lift = resting.Overlaps(ours) ? std::max(ours.Max().y + gap - resting.y, 0.0f) : 0.0f;
+    float lift = ours && resting.Overlaps(*ours) ? std::max(ours->Max().y + gap - resting.y, 0.0f) : 0.0f;
+    if (const std::optional<float> label = BoardingLabelTop(bar)) {
+        lift = std::max(lift, *label + gap - resting.y);
+    }
     bar.SetLift(lift / pointsPerUnit);
     // The fades below judge the bar where it is going.
     shown = {resting.x, resting.y + lift, resting.width, resting.height};
     return lift;
+}
+
+std::optional<float> HealthBarsClearance::BoardingLabelTop(const AttachedHealthBar& bar) const {
+    const Ref<Transform> target = bar.Target();
+    const Ref<Camera> camera = Camera::Main();
+    if (!target || !camera) {
+        return std::nullopt;
+    }
+    const Ref<Interfaces::IBoardable> ship = target->GetComponent<Interfaces::IBoardable>();
+    if (!ship || !ship->IsBoardable() || ship->IsBoarded()) {
+        return std::nullopt;
+    }
+    const Vector3 top = camera->WorldToScreenPoint(target->Position() + Vector3::Up * boardingLabelTop);
+    if (top.z <= 0.0f) {
+        return std::nullopt;
+    }
+    return top.y;
 }
 
 bool HealthBarsClearance::IsCovered(Rect shown) const {

@@ -21,7 +21,8 @@ class AttachedHealthBar;
 /// edge, or off the screen, where half a bar and a number would show, and while a bar nearer the middle of the
 /// screen covers them. Its children are the bars it keeps clear. The bar of a ship or a fort that lies alongside ours
 /// on the screen is lifted over our masts and sails, which it would otherwise lie across in a ram or a boarding; it
-/// stands over the bars that rest there, rather than hiding one or being hidden, so that both foes keep theirs.
+/// stands over the bars that rest there, rather than hiding one or being hidden, so that both foes keep theirs. The bar
+/// of a ship that can be boarded stands over the label that calls for it.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
@@ -37,6 +38,8 @@ public:
     /// Seconds of real time between looks at what covers the bars, which walks every picture of the HUD; the fades
     /// run every frame, towards what the last look found.
     float lookInterval = 0.1f;
+    /// World units over a ship that can be boarded to the top of the label that says so, which her bar stands over.
+    float boardingLabelTop = 24.0f;
 
     /// Our own ship, whose bar stays where it is.
     void SetPlayer(Engine::Ref<Engine::Transform> player) { _player = player; }
@@ -52,10 +55,12 @@ private:
     /// Where our ship, with its rigging, stands on the screen, in pixels.
     std::optional<Engine::Rect> OurShipShown();
     bool IsOurs(const AttachedHealthBar& bar) const;
-    /// Raises a bar that would lie across our ship until it stands over our masthead; the shown box moves with it.
-    /// Returns the lift, in screen points.
-    float LiftOver(Engine::Rect ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit,
+    /// Raises a bar that would lie across our ship until it stands over our masthead, and the bar of a ship that can
+    /// be boarded over the label that says so; the shown box moves with it. Returns the lift, in screen points.
+    float LiftOver(std::optional<Engine::Rect> ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit,
                    float gap) const;
+    /// The height on the screen, in pixels, of the top of the boarding label over the bar's ship, if it has one.
+    std::optional<float> BoardingLabelTop(const AttachedHealthBar& bar) const;
     /// How much higher a lifted bar has to stand to clear the bars already kept, stacked over them; nothing if it would
     /// run under a control or off the screen first. In screen points.
     std::optional<float> StackedOver(Engine::Rect shown) const;
