@@ -52,6 +52,8 @@ Template<PoolableVFX> Effect(VFXPool& pool, VFXType type, ParticleBuilder build,
             }};
 }
 
+/// A ball is a dark dot, lost on a stormy sea: its streak is what the eye follows, so it stays bright for most of its
+/// length, and is wide enough to read at a phone's width.
 Template<PoolableTrail> Streak(VFXPool& pool, Color head, float seconds) {
     return {"CannonTrail", [&pool, head, seconds](GameObject& object) -> PoolableTrail& {
                 auto& trail = object.AddComponent<PoolableTrail>();
@@ -59,10 +61,10 @@ Template<PoolableTrail> Streak(VFXPool& pool, Color head, float seconds) {
                 trail.pool = &pool;
                 auto& streak = object.AddComponent<TrailRenderer>();
                 streak.time = seconds;
-                streak.width = 1.3f;
-                streak.widthAlongLength = Curve::Linear({{0.0f, 1.0f}, {1.0f, 0.25f}});
+                streak.width = 1.8f;
+                streak.widthAlongLength = Curve::Linear({{0.0f, 1.0f}, {1.0f, 0.3f}});
                 streak.colorAlongLength = {
-                    {0.0f, head}, {0.3f, Color::White.WithAlpha(0.6f)}, {1.0f, Color::White.WithAlpha(0.0f)}};
+                    {0.0f, head}, {0.5f, Color::White.WithAlpha(0.8f)}, {1.0f, Color::White.WithAlpha(0.0f)}};
                 trail.trailRenderer = streak;
                 return trail;
             }};
@@ -104,7 +106,7 @@ EffectCatalogue::EffectCatalogue() {
     const auto rubble = keyed(VFXType::Debris, BuildRubble, SoundFxType::Impact);
     const auto splash = keyed(VFXType::WaterSplash, Sized(BuildSplash, 1.0f), SoundFxType::WaterSplash);
     const auto hullHit = Effect(vfxPool, VFXType::Debris, Sized(BuildHullHit, 1.25f));
-    const auto streak = listed(VFXType::CannonTrail, Streak(vfxPool, Color::Hex(0xFFF0D0, 0.95f), 0.3f));
+    const auto streak = listed(VFXType::CannonTrail, Streak(vfxPool, Color::Hex(0xFFF0D0), 0.4f));
 
     for (const CannonType type : EnumValues<CannonType>) {
         WeaponEffectsSet& set = Set(type);

@@ -25,8 +25,6 @@ using PoolingSystem::VFXPool;
 
 namespace {
 
-constexpr float BoardingMarkHeight = 18.0f; // Higher, and the camera shows it far from its ship.
-
 /// Pools a widget that fades as a whole. The function gives it its look.
 template <class Widget>
 void AddWidget(PoolController& pool, std::string name, int count, void (*dress)(Widget&)) {
@@ -77,9 +75,11 @@ void AddArrow(VFXPool& pool, VFXType type, float height, Color color) {
 void AddBoardingText(VFXPool& pool) {
     const auto build = [&pool](GameObject& object) -> PoolableBoardingText& {
         auto& words = object.CreateChild("Words").AddComponent<WorldText>();
-        words.GetTransform().SetLocalPosition(Vector3::Up * 4.5f); // Clear of the arrow.
-        words.style = {
-            .font = &Kit::TitleFont(), .size = 3.0f, .outlineWidth = 0.12f, .outlineColor = Kit::Palette::Outline};
+        words.GetTransform().SetLocalPosition(Vector3::Up * BoardingLabelRise);
+        words.style = {.font = &Kit::TitleFont(),
+                       .size = BoardingLabelSize,
+                       .outlineWidth = 0.12f,
+                       .outlineColor = Kit::Palette::Outline};
         words.color = Kit::Palette::Cream;
 
         auto& text = object.AddComponent<PoolableBoardingText>();

@@ -66,6 +66,8 @@ GameScreen& AddGameScreen(Kit::Parent canvas) {
     clearance.keepClearOf = screen.markersController->keepClearOf;
     clearance.topBand = RectTransform::Of(*screen.countersHandler);
     clearance.edgeMarkers = screen.markersController->GetTransform();
+    // The label's middle, and half a line over it, outline included.
+    clearance.boardingLabelTop = BoardingMarkHeight + BoardingLabelRise + 0.65f * BoardingLabelSize;
     return screen;
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr float IconRoom = 196.0f;
 constexpr float Inset = 26.0f;
 constexpr float BarHeight = 54.0f;
+/// Between a title of two lines and the bar under it, which its second line would otherwise sit on.
+constexpr float TitleGap = 10.0f;
 
 void AddBackgrounds(QuestlineView& view, Kit::Parent body) {
     view.background = Kit::Panel(body, "Background").Fill();
@@ -67,7 +69,7 @@ QuestlineView& BuildQuestlineView(GameObject& object) {
     view.titleText = Kit::Label(face, "Title")
                          .FontSize(52.0f)
                          .Align(Anchor::Left)
-                         .Fill({IconRoom + 6.0f, 12.0f, 2.0f * Inset, BarHeight + 20.0f});
+                         .Fill({IconRoom + 6.0f, 8.0f, 2.0f * Inset, BarHeight + 20.0f + TitleGap});
     AddProgress(view, face);
     return view;
 }

@@ -96,15 +96,18 @@ void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
     marker->Hide();
     Tweens::Complete(marker->GetTransform());
     _markers[target] = {marker, type};
-    if (type == MarkerType::Faction) {
+    if (type == MarkerType::Faction || type == MarkerType::Directional) {
         _markers[target].body = UI::SolidBodyOf(target->GetTransform(), _targetColliders);
+        std::erase(_departedBodies, _markers[target].body);
     }
     // The layout of a frame then needs no more room than this.
     _edgeMarkersShown.reserve(_markers.Size());
     _edgeMarkersLeaving.reserve(_markers.Size());
     _pointersShown.reserve(_markers.Size());
     _pointerIcons.reserve(_markers.Size());
-    _layoutTaken.reserve(_markers.Size() + keepClearOf.size());
+    _layoutTaken.reserve(2 * _markers.Size() + keepClearOf.size());
+    _arrowsShown.reserve(_markers.Size());
+    _departedBodies.reserve(_markers.Size());
 }
 
 void MarkersController::Dress(Marker& marker, const IMarkerTarget& target) {
@@ -124,6 +127,9 @@ void MarkersController::RemoveMarker(Ref<IMarkerTarget> target) {
     }
     MarkerData data = _markers[target];
     _markers.Remove(target);
+    if (data.body && data.body->GetGameObject().IsActiveInHierarchy() && _departedBodies.size() < _markers.Size() + 1) {
+        _departedBodies.push_back(data.body);
+    }
     if (data.marker) {
         SetEmphasis(data, false, 1.0f);
         data.marker->Hide();
@@ -163,6 +169,9 @@ void MarkersController::LateUpdate() {
         const float distance = Vector3::Distance(_playerTransform->Position(), position);
         if (data.type == MarkerType::Directional) {
             UpdateDirectional(data, position, distance);
+            if (data.isVisible) {
+                _arrowsShown.push_back(data.marker.As<WorldMarker>());
+            }
         } else if (data.type == MarkerType::World) {
             UpdateWorld(data, target->GetWorldMarkerRule(), position, distance);
             if (data.isVisible) {
@@ -179,6 +188,7 @@ void MarkersController::LateUpdate() {
     }
     _layoutTaken.clear();
     NoteBodiesInView();
+    LayOutArrows();
     LayOutPointers();
     LayOutEdgeMarkers();
 }
@@ -200,6 +210,44 @@ void MarkersController::NoteBodiesInView() {
             }
         }
     }
+    // A body that is put away, or taken by another ship, is done with.
+    std::erase_if(_departedBodies,
+                  [](const Ref<Collider>& body) { return !body || !body->GetGameObject().IsActiveInHierarchy(); });
+    for (const Ref<Collider>& body : _departedBodies) {
+        if (const std::optional<Rect> seen = OnCanvas(*body)) {
+            _layoutTaken.push_back(*seen);
+        }
+    }
+}
+
+void MarkersController::LayOutArrows() {
+    RectTransform& own = RectTransform::Of(*this);
+    const Vector2 middle = own.LocalRect().Center();
+    const Vector3 across = Camera::Main()->GetTransform().Right();
+    for (const Ref<WorldMarker>& arrow : _arrowsShown) {
+        if (!arrow) {
+            continue;
+        }
+        const Vector3 direction = arrow->pointer->Forward().Horizontal().Normalized();
+        const Vector3 start = arrow->GetTransform().Position();
+        const auto isOnShip = [&] {
+            const Vector3 icon = arrow->iconSprite->GetTransform().Position();
+            const Vector2 centre = _screenManager->WorldToCanvasPosition(icon, own) - middle;
+            const float radius = Vector2::Distance(
+                _screenManager->WorldToCanvasPosition(icon + across * arrow->footprintRadius, own) - middle, centre);
+            const float reach = radius + PointerClearance;
+            const Rect covered{centre.x - reach, centre.y - reach, 2.0f * reach, 2.0f * reach};
+            return std::ranges::any_of(_layoutTaken, [&](const Rect& ship) { return ship.Overlaps(covered); });
+        };
+        for (float outwards = PointerStep; outwards <= MostPointerPush && isOnShip(); outwards += PointerStep) {
+            arrow->GetTransform().SetPosition(start + direction * outwards);
+        }
+        // Past a ship of the line alongside it would stand off the screen, and is better left where it leads.
+        if (isOnShip()) {
+            arrow->GetTransform().SetPosition(start);
+        }
+    }
+    _arrowsShown.clear();
 }
 
 std::optional<Rect> MarkersController::OnCanvas(const Collider& body) {
@@ -363,8 +411,7 @@ float MarkersController::EdgeMarkerReach() {
             continue;
         }
         const Vector3 position = target->GetTransform().Position();
-        const Vector3 seen = InView(position);
-        if (seen.z < 0.0f || seen.x < 0.0f || seen.x > 1.0f || seen.y < 0.0f || seen.y > 1.0f) {
+        if (IsOutOfView(data, position)) {
             _edgeDistances.push_back(Vector3::Distance(_playerTransform->Position(), position));
         }
     }
@@ -383,11 +430,30 @@ Vector3 MarkersController::InView(Vector3 position) const {
     return Camera::Main()->WorldToViewportPoint(position);
 }
 
+bool MarkersController::IsOutOfView(const MarkerData& data, Vector3 position) const {
+    const Vector3 seen = InView(position);
+    if (seen.z >= 0.0f && seen.x >= 0.0f && seen.x <= 1.0f && seen.y >= 0.0f && seen.y <= 1.0f) {
+        return false;
+    }
+    if (seen.z < 0.0f || !data.body || !data.body->GetGameObject().IsActiveInHierarchy()) {
+        return true;
+    }
+    const Camera& camera = *Camera::Main();
+    const std::optional<Rect> box = UI::ShipOnScreen(*data.body, camera);
+    if (!box || box->width <= 0.0f || box->height <= 0.0f) {
+        return true;
+    }
+    const Vector2Int pixels = camera.PixelSize();
+    const Rect onScreen = box->Intersection({0.0f, 0.0f, static_cast<float>(pixels.x), static_cast<float>(pixels.y)});
+    const float shown = onScreen.IsEmpty() ? 0.0f : onScreen.width * onScreen.height;
+    return shown < seenShare * box->width * box->height;
+}
+
 void MarkersController::UpdateEdge(MarkerData& data, Vector3 position, float distance, bool isAllowed) const {
     const Camera& camera = *Camera::Main();
     const Vector3 seen = InView(position);
     const bool isBehind = seen.z < 0.0f;
-    SetVisible(data, isAllowed && (isBehind || seen.x < 0.0f || seen.x > 1.0f || seen.y < 0.0f || seen.y > 1.0f));
+    SetVisible(data, isAllowed && IsOutOfView(data, position));
 
     UIMarker& marker = *data.marker.As<UIMarker>();
     if (data.isVisible) {

@@ -43,7 +43,8 @@ struct MarkerData {
     bool isVisible = false;
     float scale = 1.0f;
     bool emphasized = false;
-    /// The solid body of a ship or fort, whose picture markers at the edge keep off while it is on screen.
+    /// The solid body of a ship or fort, whose picture markers at the edge, pointers and arrows keep off while it is on
+    /// screen.
     Engine::Ref<Engine::Collider> body;
 };
 
@@ -59,6 +60,8 @@ public:
     float edgeMarkerGap = 12.0f; ///< Between markers at the edge, and between them and the controls.
     /// The nearest targets out of view that get a marker at the edge; a crowd of them would wall in the sea.
     size_t mostEdgeMarkers = 3;
+    /// The share of a marked ship's box, rigging included, that has to be on screen for it to count as in view.
+    float seenShare = 0.3f;
     /// Whose shown children, the bars and buttons over the ships, the pointers around the ship keep off.
     Engine::Ref<Engine::Transform> worldWidgets;
 
@@ -84,14 +87,21 @@ private:
     float EdgeMarkerReach();
     /// Where the camera shows it, with z below zero when it is behind the camera.
     Engine::Vector3 InView(Engine::Vector3 position) const;
+    /// Whether a target is out of view, for a marker at the edge: its middle is off the screen, and its hull, if it has
+    /// one, shows less than a share of its rigged box on the screen. A ship whose middle has just crossed the edge
+    /// still fills the corner, and a flag beside it would point at what the player sees.
+    bool IsOutOfView(const MarkerData& data, Engine::Vector3 position) const;
     /// Moves the pointers of targets that lie in nearly one direction outwards, one beyond the other, the nearest
     /// target's innermost, and off the structures' signs on the water, the ships in view and their bars; notes what
     /// they cover on the canvas.
     void LayOutPointers();
     /// Notes what the ships in view and the widgets over them cover on the canvas, for the pointers to keep off.
     void NotePointersObstacles();
-    /// Notes what the marked ships and forts on screen cover on the canvas, with their rigging.
+    /// Notes what the marked ships and forts on screen cover on the canvas, with their rigging, and the ships that
+    /// have just lost their markers but still show, such as a wreck going down.
     void NoteBodiesInView();
+    /// Moves the tutorial's arrows out along their bearing, off the ships noted in view, which they would hide.
+    void LayOutArrows();
     /// What a body covers on the canvas with its rigging, unless part of it is behind the camera.
     std::optional<Engine::Rect> OnCanvas(const Engine::Collider& body);
     /// Spreads the markers at the edge so that none hides another, a control, a pointer or a ship on screen; the
@@ -118,6 +128,9 @@ private:
     std::vector<Engine::Rect> _layoutTaken; ///< On the canvas, by the controls, pointers and markers placed so far.
     std::vector<Engine::Rect> _pointerObstacles; ///< On the canvas: the ships in view and the widgets over them.
     std::vector<Engine::Ref<Engine::Collider>> _targetColliders; ///< Those of the target being marked.
+    std::vector<Engine::Ref<WorldMarker>> _arrowsShown;          ///< Of this frame.
+    /// The bodies of targets whose markers are gone while they still show: a ship sinks for a while after its death.
+    std::vector<Engine::Ref<Engine::Collider>> _departedBodies;
 };
 
 } // namespace Corvane::Markers

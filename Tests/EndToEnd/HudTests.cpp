@@ -8,6 +8,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/WorldText.h"
 #include "Scripts/CustomJoystick/CustomJoystick.h"
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Markers/MarkersController.h"
@@ -27,6 +28,7 @@
 #include "Scripts/UI/WindView.h"
 #include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
 #include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/VFX/PoolableBoardingText.h"
 #include "Tests/EndToEnd/CargoTest.h"
 #include "Tests/EndToEnd/PortTest.h"
 #include "Tests/Support/ShownBounds.h"
@@ -332,6 +334,77 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
     }
     ASSERT_TRUE(foe.healthComponent->HealthBar()->IsVisible());
     EXPECT_LT(foe.healthComponent->HealthBar()->FromRest().Magnitude() * pointsPerUnit, 4.0f);
+}
+
+/// A second foe close by, astern of the one alongside or ahead of us, has her bar where the first one's is lifted to:
+/// the lifted bar stands over hers, and both show in full, neither on our ship nor on the other.
+TEST_F(HudAtSeaTest, TheBarLiftedOverOurRiggingStacksOverASecondFoesBar) {
+    const auto enemies = SailTheFirstSea({540, 960});
+    ASSERT_GE(enemies.size(), 2u);
+    Units::Enemies::EnemyShipUnitEntity& alongside = *enemies[0];
+    Units::Enemies::EnemyShipUnitEntity& second = *enemies[1];
+    Wound(alongside);
+    Wound(second);
+    auto& player = Resolve<Units::Player::PlayerController>();
+    std::vector<Ref<Collider>> colliders;
+    const Ref<Collider> ourHull = UI::SolidBodyOf(player.unitEntity->GetTransform(), colliders);
+    ASSERT_TRUE(ourHull);
+    const Camera& camera = *Camera::Main();
+    // Up the screen from our ship, by so many world units.
+    const auto place = [&](Units::Enemies::EnemyShipUnitEntity& foe, float ahead) {
+        const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
+        const Vector3 ours = player.unitEntity->GetTransform().Position();
+        foe.GetTransform().SetPosition(
+            {ours.x + screenUp.x * ahead, foe.GetTransform().Position().y, ours.z + screenUp.z * ahead});
+    };
+    for (const float ahead : {-10.0f, 6.0f, 10.0f, 14.0f, 18.0f}) {
+        SCOPED_TRACE(ahead);
+        for (int frame = 0; frame < 30; ++frame) {
+            place(alongside, -7.0f);
+            place(second, ahead);
+            Game().Wait(0.05);
+        }
+        const Rect ours = UI::ShipOnScreen(*ourHull, camera).value();
+        std::vector<Rect> bars;
+        for (const auto* foe : {&alongside, &second}) {
+            const Ref<UI::Health::AttachedHealthBar> bar = foe->healthComponent->HealthBar();
+            ASSERT_TRUE(bar && bar->IsVisible());
+            EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f)
+                << (foe == &second ? "The second" : "The first");
+            bars.push_back(ShownBounds(*bar->container));
+            EXPECT_FALSE(bars.back().Overlaps(ours)) << "A bar lies on our ship";
+        }
+        EXPECT_FALSE(bars[0].Overlaps(bars[1])) << "The bars lie one on the other";
+    }
+}
+
+/// A beaten ship that can be boarded has a label over her that says so, where her bar would lie across it: the bar
+/// stands over the label.
+TEST_F(HudAtSeaTest, TheBarOfAShipThatCanBeBoardedStandsOverTheLabelThatSaysSo) {
+    const auto enemies = SailTheFirstSea({540, 960});
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    Wound(foe);
+    auto& player = Resolve<Units::Player::PlayerController>();
+    const Camera& camera = *Camera::Main();
+    for (const Vector3 away : {Vector3{0.0f, 0.0f, 30.0f}, Vector3{-25.0f, 0.0f, 10.0f}}) {
+        SCOPED_TRACE(away.x);
+        const Vector3 ours = player.unitEntity->GetTransform().Position();
+        foe.GetTransform().SetPosition({ours.x + away.x, foe.GetTransform().Position().y, ours.z + away.z});
+        foe.SetBoardable(true);
+        Game().Wait(0.5);
+        const Ref<VFX::PoolableBoardingText> text = FindInScene<VFX::PoolableBoardingText>();
+        ASSERT_TRUE(text && text->label);
+        const Vector3 middle = text->label->GetTransform().Position();
+        const float labelTop =
+            camera.WorldToScreenPoint(middle + camera.GetTransform().Up() * (0.5f * text->label->style.size)).y;
+        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
+        ASSERT_TRUE(bar && bar->IsVisible());
+        EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
+        EXPECT_GT(ShownBounds(*bar->container).y, labelTop) << "The bar lies on the label";
+        foe.SetBoardable(false);
+        Game().Wait(0.5);
+    }
 }
 
 /// A foe far ahead would have her bar stand in the gap between the counters and the pause button, where it would read

@@ -5,9 +5,12 @@
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
+#include "Scripts/Interfaces/IBoardable.h"
 #include "Scripts/UI/Health/AttachedHealthBar.h"
 #include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/UI/ShownBounds.h"
+
+#include <tuple>
 
 namespace Corvane::UI::Health {
 
@@ -91,39 +94,65 @@ void HealthBarsClearance::Look() {
             if (bar->IsVisible()) {
                 shown = ShownAtRest(*bar);
             }
-            if (ours && shown && !IsOurs(*bar)) {
-                LiftOver(*ours, *bar, *shown, pointsPerUnit, gap.y);
+            float lift = 0.0f;
+            if (shown && !IsOurs(*bar) && (ours || BoardingLabelTop(*bar))) {
+                lift = LiftOver(ours, *bar, *shown, pointsPerUnit, gap.y);
             } else {
                 bar->SetLift(0.0f);
             }
             const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) : 0.0f;
             _candidates.push_back(
-                {group, shown, fromMiddle, i, bar->IsVisible(), bar->IsVisible() && !WasShown(child)});
+                {bar, group, shown, fromMiddle, lift, i, bar->IsVisible(), bar->IsVisible() && !WasShown(child)});
         }
     }
+    // Bars that rest over their own ships first, and the lifted ones, which have left theirs already, stack over them.
     // Not a stable sort, which would take a buffer each time: the order among the children settles a tie.
-    std::ranges::sort(_candidates, {},
-                      [](const Candidate& candidate) { return std::pair(candidate.fromMiddle, candidate.order); });
+    std::ranges::sort(_candidates, {}, [](const Candidate& candidate) {
+        return std::tuple(candidate.lift > 0.0f, candidate.fromMiddle, candidate.order);
+    });
 
     _wanted.clear();
     _kept.clear();
     _shownAtLook.clear();
     for (const Candidate& candidate : _candidates) {
-        const bool covered = candidate.shown &&
-                             (IsCovered(*candidate.shown) ||
-                              std::ranges::any_of(_kept, [&](Rect other) { return other.Overlaps(*candidate.shown); }));
-        if (candidate.shown && !covered) {
-            _kept.push_back(Rect::FromMinMax(candidate.shown->Min() - gap, candidate.shown->Max() + gap));
+        std::optional<Rect> shown = candidate.shown;
+        bool covered = shown && (IsCovered(*shown) ||
+                                 std::ranges::any_of(_kept, [&](Rect other) { return other.Overlaps(*shown); }));
+        if (covered && candidate.lift > 0.0f && candidate.bar) {
+            if (const std::optional<float> higher = StackedOver(*shown)) {
+                candidate.bar->SetLift((candidate.lift + *higher) / pointsPerUnit);
+                shown->y += *higher;
+                covered = false;
+            }
+        }
+        if (shown && !covered) {
+            _kept.push_back(Rect::FromMinMax(shown->Min() - gap, shown->Max() + gap));
         }
         const float wanted = covered ? 0.0f : 1.0f;
         _wanted.emplace_back(candidate.group, wanted);
         if (candidate.isVisible) {
             _shownAtLook.push_back(candidate.group->GetGameObject().InstanceId());
         }
-        if (candidate.isNew && candidate.shown) {
+        if (candidate.isNew && shown) {
             candidate.group->SetAlpha(wanted); // It has not been seen yet: nothing to fade from.
         }
     }
+}
+
+std::optional<float> HealthBarsClearance::StackedOver(Rect shown) const {
+    Rect raised = shown;
+    // Each step clears one more bar; there are never more than a few alongside.
+    for (size_t step = 0; step <= _kept.size(); ++step) {
+        if (IsCovered(raised)) {
+            return std::nullopt;
+        }
+        const auto below = std::ranges::find_if(_kept, [&](Rect other) { return other.Overlaps(raised); });
+        if (below == _kept.end()) {
+            return raised.y - shown.y;
+        }
+        raised.y = below->Max().y; // The kept box has the clearance about it already.
+    }
+    return std::nullopt;
 }
 
 bool HealthBarsClearance::WasShown(const Transform& bar) const {
@@ -160,15 +189,36 @@ bool HealthBarsClearance::IsOurs(const AttachedHealthBar& bar) const {
     return target && _player && (target->IsChildOf(*_player) || _player->IsChildOf(*target));
 }
 
-void HealthBarsClearance::LiftOver(Rect ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
-                                   float gap) const {
+float HealthBarsClearance::LiftOver(std::optional<Rect> ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
+                                    float gap) const {
     // Judged where the bar would rest unlifted, so that a lifted bar does not drop back as soon as it is clear.
     const Vector2 fromRest = bar.FromRest() * pointsPerUnit;
     const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
-    const float lift = resting.Overlaps(ours) ? std::max(ours.Max().y + gap - resting.y, 0.0f) : 0.0f;
+    float lift = ours && resting.Overlaps(*ours) ? std::max(ours->Max().y + gap - resting.y, 0.0f) : 0.0f;
+    if (const std::optional<float> label = BoardingLabelTop(bar)) {
+        lift = std::max(lift, *label + gap - resting.y);
+    }
     bar.SetLift(lift / pointsPerUnit);
     // The fades below judge the bar where it is going.
     shown = {resting.x, resting.y + lift, resting.width, resting.height};
+    return lift;
+}
+
+std::optional<float> HealthBarsClearance::BoardingLabelTop(const AttachedHealthBar& bar) const {
+    const Ref<Transform> target = bar.Target();
+    const Ref<Camera> camera = Camera::Main();
+    if (!target || !camera) {
+        return std::nullopt;
+    }
+    const Ref<Interfaces::IBoardable> ship = target->GetComponent<Interfaces::IBoardable>();
+    if (!ship || !ship->IsBoardable() || ship->IsBoarded()) {
+        return std::nullopt;
+    }
+    const Vector3 top = camera->WorldToScreenPoint(target->Position() + Vector3::Up * boardingLabelTop);
+    if (top.z <= 0.0f) {
+        return std::nullopt;
+    }
+    return top.y;
 }
 
 bool HealthBarsClearance::IsCovered(Rect shown) const {

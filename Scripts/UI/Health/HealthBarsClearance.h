@@ -20,7 +20,9 @@ class AttachedHealthBar;
 /// Fades out the bars over the ships while they run under the HUD's own controls or the markers at the screen's
 /// edge, or off the screen, where half a bar and a number would show, and while a bar nearer the middle of the
 /// screen covers them. Its children are the bars it keeps clear. The bar of a ship or a fort that lies alongside ours
-/// on the screen is lifted over our masts and sails, which it would otherwise lie across in a ram or a boarding.
+/// on the screen is lifted over our masts and sails, which it would otherwise lie across in a ram or a boarding; it
+/// stands over the bars that rest there, rather than hiding one or being hidden, so that both foes keep theirs. The bar
+/// of a ship that can be boarded stands over the label that calls for it.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
@@ -36,6 +38,8 @@ public:
     /// Seconds of real time between looks at what covers the bars, which walks every picture of the HUD; the fades
     /// run every frame, towards what the last look found.
     float lookInterval = 0.1f;
+    /// World units over a ship that can be boarded to the top of the label that says so, which her bar stands over.
+    float boardingLabelTop = 24.0f;
 
     /// Our own ship, whose bar stays where it is.
     void SetPlayer(Engine::Ref<Engine::Transform> player) { _player = player; }
@@ -51,13 +55,22 @@ private:
     /// Where our ship, with its rigging, stands on the screen, in pixels.
     std::optional<Engine::Rect> OurShipShown();
     bool IsOurs(const AttachedHealthBar& bar) const;
-    /// Raises a bar that would lie across our ship until it stands over our masthead; the shown box moves with it.
-    void LiftOver(Engine::Rect ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit, float gap) const;
+    /// Raises a bar that would lie across our ship until it stands over our masthead, and the bar of a ship that can
+    /// be boarded over the label that says so; the shown box moves with it. Returns the lift, in screen points.
+    float LiftOver(std::optional<Engine::Rect> ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit,
+                   float gap) const;
+    /// The height on the screen, in pixels, of the top of the boarding label over the bar's ship, if it has one.
+    std::optional<float> BoardingLabelTop(const AttachedHealthBar& bar) const;
+    /// How much higher a lifted bar has to stand to clear the bars already kept, stacked over them; nothing if it would
+    /// run under a control or off the screen first. In screen points.
+    std::optional<float> StackedOver(Engine::Rect shown) const;
 
     struct Candidate {
+        Engine::Ref<AttachedHealthBar> bar;
         Engine::Ref<Engine::CanvasGroup> group;
         std::optional<Engine::Rect> shown;
         float fromMiddle = 0.0f; ///< Screen points from the middle of the screen.
+        float lift = 0.0f;       ///< Screen points over where it rests, to clear our rigging.
         int order = 0;           ///< Among the children.
         bool isVisible = false;
         bool isNew = false; ///< In view now, and not at the look before.

@@ -1,4 +1,5 @@
 #include "Content/Hud/HudCatalogue.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/PerRun.h"
@@ -16,6 +17,7 @@
 #include "Scripts/Structures/BlackMarket.h"
 #include "Scripts/UI/Buttons/BoardingAttachedButton.h"
 #include "Scripts/UI/Health/AttachedHealthBar.h"
+#include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/Units/Data/UnitModel.h"
 #include "Tests/Scripts/UI/HudTest.h"
 
@@ -267,6 +269,57 @@ TEST_F(WorldWidgetsTest, FlagsInNearlyOneDirectionStandApartAlongTheEdge) {
     }
     ASSERT_EQ(places.size(), 2u);
     EXPECT_GE(std::abs(places[0].y - places[1].y), FindInScene<FlagMarker>()->footprint.height - 0.5f);
+}
+
+TEST_F(WorldWidgetsTest, AShipWhoseMiddleIsJustOffTheEdgeButWhoseHullShowsHasNoFlagBesideIt) {
+    // A hull 24 long across the screen, whose middle lies past the left edge, 76.8 from ours.
+    Transform& ship = PlaceAt({});
+    ship.GetGameObject().CreateChild("Hull").AddComponent<BoxCollider>().size = {24.0f, 2.0f, 4.0f};
+    auto& landmark = ship.GetGameObject().AddComponent<Landmark>(MarkerType::Faction);
+    hud.screen->markersController->AddMarker(landmark);
+    const RectTransform& flag = RectTransform::Of(*FindInScene<FlagMarker>());
+    struct Case {
+        float x;
+        bool isFlagged;
+    };
+    for (const auto [x, isFlagged] :
+         {Case{-80.0f, false}, Case{-86.0f, true}, Case{-120.0f, true}, Case{-70.0f, false}}) {
+        MoveTo(landmark, {x, 0.0f, 10.0f});
+        Game().Wait(0.3);
+        EXPECT_EQ(flag.LocalScale() != Vector3::Zero, isFlagged) << "With the hull's middle at " << x;
+    }
+}
+
+/// The tutorial's arrow leads on past a ship that lies where it would stand: one still marked, and one that has lost
+/// its marker as it sinks. Once the wreck is gone, the arrow comes back beside our ship.
+TEST_F(WorldWidgetsTest, TheArrowStandsOffAShipAndAWreckThatLieOnItsBearing) {
+    Landmark& ahead = Mark(MarkerType::Directional);
+    MoveTo(ahead, {0.0f, 0.0f, 200.0f});
+    const Ref<DirectionalMarker> arrow = FindInScene<DirectionalMarker>();
+    const Vector3 beside = arrow->iconSprite->GetTransform().Position();
+    const auto arrowOnScreen = [&] {
+        const Vector3 icon = arrow->iconSprite->GetTransform().Position();
+        const Vector2 centre = camera->WorldToScreenPoint(icon).XY();
+        const float radius =
+            Vector2::Distance(camera->WorldToScreenPoint(icon + Vector3::Right * arrow->footprintRadius).XY(), centre);
+        return Rect{centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius};
+    };
+
+    Transform& ship = PlaceAt({});
+    BoxCollider& hull = ship.GetGameObject().CreateChild("Hull").AddComponent<BoxCollider>();
+    hull.size = {12.0f, 2.0f, 4.0f};
+    auto& landmark = ship.GetGameObject().AddComponent<Landmark>(MarkerType::Faction);
+    hud.screen->markersController->AddMarker(landmark);
+    MoveTo(landmark, {beside.x, 0.0f, beside.z});
+    EXPECT_FALSE(arrowOnScreen().Overlaps(Corvane::UI::ShipOnScreen(hull, *camera).value())) << "On a ship";
+
+    hud.screen->markersController->RemoveMarker(landmark);
+    Game().Wait(0.2);
+    EXPECT_FALSE(arrowOnScreen().Overlaps(Corvane::UI::ShipOnScreen(hull, *camera).value())) << "On a wreck";
+
+    ship.GetGameObject().SetActive(false);
+    Game().Wait(0.2);
+    EXPECT_LT(Vector3::Distance(arrow->iconSprite->GetTransform().Position(), beside), 0.01f);
 }
 
 TEST_F(WorldWidgetsTest, OnlyTheNearestTargetsOutOfViewKeepAMarkerAtTheEdge) {
