@@ -4,7 +4,9 @@
 #include "Include/Fog.glsl"
 #include "Include/Shadow.glsl"
 #include "Include/Water.glsl"
-#pragma queue 2400
+// Before the ships and what floats: a driver that draws on the processor fills the sea, its costliest pixels, while
+// they are being placed, instead of keeping the frame waiting for it at the end.
+#pragma queue 1900
 
 uniform sampler2D _Waves;
 uniform sampler2D _Shore;

@@ -2,6 +2,8 @@
 #include "Include/Fog.glsl"
 #include "Include/Lighting.glsl"
 #include "Include/Shadow.glsl"
+// Before the sea, which then leaves out what the land hides of it.
+#pragma queue 1800
 
 instanced vec4 _Color = 1 1 1 1;
 

@@ -1,6 +1,7 @@
 #include "Engine/Input/Window.h"
 
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Backend/SoftwareDriver.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Runtime.h"
 #include "Engine/Scene/Screen.h"
@@ -31,6 +32,7 @@ void OpenDisplay() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SoftwareDriver::OfferOwnThread();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
     }

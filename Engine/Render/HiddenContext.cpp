@@ -1,5 +1,7 @@
 #include "Engine/Render/HiddenContext.h"
 
+#include "Engine/Render/Backend/SoftwareDriver.h"
+
 #include <SDL.h>
 
 namespace Engine {
@@ -7,6 +9,7 @@ namespace Engine {
 HiddenContext::HiddenContext() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SoftwareDriver::OfferOwnThread();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

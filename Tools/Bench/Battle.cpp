@@ -135,8 +135,9 @@ void DrawBattle(benchmark::State& state) {
     game.Wait(WarmUpSeconds);
     game.Capture();
 
-    // The driver's threads fill the pixels; this one steps the game and hands the driver its triangles, which a
-    // software driver shades and sorts into tiles here, before the threads can begin.
+    // This thread steps the game and hands the driver its calls. A software driver shades the triangles and sorts
+    // them into tiles on a thread of its own that takes those calls (here, when it has none), and its other threads
+    // fill the pixels.
     const double startWorked = ThreadSeconds();
     const double startAll = ProcessSeconds();
     double stepping = 0.0; // The part of that which is the game's own frame, the same as in Battle.

@@ -1,6 +1,7 @@
 #include "Engine/Render/Backend/SoftwareDriver.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <malloc.h>
 
 namespace Engine {
@@ -25,6 +26,11 @@ SoftwareDriver::SoftwareDriver() {
         mallopt(M_TRIM_THRESHOLD, KeptHeapBytes);
         mallopt(M_MMAP_THRESHOLD, LargestHeapBlockBytes);
     }
+}
+
+void SoftwareDriver::OfferOwnThread() {
+    // Read when the driver is loaded. One set outside, to look into a fault, is left as it is.
+    SDL_setenv("mesa_glthread", "true", 0);
 }
 
 void SoftwareDriver::NoteDrawn(int triangles) {
