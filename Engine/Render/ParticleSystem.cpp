@@ -16,6 +16,10 @@ constexpr float FastestEmitterSpeed = 16.0f;
 /// drawing a line of particles all the way from where it was would lay a band across the sea.
 constexpr float LongestStride = 50.0f;
 
+/// Seconds by which the particles are looked at before the first of them is due to die: far more than the rounding of
+/// that moment, so that none outlives its lifetime.
+constexpr double DeathMargin = 1e-6;
+
 Picture DrawSoftDot() {
     constexpr int Size = 64;
     Picture dot({Size, Size});
@@ -123,8 +127,16 @@ void ParticleSystem::Advance() {
     }
     const float seconds = usesUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     _clock += seconds;
-    std::erase_if(_particles,
-                  [this](const Particle& particle) { return _clock - particle.birth >= particle.lifetime; });
+    if (_clock >= _firstDeath - DeathMargin) {
+        _firstDeath = std::numeric_limits<double>::infinity();
+        std::erase_if(_particles, [this](const Particle& particle) {
+            if (_clock - particle.birth >= particle.lifetime) {
+                return true;
+            }
+            _firstDeath = std::min(_firstDeath, particle.birth + particle.lifetime);
+            return false;
+        });
+    }
     if (!_isEmitting) {
         return;
     }
@@ -192,6 +204,7 @@ void ParticleSystem::Spawn(Vector3 emitterPosition, float age) {
     if (_particles.size() == _particles.capacity()) {
         MakeRoom();
     }
+    _firstDeath = std::min(_firstDeath, particle.birth + particle.lifetime);
     _particles.push_back(particle);
 }
 
