@@ -63,6 +63,41 @@ void ForEachInFamily(const GameObject& object, Visitor visit) {
 
 } // namespace
 
+/// In the order in which they came alive. Most of a battle's systems wait on their ships and in the pools with
+/// nothing to do, and each one looked at costs a trip to memory; a system's frame depends on nothing but itself.
+struct ParticleSystem::Live final : Object {
+    std::vector<Ref<ParticleSystem>> systems; ///< Empty where one was disabled.
+
+    Live() { Runtime::On(FramePhase::Effects).Add(this, &Live::Advance); }
+
+    void Advance() {
+        size_t kept = 0;
+        for (size_t index = 0; index < systems.size(); ++index) {
+            ParticleSystem* const system = systems[index].Get();
+            if (system == nullptr) {
+                continue;
+            }
+            system->Advance();
+            if (system->_isEmitting || !system->_particles.empty()) {
+                systems[kept++] = *system;
+            } else {
+                system->_isLive = false;
+            }
+        }
+        systems.resize(kept);
+    }
+
+    void Remove(const ParticleSystem& system) {
+        *std::ranges::find_if(systems, [&](const Ref<ParticleSystem>& live) { return live.Get() == &system; }) = {};
+    }
+};
+
+void ParticleSystem::MarkLive() {
+    if (!std::exchange(_isLive, true)) {
+        PerRun<Live>().systems.emplace_back(*this);
+    }
+}
+
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
     if (!std::exchange(_isSeeded, true)) {
@@ -73,7 +108,6 @@ void ParticleSystem::OnEnable() {
         }
         _random = RandomStream(static_cast<uint64_t>(object.InstanceId()) << 8 | place);
     }
-    Runtime::On(FramePhase::Effects).Add(this, &ParticleSystem::Advance);
     if (playsOnEnable) {
         Begin();
     }
@@ -81,9 +115,11 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     Drawable::OnDisable();
-    Runtime::On(FramePhase::Effects).Remove(this, &ParticleSystem::Advance);
     _isEmitting = false;
     _particles.clear();
+    if (std::exchange(_isLive, false)) {
+        PerRun<Live>().Remove(*this);
+    }
 }
 
 void ParticleSystem::Play() {
@@ -118,6 +154,7 @@ void ParticleSystem::Begin() {
         _cycleTime = 0.0f;
         _owed = 0.0f;
         ForgetLastPosition();
+        MarkLive();
     }
 }
 
@@ -206,6 +243,7 @@ void ParticleSystem::Spawn(Vector3 emitterPosition, float age) {
     }
     _firstDeath = std::min(_firstDeath, particle.birth + particle.lifetime);
     _particles.push_back(particle);
+    MarkLive();
 }
 
 void ParticleSystem::MakeRoom() {

@@ -134,10 +134,14 @@ private:
         float spin = 0.0f;
     };
 
+    /// The systems that emit or have particles, which alone are advanced.
+    struct Live;
+
     void OnEnable() override;
     void OnDisable() override;
 
     void Begin();
+    void MarkLive();
     void Advance();
     void EmitAlongPath(float seconds);
     void EmitBursts(float from, float to);
@@ -156,6 +160,7 @@ private:
     float _cycleTime = 0.0f;
     float _owed = 0.0f; ///< The fraction of a particle that the rates have not yet paid out.
     bool _isEmitting = false;
+    bool _isLive = false; ///< Among the live ones.
     bool _isSeeded = false;
 };
 
