@@ -16,6 +16,10 @@ constexpr float FastestEmitterSpeed = 16.0f;
 /// drawing a line of particles all the way from where it was would lay a band across the sea.
 constexpr float LongestStride = 50.0f;
 
+/// Seconds by which the particles are looked at before the first of them is due to die: far more than the rounding of
+/// that moment, so that none outlives its lifetime.
+constexpr double DeathMargin = 1e-6;
+
 Picture DrawSoftDot() {
     constexpr int Size = 64;
     Picture dot({Size, Size});
@@ -59,6 +63,41 @@ void ForEachInFamily(const GameObject& object, Visitor visit) {
 
 } // namespace
 
+/// In the order in which they came alive. Most of a battle's systems wait on their ships and in the pools with
+/// nothing to do, and each one looked at costs a trip to memory; a system's frame depends on nothing but itself.
+struct ParticleSystem::Live final : Object {
+    std::vector<Ref<ParticleSystem>> systems; ///< Empty where one was disabled.
+
+    Live() { Runtime::On(FramePhase::Effects).Add(this, &Live::Advance); }
+
+    void Advance() {
+        size_t kept = 0;
+        for (size_t index = 0; index < systems.size(); ++index) {
+            ParticleSystem* const system = systems[index].Get();
+            if (system == nullptr) {
+                continue;
+            }
+            system->Advance();
+            if (system->_isEmitting || !system->_particles.empty()) {
+                systems[kept++] = *system;
+            } else {
+                system->_isLive = false;
+            }
+        }
+        systems.resize(kept);
+    }
+
+    void Remove(const ParticleSystem& system) {
+        *std::ranges::find_if(systems, [&](const Ref<ParticleSystem>& live) { return live.Get() == &system; }) = {};
+    }
+};
+
+void ParticleSystem::MarkLive() {
+    if (!std::exchange(_isLive, true)) {
+        PerRun<Live>().systems.emplace_back(*this);
+    }
+}
+
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
     if (!std::exchange(_isSeeded, true)) {
@@ -69,7 +108,6 @@ void ParticleSystem::OnEnable() {
         }
         _random = RandomStream(static_cast<uint64_t>(object.InstanceId()) << 8 | place);
     }
-    Runtime::On(FramePhase::Effects).Add(this, &ParticleSystem::Advance);
     if (playsOnEnable) {
         Begin();
     }
@@ -77,9 +115,11 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     Drawable::OnDisable();
-    Runtime::On(FramePhase::Effects).Remove(this, &ParticleSystem::Advance);
     _isEmitting = false;
     _particles.clear();
+    if (std::exchange(_isLive, false)) {
+        PerRun<Live>().Remove(*this);
+    }
 }
 
 void ParticleSystem::Play() {
@@ -114,6 +154,7 @@ void ParticleSystem::Begin() {
         _cycleTime = 0.0f;
         _owed = 0.0f;
         ForgetLastPosition();
+        MarkLive();
     }
 }
 
@@ -123,8 +164,16 @@ void ParticleSystem::Advance() {
     }
     const float seconds = usesUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     _clock += seconds;
-    std::erase_if(_particles,
-                  [this](const Particle& particle) { return _clock - particle.birth >= particle.lifetime; });
+    if (_clock >= _firstDeath - DeathMargin) {
+        _firstDeath = std::numeric_limits<double>::infinity();
+        std::erase_if(_particles, [this](const Particle& particle) {
+            if (_clock - particle.birth >= particle.lifetime) {
+                return true;
+            }
+            _firstDeath = std::min(_firstDeath, particle.birth + particle.lifetime);
+            return false;
+        });
+    }
     if (!_isEmitting) {
         return;
     }
@@ -192,7 +241,9 @@ void ParticleSystem::Spawn(Vector3 emitterPosition, float age) {
     if (_particles.size() == _particles.capacity()) {
         MakeRoom();
     }
+    _firstDeath = std::min(_firstDeath, particle.birth + particle.lifetime);
     _particles.push_back(particle);
+    MarkLive();
 }
 
 void ParticleSystem::MakeRoom() {

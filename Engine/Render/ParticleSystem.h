@@ -5,6 +5,7 @@
 #include "Engine/Render/Drawable.h"
 #include "Engine/Render/Sprite.h"
 
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -133,10 +134,14 @@ private:
         float spin = 0.0f;
     };
 
+    /// The systems that emit or have particles, which alone are advanced.
+    struct Live;
+
     void OnEnable() override;
     void OnDisable() override;
 
     void Begin();
+    void MarkLive();
     void Advance();
     void EmitAlongPath(float seconds);
     void EmitBursts(float from, float to);
@@ -150,9 +155,12 @@ private:
     RandomStream _random;
     std::optional<Vector3> _lastPosition;
     double _clock = 0.0;
+    /// No particle dies before this moment of the clock, so until then none need be looked at.
+    double _firstDeath = std::numeric_limits<double>::infinity();
     float _cycleTime = 0.0f;
     float _owed = 0.0f; ///< The fraction of a particle that the rates have not yet paid out.
     bool _isEmitting = false;
+    bool _isLive = false; ///< Among the live ones.
     bool _isSeeded = false;
 };
 

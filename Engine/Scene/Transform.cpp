@@ -126,6 +126,7 @@ void Transform::RefreshWorld() const {
         const Pose& above = _parent->World();
         _world = {above.position + above.rotation * (above.scale * _local.position), above.rotation * _local.rotation,
                   above.scale * _local.scale};
+        _parent->_mayHaveFreshChild = true;
     }
     _isWorldStale = false;
     ++_worldVersion;
@@ -136,8 +137,10 @@ void Transform::InvalidateWorld() {
         return;
     }
     TellWatchers();
-    for (Transform* child : _children) {
-        child->InvalidateWorld();
+    if (std::exchange(_mayHaveFreshChild, false)) {
+        for (Transform* child : _children) {
+            child->InvalidateWorld();
+        }
     }
 }
 

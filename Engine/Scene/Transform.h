@@ -128,6 +128,9 @@ private:
     mutable Pose _world;
     mutable uint32_t _worldVersion = 0;
     mutable bool _isWorldStale = true; ///< If so, then everything below is stale too.
+    /// If not, every child is stale, and a move need not visit them: most of a ship's parts are not looked at between
+    /// two of its moves.
+    mutable bool _mayHaveFreshChild = false;
     Transform* _parent = nullptr;
     TransformWatcher* _watchers = nullptr;
     std::vector<Transform*> _children;

@@ -53,6 +53,8 @@ Body* Body::Of(const Ref<Rigidbody>& rigidbody) {
 
 void Body::Enter() {
     _isInWorld = true;
+    _transform = &_owner.GetTransform();
+    _transform->AddWatcher(*this);
     RememberTransform();
     _pose = _previous = _shown;
     MeasureDepth();
@@ -66,6 +68,7 @@ void Body::Enter() {
 
 void Body::Leave() {
     _isInWorld = false;
+    _transform->RemoveWatcher(*this);
     Stop();
     PerRun<PhysicsWorld>().Remove(*this);
 }
@@ -78,18 +81,19 @@ void Body::Stop() {
 }
 
 Pose Body::TransformPose() const {
-    const Transform& transform = _owner.GetTransform();
+    const Transform& transform = OwnTransform();
     return {transform.Position(), transform.Rotation()};
 }
 
 void Body::RememberTransform() {
     _shown = TransformPose();
-    _shownVersion = _owner.GetTransform().WorldVersion();
+    _shownVersion = OwnTransform().WorldVersion();
+    _mayHaveMoved = false; // Reading the pose has the transform tell again of the next change.
 }
 
 void Body::MeasureDepth() {
     _depth = 0;
-    for (Ref<Transform> above = _owner.GetTransform().Parent(); above; above = above->Parent()) {
+    for (Ref<Transform> above = OwnTransform().Parent(); above; above = above->Parent()) {
         ++_depth;
     }
 }
@@ -105,7 +109,11 @@ void Body::TeleportTo(Quaternion rotation) {
 }
 
 void Body::AdoptTransform() {
-    if (_owner.GetTransform().WorldVersion() == _shownVersion) {
+    if (!MayHaveMoved()) {
+        return;
+    }
+    if (OwnTransform().WorldVersion() == _shownVersion) {
+        _mayHaveMoved = false; // Told only of a new layer; the read has it tell again.
         return;
     }
 
@@ -127,12 +135,12 @@ void Body::Show(float fraction) {
     }
 
     Pose pose = _pose;
-    if (_owner.interpolate && fraction < 1.0f && _previous != _pose) {
+    if (fraction < 1.0f && _owner.interpolate && _previous != _pose) {
         pose = {Vector3::LerpUnclamped(_previous.position, _pose.position, fraction),
                 Quaternion::Lerp(_previous.rotation, _pose.rotation, fraction)};
     }
-    Transform& transform = _owner.GetTransform();
-    if (pose != _shown || transform.WorldVersion() != _shownVersion) {
+    Transform& transform = *_transform;
+    if (pose != _shown || (MayHaveMoved() && transform.WorldVersion() != _shownVersion)) {
         transform.SetPositionAndRotation(pose.position, pose.rotation);
         RememberTransform();
     }

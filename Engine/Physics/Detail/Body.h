@@ -3,6 +3,7 @@
 #include "Engine/Core/Bounds.h"
 #include "Engine/Physics/Detail/Pose.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Scene/TransformWatcher.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
@@ -13,7 +14,9 @@ namespace Engine::Detail {
 
 /// The moving state behind a Rigidbody. Its pose is the truth, and the transform shows it; whatever else changes the
 /// transform is taken as a teleport. Bullet gets a copy only in steps in which a contact or a joint needs solving.
-class Body {
+/// In the world, its transform tells it when it may have changed, so that the bodies that nothing else has touched
+/// are passed over without a look at their transforms, several times a frame.
+class Body final : private TransformWatcher {
 public:
     explicit Body(Rigidbody& owner);
 
@@ -81,6 +84,11 @@ private:
         Vector3 offCenterForce;
     };
 
+    void HandleTransformChanged() override { _mayHaveMoved = true; }
+    /// Only a body in the world hears of changes, so one outside always looks.
+    bool MayHaveMoved() const { return _mayHaveMoved || !_isInWorld; }
+    Transform& OwnTransform() const { return _transform != nullptr ? *_transform : _owner.GetTransform(); }
+
     Pose TransformPose() const;
     void RememberTransform();
     void MeasureDepth();
@@ -96,6 +104,7 @@ private:
     Vector3 DivideByInertia(Vector3 vector) const;
 
     Rigidbody& _owner;
+    Transform* _transform = nullptr; ///< The owner's, from its first entry into the world on.
     Pose _pose;
     Pose _previous; ///< Before the last step.
     Pose _shown;    ///< The transform as this body left it.
@@ -105,6 +114,7 @@ private:
     bool _hasEverEntered = false;
     bool _isKinematic = false;
     bool _isInSolve = false;
+    bool _mayHaveMoved = true; ///< Since the transform was last remembered.
 
     Vector3 _linearVelocity; ///< Of the centre of mass.
     Vector3 _angularVelocity;

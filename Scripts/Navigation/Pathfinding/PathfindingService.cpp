@@ -9,6 +9,43 @@ namespace Corvane::Navigation::Pathfinding {
 
 using namespace Engine;
 
+namespace {
+
+/// How near a step's cosine to the wind may come to the limit, for a wind of length 1, before only the exact test
+/// can tell: far more than that test's rounding, a few parts in ten million.
+constexpr double Undecided = 1e-5;
+
+/// A squared length well above that under which a direction normalises to zero.
+constexpr double LongEnoughSqr = 1e-8;
+
+/// Whether a step heads no closer to the wind's eye than the limit, a cosine: the same answer as
+/// `Dot(upwind, step.Normalized()) <= limit`, which is worked out only where the two come close. The others need no
+/// square root, and a search asks this of every neighbour of every cell that it takes.
+bool IsOffTheWind(Vector3 upwind, double upwindLength, Vector3 step, float limit) {
+    const double margin = Undecided * upwindLength;
+    const auto dot = [](Vector3 a, Vector3 b) {
+        return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y + static_cast<double>(a.z) * b.z;
+    };
+    const double lengthSqr = dot(step, step);
+    if (limit >= margin && lengthSqr > LongEnoughSqr) {
+        const double along = dot(upwind, step);
+        if (along <= 0.0) {
+            return true;
+        }
+        const double below = limit - margin;
+        const double above = limit + margin;
+        if (along * along <= below * below * lengthSqr) {
+            return true;
+        }
+        if (along * along >= above * above * lengthSqr) {
+            return false;
+        }
+    }
+    return Vector3::Dot(upwind, step.Normalized()) <= limit;
+}
+
+} // namespace
+
 PathfindingService::PathfindingService(Grid::NavigationGrid& grid, Game::Wind& wind) : _grid(grid), _wind(&wind) {}
 
 bool PathfindingService::TryBuildPath(Vector3 startWorld, Vector3 endWorld, std::vector<Vector3>& worldPath,
@@ -27,6 +64,7 @@ bool PathfindingService::TryBuildPath(Vector3 startWorld, Vector3 endWorld, std:
     Reach(GetNode(start), nullptr, goal);
 
     const Vector3 upwind = -_wind->Direction();
+    const auto upwindLength = static_cast<double>(upwind.Magnitude());
     // Rounding may take a dot product past 1, where an angle of 0 must still block nothing.
     const float upwindDot = upwindAngle > 0.0f ? std::cos(upwindAngle * Math::Deg2Rad) : Math::Infinity;
     while (!_heap.empty()) {
@@ -40,7 +78,7 @@ bool PathfindingService::TryBuildPath(Vector3 startWorld, Vector3 endWorld, std:
             const Vector3 there = grid.GridToWorldCenter(cell);
             Node& neighbor = GetNode(cell);
             if (!neighbor.closed && there.SqrMagnitude() <= maxRadiusSqr &&
-                Vector3::Dot(upwind, (there - here).Normalized()) <= upwindDot) {
+                IsOffTheWind(upwind, upwindLength, there - here, upwindDot)) {
                 Reach(neighbor, &node, goal);
             }
         }

@@ -162,9 +162,13 @@ bool HealthBarsClearance::WasShown(const Transform& bar) const {
 bool HealthBarsClearance::HasNewcomer() const {
     const Transform& own = GetTransform();
     for (int i = 0; i < own.ChildCount(); ++i) {
+        // Idle bars wait here in their pool, and are cheaper to pass over than to search.
         const Transform& child = own.Child(i);
+        if (!child.GetGameObject().IsActiveSelf()) {
+            continue;
+        }
         const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();
-        if (bar && child.GetGameObject().IsActiveSelf() && bar->IsVisible() && !WasShown(child)) {
+        if (bar && bar->IsVisible() && !WasShown(child)) {
             return true;
         }
     }

@@ -53,6 +53,27 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseAndAChildThenFollowsItsParent)
     EXPECT_THROW(ship.SetParent(gun), std::logic_error);
 }
 
+TEST_F(TransformTest, AMoveReachesEveryPartBelowThatWasLookedAtSince) {
+    Transform& ship = GameObject::Create("Ship").GetTransform();
+    Transform& deck = GameObject::Create("Deck", &ship).GetTransform();
+    Transform& gun = GameObject::Create("Gun", &deck).GetTransform();
+    Transform& flag = GameObject::Create("Flag", &ship).GetTransform();
+    gun.SetLocalPosition({0, 1, 0});
+    for (const float x : {1.0f, 2.0f, 3.0f}) {
+        ship.SetPosition({x, 0, 0});
+        EXPECT_THAT(gun.Position(), IsNear(Vector3{x, 1, 0}));
+    }
+    // Only the deck is looked at between these moves; the gun below it must still follow.
+    EXPECT_THAT(deck.Position(), IsNear(Vector3{3, 0, 0}));
+    ship.SetPosition({4, 0, 0});
+    EXPECT_THAT(deck.Position(), IsNear(Vector3{4, 0, 0}));
+    ship.SetPosition({5, 0, 0});
+    EXPECT_THAT(flag.Position(), IsNear(Vector3{5, 0, 0}));
+    EXPECT_THAT(gun.Position(), IsNear(Vector3{5, 1, 0}));
+    deck.SetLocalPosition({0, 0, 1});
+    EXPECT_THAT(gun.Position(), IsNear(Vector3{5, 1, 1}));
+}
+
 TEST(RandomStream, IntegerRangesExcludeTheirUpperBound) {
     RandomStream stream(7);
     std::set<int> drawn;

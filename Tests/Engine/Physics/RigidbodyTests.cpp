@@ -99,6 +99,7 @@ TEST_F(RigidbodyTest, APooledBodyStartsItsNextLifeAtRest) {
     ball.AddForce({1000, 0, 0});
     ball.GetGameObject().SetActive(false);
     ball.GetTransform().SetPosition({0, 7, 0});
+    EXPECT_EQ(ball.Position(), (Vector3{0, 7, 0})); // Out of the world, its transform tells it nothing.
     RunSteps(5);
     ball.GetGameObject().SetActive(true);
     RunSteps(5);

@@ -108,6 +108,31 @@ TEST_F(EffectsTest, AnEffectLivesUntilTheLastParticleOfItsChildrenDies) {
     EXPECT_FALSE(parent.IsAlive());
 }
 
+TEST_F(EffectsTest, ParticlesThatAreOnlyEmittedAgeOnceAFrameThroughDisablingAndDestruction) {
+    ParticleSystem& puff = AddParticles(GameObject::Create("Puff"));
+    puff.playsOnEnable = false;
+    puff.startLifetime = 0.5f;
+    puff.Emit(3);
+    RunSeconds(0.4);
+    EXPECT_EQ(puff.ParticleCount(), 3);
+    RunSeconds(0.2);
+    EXPECT_EQ(puff.ParticleCount(), 0);
+
+    puff.Emit(2);
+    puff.GetGameObject().SetActive(false);
+    EXPECT_EQ(puff.ParticleCount(), 0);
+    puff.GetGameObject().SetActive(true);
+    puff.Emit(1);
+    RunSeconds(0.4);
+    EXPECT_EQ(puff.ParticleCount(), 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(puff.ParticleCount(), 0);
+
+    puff.Emit(1);
+    puff.GetGameObject().Destroy();
+    RunFrames(2);
+}
+
 TEST_F(EffectsTest, ParticlesFlyInTheirOwnSpace) {
     struct Case {
         ParticleSystem::Space space;
