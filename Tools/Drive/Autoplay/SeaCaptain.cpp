@@ -931,11 +931,13 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
             return guard;
         }
         // Nor is a rammer that comes for us outsailed: it strikes again and again, and every blow and the crews'
-        // brawl that follows it cost men.
+        // brawl that follows it cost men. A trader or an escort that only passes by is let pass: fired on, it and its
+        // company fire back, and the crew that it costs is wanted for him.
         const Ref<EnemyController> nearest = enemies.empty() ? nullptr : enemies.front();
-        if (nearest && nearest != boss && Distance(*nearest) < CloseQuarters &&
-            (Guns(*nearest) > 0 || (IsRammer(*nearest) && IsComingForUs(*nearest))) && IsBeatable(*nearest) &&
-            !IsShunned(*nearest) && Distance(*boss) > BossApproach) {
+        const bool isOnUs = nearest && (IsComingForUs(*nearest) || (Guns(*nearest) > 0 && !IsPeaceable(*nearest)));
+        if (nearest && nearest != boss && Distance(*nearest) < CloseQuarters && isOnUs &&
+            (Guns(*nearest) > 0 || IsRammer(*nearest)) && IsBeatable(*nearest) && !IsShunned(*nearest) &&
+            Distance(*boss) > BossApproach) {
             return nearest;
         }
         return boss;
