@@ -1029,11 +1029,18 @@ std::optional<Vector3> SeaCaptain::OutsideFortGuns(const Vector3& position) cons
 
 void SeaCaptain::KeepScore(const EnemyController& target) {
     const double now = _driver->GetClock().Elapsed();
+    const float hull = target.GetHealthComponent()->Health();
     // The way there is allowed for: one sought out across the sea is not given up before it is reached.
     if (_target != Ref<const EnemyController>(target)) {
         _engagedAt = now;
         _chaseSeconds = ChaseSeconds + Distance(target) / PassageSpeed;
+    } else if (hull < _targetHull) {
+        // Nor one that our balls still tell on: what is left alone is a fight that stands off or mends out of reach.
+        // A rammer strikes and draws off, again and again, and is worn down between.
+        _chaseSeconds = std::max(ChaseSeconds, _chaseSeconds - (now - _engagedAt));
+        _engagedAt = now;
     }
+    _targetHull = hull;
     if (now - _engagedAt > _chaseSeconds) {
         _shunnedUntil[&target] = now + ShunSeconds;
     }

@@ -105,6 +105,7 @@ private:
     bool _isSailingToFight = false; ///< At the last look: the target was what it sailed for.
     double _engagedAt = 0.0;
     double _chaseSeconds = 0.0; ///< Before the one engaged then is left alone.
+    float _targetHull = 0.0f;   ///< At the last look.
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
     std::vector<std::pair<Engine::Vector3, float>> _fortCircles; ///< Round the forts' reach, as last chosen among.
     std::vector<std::pair<Engine::Vector3, float>> _fortReach;   ///< And their guns' own reach.
