@@ -930,6 +930,15 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         if (guard) {
             return guard;
         }
+        // A fight begun on the way is seen through while the foe keeps near: turned from, it follows and rakes us
+        // from astern, and one that is only ever answered at close quarters is never sunk.
+        const bool isFoughtOnTheWay = _target && _target != boss && !_target->unitEntity->IsDead() &&
+                                      !IsBoss(*_target) && (Guns(*_target) > 0 || IsRammer(*_target)) &&
+                                      (IsComingForUs(*_target) || !IsPeaceable(*_target));
+        if (isFoughtOnTheWay && Distance(*_target) < 2.0f * DangerDistance && IsBeatable(*_target) &&
+            !IsShunned(*_target) && Distance(*boss) > BossApproach) {
+            return _target;
+        }
         // Nor is a rammer that comes for us outsailed: it strikes again and again, and every blow and the crews'
         // brawl that follows it cost men. A trader or an escort that only passes by is let pass: fired on, it and its
         // company fire back, and the crew that it costs is wanted for him.
