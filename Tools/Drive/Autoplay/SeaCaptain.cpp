@@ -98,6 +98,8 @@ constexpr float BossReadiness = 0.7f;
 constexpr float BossApproach = 150.0f;
 /// Metres about a boss within which an armed ship is taken for his guard.
 constexpr float BossGuardWaters = 200.0f;
+/// Metres from a boss beyond which his guard is fought: out of his guns' reach and his lookouts' sight.
+constexpr float BossClearance = 110.0f;
 /// Hull left, as a share, below which a boss is fought on whatever else comes up.
 constexpr float BossHardPressed = 0.75f;
 /// Nearer than this to a ship, in metres, another that fights counts as its company.
@@ -1113,6 +1115,15 @@ std::string SeaCaptain::Fight() {
     KeepScore(*target);
     _target = target;
     _isSailingToFight = true;
+    // His guard is drawn off him before it is fought: under his guns the two fire on us together, and a ship that turns
+    // for home there is raked by both. Unless he has come out himself, and is fought with it.
+    if (const Ref<EnemyController> boss = QuestEnemy();
+        boss && IsBoss(*boss) && IsBossWanted(*boss) && !IsComingForUs(*boss) && Distance(*boss) < BossClearance) {
+        const Vector3 here = Lookout::PlayerPosition();
+        _helm.SailTo(here + (here - boss->GetTransform().Position()).Horizontal().Normalized() * BossClearance);
+        return fmt::format("drawing the {} off the {}, {:.0f} m from him", target->Model()->id, boss->Model()->id,
+                           Distance(*boss));
+    }
     const auto& guns = *Lookout::Player()->fireComponent;
     // A ship to be boarded is laid alongside, where the crews meet, once it is weak enough not to sink us there; the
     // guns would only sink it.
