@@ -92,7 +92,7 @@ constexpr float LastStandHealth = 0.2f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
 /// And one beaten down this far is fought on to our last man: a broadside or two ends him.
-constexpr float BossAllButSunk = 0.15f;
+constexpr float BossAllButSunk = 0.3f;
 /// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
 constexpr float BossReadiness = 0.7f;
 constexpr float BossApproach = 150.0f;
