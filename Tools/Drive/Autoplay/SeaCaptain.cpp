@@ -835,7 +835,7 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
                                oreAboard < oreWanted)) {
             if (!isAtMine) {
                 _oreCameAt = now;
-                _helm.SailTo(mine->GetTransform().Position());
+                _helm.SailTo(_placeDetour.WayTo(mine->GetTransform().Position()));
                 return fmt::format("sailing to the mine for ore to smelt, {:.0f} m off", Distance(*mine));
             }
             _helm.LetGo();
@@ -863,7 +863,8 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
         _helm.LetGo();
         return "lying at the " + what + " for " + quest->Data().analyticsId;
     }
-    _helm.SailTo(place->Position());
+    // Round the forts, whose guns fire on whatever sails through their reach: a ship sunk there loses its cargo.
+    _helm.SailTo(_placeDetour.WayTo(place->Position()));
     return fmt::format("sailing to the {} for {}, {:.0f} m off", what, quest->Data().analyticsId, Distance(*place));
 }
 
