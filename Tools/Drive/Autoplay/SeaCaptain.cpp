@@ -92,12 +92,14 @@ constexpr float LastStandHealth = 0.2f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
 /// And one beaten down this far is fought on to our last man: a broadside or two ends him.
-constexpr float BossAllButSunk = 0.15f;
+constexpr float BossAllButSunk = 0.3f;
 /// Of hull and crew, below which a boss is not sailed for; and from how far off, in metres, it is sailed for.
 constexpr float BossReadiness = 0.7f;
 constexpr float BossApproach = 150.0f;
 /// Metres about a boss within which an armed ship is taken for his guard.
 constexpr float BossGuardWaters = 200.0f;
+/// Metres from a boss beyond which his guard is fought: out of his guns' reach and his lookouts' sight.
+constexpr float BossClearance = 110.0f;
 /// Hull left, as a share, below which a boss is fought on whatever else comes up.
 constexpr float BossHardPressed = 0.75f;
 /// Nearer than this to a ship, in metres, another that fights counts as its company.
@@ -833,7 +835,7 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
                                oreAboard < oreWanted)) {
             if (!isAtMine) {
                 _oreCameAt = now;
-                _helm.SailTo(mine->GetTransform().Position());
+                _helm.SailTo(_placeDetour.WayTo(mine->GetTransform().Position()));
                 return fmt::format("sailing to the mine for ore to smelt, {:.0f} m off", Distance(*mine));
             }
             _helm.LetGo();
@@ -861,7 +863,8 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
         _helm.LetGo();
         return "lying at the " + what + " for " + quest->Data().analyticsId;
     }
-    _helm.SailTo(place->Position());
+    // Round the forts, whose guns fire on whatever sails through their reach: a ship sunk there loses its cargo.
+    _helm.SailTo(_placeDetour.WayTo(place->Position()));
     return fmt::format("sailing to the {} for {}, {:.0f} m off", what, quest->Data().analyticsId, Distance(*place));
 }
 
@@ -930,12 +933,23 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
         if (guard) {
             return guard;
         }
+        // A fight begun on the way is seen through while the foe keeps near: turned from, it follows and rakes us
+        // from astern, and one that is only ever answered at close quarters is never sunk.
+        const bool isFoughtOnTheWay = _target && _target != boss && !_target->unitEntity->IsDead() &&
+                                      !IsBoss(*_target) && (Guns(*_target) > 0 || IsRammer(*_target)) &&
+                                      (IsComingForUs(*_target) || !IsPeaceable(*_target));
+        if (isFoughtOnTheWay && Distance(*_target) < 2.0f * DangerDistance && IsBeatable(*_target) &&
+            !IsShunned(*_target) && Distance(*boss) > BossApproach) {
+            return _target;
+        }
         // Nor is a rammer that comes for us outsailed: it strikes again and again, and every blow and the crews'
-        // brawl that follows it cost men.
+        // brawl that follows it cost men. A trader or an escort that only passes by is let pass: fired on, it and its
+        // company fire back, and the crew that it costs is wanted for him.
         const Ref<EnemyController> nearest = enemies.empty() ? nullptr : enemies.front();
-        if (nearest && nearest != boss && Distance(*nearest) < CloseQuarters &&
-            (Guns(*nearest) > 0 || (IsRammer(*nearest) && IsComingForUs(*nearest))) && IsBeatable(*nearest) &&
-            !IsShunned(*nearest) && Distance(*boss) > BossApproach) {
+        const bool isOnUs = nearest && (IsComingForUs(*nearest) || (Guns(*nearest) > 0 && !IsPeaceable(*nearest)));
+        if (nearest && nearest != boss && Distance(*nearest) < CloseQuarters && isOnUs &&
+            (Guns(*nearest) > 0 || IsRammer(*nearest)) && IsBeatable(*nearest) && !IsShunned(*nearest) &&
+            Distance(*boss) > BossApproach) {
             return nearest;
         }
         return boss;
@@ -1027,11 +1041,18 @@ std::optional<Vector3> SeaCaptain::OutsideFortGuns(const Vector3& position) cons
 
 void SeaCaptain::KeepScore(const EnemyController& target) {
     const double now = _driver->GetClock().Elapsed();
+    const float hull = target.GetHealthComponent()->Health();
     // The way there is allowed for: one sought out across the sea is not given up before it is reached.
     if (_target != Ref<const EnemyController>(target)) {
         _engagedAt = now;
         _chaseSeconds = ChaseSeconds + Distance(target) / PassageSpeed;
+    } else if (hull < _targetHull) {
+        // Nor one that our balls still tell on: what is left alone is a fight that stands off or mends out of reach.
+        // A rammer strikes and draws off, again and again, and is worn down between.
+        _chaseSeconds = std::max(ChaseSeconds, _chaseSeconds - (now - _engagedAt));
+        _engagedAt = now;
     }
+    _targetHull = hull;
     if (now - _engagedAt > _chaseSeconds) {
         _shunnedUntil[&target] = now + ShunSeconds;
     }
@@ -1095,6 +1116,15 @@ std::string SeaCaptain::Fight() {
     KeepScore(*target);
     _target = target;
     _isSailingToFight = true;
+    // His guard is drawn off him before it is fought: under his guns the two fire on us together, and a ship that turns
+    // for home there is raked by both. Unless he has come out himself, and is fought with it.
+    if (const Ref<EnemyController> boss = QuestEnemy();
+        boss && IsBoss(*boss) && IsBossWanted(*boss) && !IsComingForUs(*boss) && Distance(*boss) < BossClearance) {
+        const Vector3 here = Lookout::PlayerPosition();
+        _helm.SailTo(here + (here - boss->GetTransform().Position()).Horizontal().Normalized() * BossClearance);
+        return fmt::format("drawing the {} off the {}, {:.0f} m from him", target->Model()->id, boss->Model()->id,
+                           Distance(*boss));
+    }
     const auto& guns = *Lookout::Player()->fireComponent;
     // A ship to be boarded is laid alongside, where the crews meet, once it is weak enough not to sink us there; the
     // guns would only sink it.

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Tools/Drive/Autoplay/BossFight.h"
+#include "Tools/Drive/Autoplay/FortDetour.h"
 #include "Tools/Drive/Autoplay/GatePilot.h"
 #include "Tools/Drive/Autoplay/Helm.h"
 #include "Tools/Drive/Autoplay/Quartermaster.h"
@@ -105,12 +106,14 @@ private:
     bool _isSailingToFight = false; ///< At the last look: the target was what it sailed for.
     double _engagedAt = 0.0;
     double _chaseSeconds = 0.0; ///< Before the one engaged then is left alone.
+    float _targetHull = 0.0f;   ///< At the last look.
     std::map<const Corvane::Units::Enemies::EnemyController*, double> _shunnedUntil;
     std::vector<std::pair<Engine::Vector3, float>> _fortCircles; ///< Round the forts' reach, as last chosen among.
     std::vector<std::pair<Engine::Vector3, float>> _fortReach;   ///< And their guns' own reach.
     std::optional<Engine::Vector3> _ambush; ///< Where a ship that the quest asks for is waited for, as last chosen.
     std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
     Engine::Ref<Engine::Transform> _visiting;
+    FortDetour _placeDetour;          ///< On the way to it, or to the mine.
     std::optional<int> _forgeTriedAt; ///< The quest's progress at the last try on this visit.
     double _forgeTriedTime = 0.0;     ///< And when it was.
     int _oreAboard = 0;

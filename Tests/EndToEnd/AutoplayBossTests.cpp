@@ -1,0 +1,76 @@
+#include "Content/Quests/QuestTable.h"
+#include "Engine/Core/CsvTable.h"
+#include "Scripts/Questlines/Core/QuestlineSO.h"
+#include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Scripts/Saves/Core/SaveEvents.h"
+#include "Scripts/Saves/Core/SavesKeys.h"
+#include "Tests/EndToEnd/EnemyTest.h"
+#include "Tools/Drive/Autoplay/Autoplay.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace Tests {
+namespace {
+
+using namespace Engine;
+using Drive::Autoplay::Autoplay;
+using Drive::Autoplay::Goal;
+
+/// The first sea with no ship of its own, and a questline whose one quest is to sink its boss.
+class AutoplayBossTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        _questline.questlineId = "test_boss";
+        _questline.quests = Content::ReadQuests(CsvTable::Parse(
+            "GUID,Id,Kind,Target Count,Target,Ship,Rewards\n0,quest_boss_pirate_king,DefeatBoss,1,boss_pirate_king,,",
+            "Quests.csv"));
+        auto& coordinator = Resolve<Questlines::Core::QuestlinesCoordinator>();
+        coordinator.registry = nullptr;
+        coordinator.questlines = {&_questline};
+        Corvane::Saves::SaveEvents::OnCloudDataApplied().Raise(Corvane::Saves::SavesKeys::Questlines);
+        Play("wait 0.1");
+    }
+
+    /// Lets the scripted player act for a while: it cannot reach the second sea in that time.
+    void PlayFor(double seconds) {
+        std::ostringstream printed;
+        EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, seconds), std::runtime_error);
+    }
+
+private:
+    Questlines::Core::QuestlineSO _questline; ///< Outlives the game.
+};
+
+TEST_F(AutoplayBossTest, OnTheWayToABossWhatComesForUsIsFoughtAndATraderThatPassesByIsLetGo) {
+    const struct {
+        const char* ship;
+        bool isFought;
+    } cases[] = {{"coastal_trader", false}, {"raider_boat", true}};
+    for (const auto& [ship, isFought] : cases) {
+        SCOPED_TRACE(ship);
+        LoadEmptySea();
+        const Vector3 here = Player().GetTransform().Position();
+        const Vector3 lair = here + Vector3{0.0f, 0.0f, 400.0f};
+        Spawn("boss_pirate_king", lair, AddHome(lair));
+        // Abeam, within close quarters, and armed: before, the one was fought as surely as the other.
+        const Vector3 alongside = here + Vector3{25.0f, 0.0f, 0.0f};
+        Enemy& other = Spawn(ship, alongside, AddHome(alongside));
+        const auto& hull = *other.GetHealthComponent();
+        const float whole = hull.MaxHealth();
+
+        PlayFor(25.0);
+        if (isFought) {
+            EXPECT_LT(hull.Health(), whole) << "It came for us, and was fired on";
+        } else {
+            EXPECT_EQ(hull.Health(), whole) << "It went its way, and was let go";
+        }
+        EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), Vector3::Distance(here, lair))
+            << "The ship sailed on for the boss";
+    }
+}
+
+} // namespace
+} // namespace Tests
