@@ -6,6 +6,8 @@
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/RectTransform.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace {
@@ -67,15 +69,21 @@ void ShipCameraFramer::Frame() {
     // until they fit.
     const float lowestHeight = lowestMiddle->ScreenRect().Center().y;
     RaiseOnScreen(box.Center(), lowestHeight);
-    const float headroom = Headroom();
-    if (HighestMasthead() > headroom) {
-        targetCamera->GetTransform().LookAt(box.Center() + Vector3::Down * AimBelowCenter);
-        // Where the middle will be drawn: raised, or where it stands if that is higher.
-        const float middleHeight = std::max(lowestHeight, targetCamera->WorldToScreenPoint(box.Center()).y);
-        targetCamera->fieldOfView =
-            std::max(targetCamera->fieldOfView, FieldOfViewToFit(box.Center(), middleHeight, headroom));
-        RaiseOnScreen(box.Center(), lowestHeight);
+    FitUnder(box.Center(), lowestHeight, Headroom(ceiling), Math::Infinity);
+    // The far slots may cover the mastheads only where clearing them would draw the ship too small.
+    FitUnder(box.Center(), lowestHeight, Headroom(slotsCeiling), targetCamera->fieldOfView * slotsWidening);
+}
+
+void ShipCameraFramer::FitUnder(Vector3 middle, float lowestHeight, float headroom, float widest) {
+    if (HighestMasthead() <= headroom) {
+        return;
     }
+    const float present = targetCamera->fieldOfView;
+    targetCamera->GetTransform().LookAt(middle + Vector3::Down * AimBelowCenter);
+    // Where the middle will be drawn: raised, or where it stands if that is higher.
+    const float middleHeight = std::max(lowestHeight, targetCamera->WorldToScreenPoint(middle).y);
+    targetCamera->fieldOfView = std::clamp(FieldOfViewToFit(middle, middleHeight, headroom), present, widest);
+    RaiseOnScreen(middle, lowestHeight);
 }
 
 float ShipCameraFramer::FieldOfViewToFit(Vector3 middle, float middleHeight, float topHeight) const {
@@ -115,12 +123,12 @@ float ShipCameraFramer::HighestMasthead() const {
     return highest;
 }
 
-float ShipCameraFramer::Headroom() const {
+float ShipCameraFramer::Headroom(const Ref<RectTransform>& under) const {
     const float screenTop = static_cast<float>(Screen::Height());
-    if (!ceiling || !ceiling->GetGameObject().IsActiveInHierarchy()) {
+    if (!under || !under->GetGameObject().IsActiveInHierarchy()) {
         return screenTop;
     }
-    return std::min(screenTop, ceiling->ScreenRect().y);
+    return std::min(screenTop, under->ScreenRect().y);
 }
 
 void ShipCameraFramer::RaiseOnScreen(Vector3 point, float lowestHeight) {
