@@ -14,6 +14,7 @@ namespace {
 
 constexpr float TweenSeconds = 0.7f;
 constexpr float AimBelowCenter = 2.0f;
+constexpr float FitTolerance = 1.0f; ///< Pixels by which a masthead may stand over the headroom and count as under it.
 
 /// The vertical one, in degrees, that just holds the box.
 float FieldOfViewFor(const Camera& camera, const Bounds& box) {
@@ -78,12 +79,19 @@ void ShipCameraFramer::FitUnder(Vector3 middle, float lowestHeight, float headro
     if (HighestMasthead() <= headroom) {
         return;
     }
+    Transform& eye = targetCamera->GetTransform();
     const float present = targetCamera->fieldOfView;
-    targetCamera->GetTransform().LookAt(middle + Vector3::Down * AimBelowCenter);
+    const Quaternion aim = eye.Rotation();
+    eye.LookAt(middle + Vector3::Down * AimBelowCenter);
     // Where the middle will be drawn: raised, or where it stands if that is higher.
     const float middleHeight = std::max(lowestHeight, targetCamera->WorldToScreenPoint(middle).y);
     targetCamera->fieldOfView = std::clamp(FieldOfViewToFit(middle, middleHeight, headroom), present, widest);
     RaiseOnScreen(middle, lowestHeight);
+    if (widest < Math::Infinity && HighestMasthead() > headroom + FitTolerance) {
+        // Widened only part of the way, the ship would be drawn smaller and still be covered.
+        eye.SetRotation(aim);
+        targetCamera->fieldOfView = present;
+    }
 }
 
 float ShipCameraFramer::FieldOfViewToFit(Vector3 middle, float middleHeight, float topHeight) const {

@@ -22,9 +22,9 @@ public:
     /// The lens widens until the mastheads stand below this widget's foot rather than the screen's top, so that what
     /// hangs from the top of the screen does not hide the sails. Optional.
     Engine::Ref<Engine::RectTransform> ceiling;
-    /// The lens widens further, by at most `slotsWidening` times, to bring the mastheads under this widget's foot too:
-    /// the far row of slots, which would hide the flags and topmasts. On a squat screen clearing them in full would
-    /// draw a tall ship half its size, so there they may still cover the mastheads. Optional.
+    /// The lens widens further to bring the mastheads under this widget's foot too: the far row of slots, which would
+    /// hide the flags and topmasts. Only if `slotsWidening` times is enough: on a squat screen clearing them would draw
+    /// a tall ship half its size, and widening part of the way would draw it smaller and still covered. Optional.
     Engine::Ref<Engine::RectTransform> slotsCeiling;
     float slotsWidening = 1.3f; ///< Times the field of view that clears the ceiling; 1 or more.
 
@@ -42,6 +42,7 @@ private:
     float Headroom(const Engine::Ref<Engine::RectTransform>& under) const;
     /// Widens the lens, up to the widest field of view in degrees, until the mastheads stand under the headroom while
     /// the middle stays no lower than the lowest height. Heights are in pixels from the bottom.
+    /// Where that takes a wider lens than the widest, it leaves the camera as it was.
     void FitUnder(Engine::Vector3 middle, float lowestHeight, float headroom, float widest);
     /// The vertical one, in degrees, that draws the mastheads at the top height once the point is raised to the
     /// middle height. The camera looks at the point; heights are in pixels from the bottom.
