@@ -18,6 +18,8 @@ Kit::Piece<Corvane::Inventory::InventorySlot> AddWeaponSlot(Kit::Parent parent, 
 
 /// An empty widget among the ship's slots: the lowest place for the middle of the picture of the ship.
 inline constexpr std::string_view ShipMiddleName = "ShipMiddle";
+/// The row of slots of the ship's far side, at the top of the screen, named as the side is.
+inline constexpr std::string_view FarSlotsName = "Right";
 
 /// Gives the port's screen its dock, the slots around the ship with their lines, and the manager of both.
 Corvane::Inventory::InventoryManager& AddInventories(Corvane::UI::Screens::PortScreen& screen);

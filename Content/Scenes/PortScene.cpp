@@ -134,6 +134,7 @@ void BuildPortScene(Container& container) {
     framer.lowestMiddle = RectTransform::Of(*inventories.shipInventory->GetTransform().Find(ShipMiddleName));
     AddCarousel(screen, shipyard);
     framer.ceiling = RectTransform::Of(AddQuestPanels(screen));
+    framer.slotsCeiling = RectTransform::Of(*inventories.shipInventory->GetTransform().Find(FarSlotsName));
     // Far enough in that the longest "Get 5" under it keeps the margin.
     AddAdGemsButton(screen).At(Anchor::BottomRight, -2.5f * Kit::Margin, 310.0f);
     AddPortTutorial(canvas, screen);

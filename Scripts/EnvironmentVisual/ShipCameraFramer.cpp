@@ -6,12 +6,15 @@
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/RectTransform.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace {
 
 constexpr float TweenSeconds = 0.7f;
 constexpr float AimBelowCenter = 2.0f;
+constexpr float FitTolerance = 1.0f; ///< Pixels by which a masthead may stand over the headroom and count as under it.
 
 /// The vertical one, in degrees, that just holds the box.
 float FieldOfViewFor(const Camera& camera, const Bounds& box) {
@@ -67,14 +70,27 @@ void ShipCameraFramer::Frame() {
     // until they fit.
     const float lowestHeight = lowestMiddle->ScreenRect().Center().y;
     RaiseOnScreen(box.Center(), lowestHeight);
-    const float headroom = Headroom();
-    if (HighestMasthead() > headroom) {
-        targetCamera->GetTransform().LookAt(box.Center() + Vector3::Down * AimBelowCenter);
-        // Where the middle will be drawn: raised, or where it stands if that is higher.
-        const float middleHeight = std::max(lowestHeight, targetCamera->WorldToScreenPoint(box.Center()).y);
-        targetCamera->fieldOfView =
-            std::max(targetCamera->fieldOfView, FieldOfViewToFit(box.Center(), middleHeight, headroom));
-        RaiseOnScreen(box.Center(), lowestHeight);
+    FitUnder(box.Center(), lowestHeight, Headroom(ceiling), Math::Infinity);
+    // The far slots may cover the mastheads only where clearing them would draw the ship too small.
+    FitUnder(box.Center(), lowestHeight, Headroom(slotsCeiling), targetCamera->fieldOfView * slotsWidening);
+}
+
+void ShipCameraFramer::FitUnder(Vector3 middle, float lowestHeight, float headroom, float widest) {
+    if (HighestMasthead() <= headroom) {
+        return;
+    }
+    Transform& eye = targetCamera->GetTransform();
+    const float present = targetCamera->fieldOfView;
+    const Quaternion aim = eye.Rotation();
+    eye.LookAt(middle + Vector3::Down * AimBelowCenter);
+    // Where the middle will be drawn: raised, or where it stands if that is higher.
+    const float middleHeight = std::max(lowestHeight, targetCamera->WorldToScreenPoint(middle).y);
+    targetCamera->fieldOfView = std::clamp(FieldOfViewToFit(middle, middleHeight, headroom), present, widest);
+    RaiseOnScreen(middle, lowestHeight);
+    if (widest < Math::Infinity && HighestMasthead() > headroom + FitTolerance) {
+        // Widened only part of the way, the ship would be drawn smaller and still be covered.
+        eye.SetRotation(aim);
+        targetCamera->fieldOfView = present;
     }
 }
 
@@ -115,12 +131,12 @@ float ShipCameraFramer::HighestMasthead() const {
     return highest;
 }
 
-float ShipCameraFramer::Headroom() const {
+float ShipCameraFramer::Headroom(const Ref<RectTransform>& under) const {
     const float screenTop = static_cast<float>(Screen::Height());
-    if (!ceiling || !ceiling->GetGameObject().IsActiveInHierarchy()) {
+    if (!under || !under->GetGameObject().IsActiveInHierarchy()) {
         return screenTop;
     }
-    return std::min(screenTop, ceiling->ScreenRect().y);
+    return std::min(screenTop, under->ScreenRect().y);
 }
 
 void ShipCameraFramer::RaiseOnScreen(Vector3 point, float lowestHeight) {

@@ -336,7 +336,9 @@ TEST_F(ShipyardTest, EveryMountOfEveryShipHasASlotThatAFingerCanReach) {
 }
 
 TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAndTheMastsUnderTheQuestsAtEveryShape) {
-    for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{720, 960}, Vector2Int{450, 1050}}) {
+    // Where the screen is tall enough, the flags fly under the far row of slots too, not behind it.
+    for (const auto& [size, underFarSlots] : std::initializer_list<std::pair<Vector2Int, bool>>{
+             {{540, 960}, true}, {{720, 960}, false}, {{450, 1050}, true}}) {
         options.windowSize = size;
         RestartInPort();
         for (const auto* model : Resolve<Corvane::Game::GameSettings>().availableShips) {
@@ -362,10 +364,15 @@ TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAndTheMastsUnderTheQuestsAtEver
             const Transform& ship = *holder->bounds.at(0)->Parent();
             const Vector3 foot = holder->bounds.at(0)->LocalPosition();
             const Vector3 top = holder->bounds.at(1)->LocalPosition();
+            const float farSlots = Drive::Widgets::Named("Right_spot_0").at(0).rect.y;
             for (const float z : {foot.z, top.z}) {
                 const Vector3 masthead{0.5f * (foot.x + top.x), top.y, z};
-                EXPECT_LT(camera.WorldToScreenPoint(ship.TransformPoint(masthead)).y, headroom + 1.0f)
-                    << size.x << "x" << size.y << " " << model->id;
+                const float drawn = camera.WorldToScreenPoint(ship.TransformPoint(masthead)).y;
+                EXPECT_LT(drawn, headroom + 1.0f) << size.x << "x" << size.y << " " << model->id;
+                if (underFarSlots) {
+                    EXPECT_LT(drawn, farSlots + 1.0f)
+                        << size.x << "x" << size.y << " " << model->id << " under the slots";
+                }
             }
             // The corners of the hull's box stand out a little beyond the hull itself.
             const Rect near = Drive::Widgets::Named("Left_spot_0").at(0).rect;
