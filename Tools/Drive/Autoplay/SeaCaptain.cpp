@@ -563,6 +563,7 @@ std::string SeaCaptain::Act() {
     if (const std::optional<std::string> turning = TurnAboutWhenAground()) {
         return *turning;
     }
+    _isLyingAtPlace = false;
     if (std::optional<std::string> answer = AnswerStructure()) {
         _helm.LetGo();
         return *answer;
@@ -614,8 +615,10 @@ std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
     }
     // A ship that lies still to be taken in, while its crew boards, or off a fort, is not aground. One that is steered
     // while a jetty or a mine offers to take it in is: its bow is pressed against the shore by the berth.
+    // Nor is one that lies at a mine while its ore comes aboard: the mine's hint is gone once its offer is answered.
     const bool isTakenIn = Widgets::IsVisible("ReleaseHint") && !_driver->Touch().IsSteering();
-    const bool isMeantToLieStill = isTakenIn || player->unitEntity->IsBoarded() || _siege.IsLyingTo();
+    const bool isMeantToLieStill =
+        isTakenIn || _isLyingAtPlace || player->unitEntity->IsBoarded() || _siege.IsLyingTo();
     if (isMeantToLieStill || (here - _lastPosition).Horizontal().Magnitude() > AgroundDrift) {
         _lastPosition = here;
         _lastMovedAt = now;
@@ -839,6 +842,7 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
                 return fmt::format("sailing to the mine for ore to smelt, {:.0f} m off", Distance(*mine));
             }
             _helm.LetGo();
+            _isLyingAtPlace = true;
             return fmt::format("lying at the mine for ore to smelt, {} of {} aboard", oreAboard, oreWanted);
         }
     }
@@ -861,6 +865,7 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
     if ((Widgets::IsVisible("ReleaseHint") && Distance(*place) < OfferReach) ||
         (Is<CollectOreQuestData>(*quest) && Distance(*place) < NearPlace && Lookout::HoldShare() < FullHold)) {
         _helm.LetGo();
+        _isLyingAtPlace = true;
         return "lying at the " + what + " for " + quest->Data().analyticsId;
     }
     // Round the forts, whose guns fire on whatever sails through their reach: a ship sunk there loses its cargo.
