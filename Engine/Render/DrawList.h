@@ -29,6 +29,7 @@ struct DrawStyle {
     const Texture* texture = nullptr; ///< Stands in for "_MainTex". A texture that nobody sets reads as white.
     const ShaderValues* overrides = nullptr;
     std::optional<Rect> clip; ///< In screen pixels.
+    bool isGround = false;    ///< A mesh of land seen from afar, which may be drawn coarser (MeshRenderer::isGround).
 };
 
 /// Where a picture is taken from.

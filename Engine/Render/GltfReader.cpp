@@ -262,6 +262,8 @@ ModelNode ReadNode(const tinygltf::Model& file, int index, int depth) {
     if (source.mesh >= 0) {
         ReadMesh(file, file.meshes.at(source.mesh), node);
     }
+    node.isGround = source.extras.IsObject() && source.extras.Has("ground") && source.extras.Get("ground").IsBool() &&
+                    source.extras.Get("ground").Get<bool>();
     for (const int child : source.children) {
         node.children.push_back(ReadNode(file, child, depth + 1));
     }

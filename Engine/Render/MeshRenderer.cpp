@@ -16,6 +16,7 @@ void MeshRenderer::Submit(DrawList& list) {
     }
     const Matrix4 localToWorld = GetTransform().LocalToWorld();
     DrawStyle style = Style();
+    style.isGround = isGround;
     for (size_t part = 0; part < mesh->Parts().size(); ++part) {
         style.material = materials[std::min(part, materials.size() - 1)].get();
         list.AddMesh(style, *mesh, part, localToWorld);

@@ -10,6 +10,9 @@ class MeshRenderer final : public Drawable {
 public:
     MeshPtr mesh;
     bool castsShadows = true; ///< Materials that do not write depth never do.
+    /// Land seen from afar: its coarser levels may stray further than those of thin things, such as rigging or palms,
+    /// before the eye tells.
+    bool isGround = false;
 
     MeshRenderer() = default;
     MeshRenderer(MeshPtr shownMesh, std::vector<MaterialPtr> partMaterials);

@@ -50,22 +50,22 @@ void ModelNode::AddTo(GameObject& object, float columnWidth) const {
     if (mesh) {
         const Vector3 size = mesh->GetBounds().Size();
         const bool isWide = columnWidth > 0.0f && std::max(size.x, size.z) > columnWidth;
-        object.AddComponent<MeshRenderer>(isWide ? mesh->InColumns(columnWidth) : mesh, materials);
+        object.AddComponent<MeshRenderer>(isWide ? mesh->InColumns(columnWidth) : mesh, materials).isGround = isGround;
     }
     for (const ModelNode& child : children) {
         if (!child.IsCollider()) {
-            child.Instantiate(object);
+            child.Instantiate(object, columnWidth);
         }
     }
 }
 
-GameObject& ModelNode::Instantiate(GameObject& parent) const {
+GameObject& ModelNode::Instantiate(GameObject& parent, float columnWidth) const {
     GameObject& object = parent.CreateChild(name);
     Transform& transform = object.GetTransform();
     transform.SetLocalPosition(position);
     transform.SetLocalRotation(rotation);
     transform.SetLocalScale(scale);
-    AddTo(object);
+    AddTo(object, columnWidth);
     return object;
 }
 

@@ -19,6 +19,7 @@ struct ModelNode {
     MeshPtr mesh;
     std::vector<MaterialPtr> materials; ///< For each part of the mesh, the shared material of that shader name.
     std::vector<ModelNode> children;
+    bool isGround = false; ///< Land seen from afar, which may be drawn coarser (MeshRenderer::isGround).
 
     /// Whether its name begins with "Collider": its mesh, and those below it, are shapes for physics and never drawn.
     bool IsCollider() const { return name.starts_with("Collider"); }
@@ -28,12 +29,12 @@ struct ModelNode {
     const ModelNode& Require(std::string_view nodeName) const;
 
     /// Gives the object this node's mesh, and a child object for each node below it, colliders left out. Given a
-    /// width, this node's mesh, where it is wider than that, is drawn in columns of it that are culled one by one
+    /// width, each of their meshes that is wider than that is drawn in columns of it that are culled one by one
     /// (Mesh::InColumns).
     void AddTo(GameObject& object, float columnWidth = 0.0f) const;
 
     /// The same on a new child, which takes this node's name and place.
-    GameObject& Instantiate(GameObject& parent) const;
+    GameObject& Instantiate(GameObject& parent, float columnWidth = 0.0f) const;
 
     /// Around all that AddTo would draw, in this node's own space.
     Bounds GetBounds() const;

@@ -25,6 +25,10 @@ constexpr float ShadowDetail = 8.0f;
 constexpr float LevelPixels = 0.75f;
 constexpr float LevelTexels = 2.0f;
 
+/// The same for the ground, whose slopes and banks are broad: what moves is a hill's outline against the sea by a
+/// pixel or two, which the eye does not follow.
+constexpr float GroundLevelPixels = 2.25f;
+
 /// Nearer than this, in units, a mesh is drawn whole.
 constexpr float LeastLevelDepth = 1.0f;
 
@@ -101,7 +105,7 @@ void DrawQueue::SetPixelScale(float pixelsPerUnit, bool isOrthographic) {
     _isOrthographic = isOrthographic;
 }
 
-float DrawQueue::AllowedError(const Bounds& bounds, const Matrix4& localToWorld) const {
+float DrawQueue::AllowedError(const Bounds& bounds, const Matrix4& localToWorld, bool isGround) const {
     const float scale = LargestScale(localToWorld);
     if (_purpose == Purpose::Shadow) {
         return _shadowTexelSize * LevelTexels / scale;
@@ -109,8 +113,9 @@ float DrawQueue::AllowedError(const Bounds& bounds, const Matrix4& localToWorld)
     if (_purpose == Purpose::Overlay || _pixelsPerUnit <= 0.0f) {
         return 0.0f;
     }
+    const float pixels = isGround ? GroundLevelPixels : LevelPixels;
     if (_isOrthographic) {
-        return LevelPixels / (_pixelsPerUnit * scale);
+        return pixels / (_pixelsPerUnit * scale);
     }
     // The depth of the box's nearest corner.
     const Vector3 extents = bounds.Size() * 0.5f;
@@ -118,7 +123,7 @@ float DrawQueue::AllowedError(const Bounds& bounds, const Matrix4& localToWorld)
     const float reach =
         std::abs(forward.x) * extents.x + std::abs(forward.y) * extents.y + std::abs(forward.z) * extents.z;
     const float depth = Vector3::Dot(bounds.Center() - _view.position, forward) - reach;
-    return depth < LeastLevelDepth ? 0.0f : LevelPixels * depth / (_pixelsPerUnit * scale);
+    return depth < LeastLevelDepth ? 0.0f : pixels * depth / (_pixelsPerUnit * scale);
 }
 
 void DrawQueue::SetShadowReceivers(const Matrix4& cameraViewProjection, Vector3 lightDirection, float lowestReceiver) {
@@ -203,7 +208,8 @@ void DrawQueue::AddMesh(const DrawStyle& style, const Mesh& mesh, size_t part, c
         return;
     }
 
-    const Mesh& shown = mesh.Levels().empty() ? mesh : mesh.WithDetail(AllowedError(bounds, localToWorld));
+    const Mesh& shown =
+        mesh.Levels().empty() ? mesh : mesh.WithDetail(AllowedError(bounds, localToWorld, style.isGround));
     const Mesh& drawn = _purpose == Purpose::Shadow
                             ? shown.Coarse(_shadowTexelSize * ShadowDetail / LargestScale(localToWorld))
                             : shown;

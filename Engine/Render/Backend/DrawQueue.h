@@ -82,8 +82,9 @@ private:
         float depth = 0.0f;
     };
 
-    /// How far, in the mesh's own units, what is drawn may stray from it where it lies within these bounds.
-    float AllowedError(const Bounds& bounds, const Matrix4& localToWorld) const;
+    /// How far, in the mesh's own units, what is drawn may stray from it where it lies within these bounds: further
+    /// for the ground.
+    float AllowedError(const Bounds& bounds, const Matrix4& localToWorld, bool isGround) const;
 
     Item MakeItem(const DrawStyle& style, const Mesh* mesh, Vector3 center);
     void ResolveArguments(const DrawStyle& style, Item& item);

@@ -249,7 +249,7 @@ TEST_F(RendererTest, AMeshInColumnsLooksTheSameAndDrawsOnlyTheColumnsInView) {
     }
 }
 
-TEST_F(RendererTest, AMeshIsDrawnAtItsCoarsestLevelThatStraysByLessThanAPixel) {
+TEST_F(RendererTest, AMeshIsDrawnAtItsCoarsestLevelThatStraysByLessThanAPixelOrTheGroundByTwo) {
     // A unit spans 100 pixels one unit before the camera. The tile's levels stray by half a unit and by two.
     const auto plane = [](int cells) { return Mesh::CreatePlane({20, 20}, {cells, cells}); };
     const auto partsOf = [](const MeshPtr& mesh) { return std::vector(mesh->Parts()); };
@@ -261,21 +261,28 @@ TEST_F(RendererTest, AMeshIsDrawnAtItsCoarsestLevelThatStraysByLessThanAPixel) {
         float depth; ///< Of the tile below the camera.
         float scale;
         int triangles;
+        bool isGround = false;
     };
     const Case cases[] = {
-        {50, 1, 128}, // Half a unit would be 1.33 pixels.
-        {90, 1, 32},  // 0.55 pixels.
-        {250, 1, 32}, // Two units would be 0.8 pixels.
-        {300, 1, 2},  // 0.67 pixels.
-        {300, 4, 32}, // The same tile four times as large.
-        {300, 0.25f, 2},
+        {50, 1, 128},       // Half a unit would be 1.33 pixels.
+        {90, 1, 32},        // 0.55 pixels.
+        {250, 1, 32},       // Two units would be 0.8 pixels.
+        {300, 1, 2},        // 0.67 pixels.
+        {300, 4, 32},       // The same tile four times as large.
+        {300, 0.25f, 2},    // And a quarter as large.
+        {20, 1, 128, true}, // Half a unit would be 2.5 pixels.
+        {50, 1, 32, true},  // 1.33 pixels.
+        {150, 1, 2, true},  // Two units would be 1.33 pixels.
     };
-    for (const auto& [depth, scale, triangles] : cases) {
+    for (const auto& [depth, scale, triangles, isGround] : cases) {
         shown.GetTransform().SetPosition({0, 100 - depth, 0});
         shown.GetTransform().SetLocalScale(Vector3::One * scale);
+        shown.isGround = isGround;
         renderer.Capture();
-        EXPECT_EQ(renderer.LastFrameStats().triangles, triangles) << "at a depth of " << depth << ", " << scale;
+        EXPECT_EQ(renderer.LastFrameStats().triangles, triangles)
+            << "at a depth of " << depth << ", " << scale << (isGround ? ", ground" : "");
     }
+    shown.isGround = false;
 
     // The levels are drawn in columns too.
     shown.mesh = tile->InColumns(5.0f);

@@ -49,11 +49,13 @@ TEST_F(ModelFile, BringsBackFlatTranslucentAndTiledPartsWithinTheirStep) {
     deck.AddQuad({-5, 1, -5}, {-5, 1, 5}, {5, 1, 5}, {5, 1, -5}, Color::Hex(0xC8A165));
 
     Node model{"Boat", hull + sail};
-    model.Add("Deck", deck, {0, 2.5f, 1});
+    model.Add("Deck", deck, {0, 2.5f, 1}).isGround = true;
     WriteGltf(model, folder / "Boat.glb.gz");
 
     const ModelNode read = Engine::ReadGltf(folder / "Boat.glb.gz");
     ASSERT_EQ(read.children.size(), 1);
+    EXPECT_FALSE(read.isGround);
+    EXPECT_TRUE(read.children[0].isGround);
     ASSERT_TRUE(read.mesh && read.children[0].mesh);
     EXPECT_EQ(read.mesh->Parts().size(), 2) << "one part for each material";
     ExpectSameCorners(hull + sail, *read.mesh, 2 * hullSize.z / UINT16_MAX);

@@ -150,6 +150,9 @@ private:
         if (!source.mesh.IsEmpty()) {
             node.mesh = AddMesh(source.name, source.mesh.Scaled(ToRightHanded), isCollider);
         }
+        if (source.isGround) {
+            node.extras = tinygltf::Value(tinygltf::Value::Object{{"ground", tinygltf::Value(true)}});
+        }
         const int index = Append(_model.nodes, node);
         for (const Node& child : source.children) {
             const int childIndex = AddNode(child, isCollider);

@@ -15,6 +15,8 @@ struct Node {
     Vector3 position;
     Quaternion rotation;
     std::list<Node> children;
+    /// Land seen from afar, whose coarser levels may stray further than those of thin things before the eye tells.
+    bool isGround = false;
 
     /// These return the new child, which stays where it is as others are added.
     Node& Add(std::string childName, Mesh childMesh = {}, Vector3 childPosition = {}) {

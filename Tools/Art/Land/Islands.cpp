@@ -17,18 +17,24 @@ namespace {
 constexpr int GroveChannel = 200;
 constexpr int ReefChannel = 201;
 
+/// What grows on an island, apart from the rocks and flotsam that lie on its ground.
+struct Dressing {
+    Mesh ground;
+    Mesh plants;
+};
+
 /// Strews trees, undergrowth, rocks and flotsam over an island.
 class Gardener {
 public:
     explicit Gardener(const IslandShape& shape)
         : _shape(shape), _biome(shape.Plan().biome), _random(shape.Plan().seed) {}
 
-    Mesh Dress() {
+    Dressing Dress() {
         Strew(22.0f, &Gardener::TryTree);
         Strew(24.0f, &Gardener::TryUndergrowth);
         Strew(9.0f, &Gardener::TryShoreRock);
         Strew(55.0f, &Gardener::TryFlotsam);
-        return std::move(_mesh);
+        return std::move(_dressing);
     }
 
 private:
@@ -52,14 +58,14 @@ private:
         if (isInGrove && IsOpenGround(point, level) && TryClaim(point, 2.3f)) {
             const Plant tree = Pick(level == IslandShape::Meadow ? _biome.shoreTrees : _biome.hillTrees);
             const float seaward = Vector3::FromXZ(_shape.Outward(level, point)).Yaw() + _random.Range(-50.0f, 50.0f);
-            Put(Nature::Grow(tree, _biome, _random), point, level, seaward);
+            Put(_dressing.plants, Nature::Grow(tree, _biome, _random), point, level, seaward);
         }
     }
 
     void TryUndergrowth(Vector2 point, int level) {
         if (IsOpenGround(point, level) && TryClaim(point, 1.0f)) {
             const float yaw = _random.Range(0.0f, 360.0f);
-            Put(Nature::Grow(Pick(_biome.undergrowth), _biome, _random), point, level, yaw);
+            Put(_dressing.plants, Nature::Grow(Pick(_biome.undergrowth), _biome, _random), point, level, yaw);
         }
     }
 
@@ -69,14 +75,14 @@ private:
         const float radius = _random.Range(0.8f, _shape.Inland(point) > 0.0f ? 2.8f : 1.5f);
         if ((isReef || isScree) && TryClaim(point, radius * 0.6f)) {
             const float yaw = _random.Range(0.0f, 360.0f);
-            Put(Nature::Boulder(radius, _biome, _random), point, level, yaw);
+            Put(_dressing.ground, Nature::Boulder(radius, _biome, _random), point, level, yaw);
         }
     }
 
     void TryFlotsam(Vector2 point, int level) {
         if (level == IslandShape::Beach && _shape.Inland(point) > 1.5f && TryClaim(point, 1.5f)) {
             const float yaw = _random.Range(0.0f, 360.0f);
-            Put(Nature::Flotsam(_biome, _random), point, level, yaw);
+            Put(_dressing.ground, Nature::Flotsam(_biome, _random), point, level, yaw);
         }
     }
 
@@ -97,28 +103,37 @@ private:
 
     Plant Pick(const std::vector<Plant>& plants) { return plants[_random.Range(0, static_cast<int>(plants.size()))]; }
 
-    void Put(const Mesh& thing, Vector2 point, int level, float yaw) {
-        _mesh += thing.Placed(Vector3::FromXZ(point, _shape.Height(level, point)), yaw);
+    void Put(Mesh& into, const Mesh& thing, Vector2 point, int level, float yaw) {
+        into += thing.Placed(Vector3::FromXZ(point, _shape.Height(level, point)), yaw);
     }
 
     const IslandShape& _shape;
     const Biome& _biome;
     RandomStream _random;
     std::vector<Claim> _claims;
-    Mesh _mesh;
+    Dressing _dressing;
 };
 
 } // namespace
 
 Node BuildIsland(const IslandPlan& plan) {
     const IslandShape shape(plan);
-    Node island{plan.name, BuildTerrain(shape) + Gardener(shape).Dress()};
+    Dressing dressing = Gardener(shape).Dress();
+    // The trees and undergrowth apart, so that the ground alone is drawn coarser from afar.
+    Node island{plan.name, BuildTerrain(shape) + dressing.ground};
+    island.isGround = true;
+    island.Add("Plants", std::move(dressing.plants));
     AddColliders(island, shape);
     for (int index = 0; const IslandShape::Site& site : shape.Sites()) {
         island.AddMarker(fmt::format("Site_{}", index++), Vector3::FromXZ(site.shore),
                          Vector3::FromXZ(site.seaward).Yaw());
     }
     return island;
+}
+
+Mesh WholeIsland(const Node& island) {
+    const auto plants = std::ranges::find(island.children, "Plants", &Node::name);
+    return plants != island.children.end() ? island.mesh + plants->mesh : island.mesh;
 }
 
 Node BuildRocks(const IslandPlan& plan) {

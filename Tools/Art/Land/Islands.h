@@ -7,9 +7,13 @@
 
 namespace Art {
 
-/// The root carries all that is seen, as one mesh, with the sea's surface at y = 0. Its children are the convex
-/// "Collider_N" and the markers "Site_N", each on the waterline and facing the sea, where a structure can stand.
+/// The root carries the ground, with the sea's surface at y = 0, and its rocks; its child "Plants" the trees and
+/// undergrowth. Its other children are the convex "Collider_N" and the markers "Site_N", each on the waterline and
+/// facing the sea, where a structure can stand.
 Node BuildIsland(const IslandPlan& plan);
+
+/// All of an island that is seen, as one mesh.
+Mesh WholeIsland(const Node& island);
 
 /// Sea stacks, one on each disc of the plan's shape, inside one "Collider_0".
 Node BuildRocks(const IslandPlan& plan);

@@ -2,6 +2,7 @@
 
 #include "Tools/Art/Kit/Shapes.h"
 #include "Tools/Art/Land/IslandShape.h"
+#include "Tools/Art/Land/Islands.h"
 #include "Tools/Art/Land/LandColliders.h"
 #include "Tools/Art/Land/Nature.h"
 #include "Tools/Art/Structures/Fittings.h"
@@ -129,10 +130,11 @@ Node BuildPort(const Biome& biome, const Node& island, const Node& islet, const 
     if (site == island.children.end()) {
         throw std::runtime_error(island.name + " has no site for the port's town");
     }
-    const Mesh harbour = island.mesh.Moved(-site->position).Rotated(site->rotation.Inverse()) + BuildTown(biome).mesh +
-                         BuildJetty().mesh;
+    const Mesh harbour = WholeIsland(island).Moved(-site->position).Rotated(site->rotation.Inverse()) +
+                         BuildTown(biome).mesh + BuildJetty().mesh;
     Node port{biome.name + "Port", harbour.Placed({0, 0, BerthDistance + 9}, 180)};
-    port.mesh += islet.mesh.Placed({-115, 0, 95}, 20) + islet.mesh.Placed({120, 0, 130}, 140);
+    const Mesh islets = WholeIsland(islet);
+    port.mesh += islets.Placed({-115, 0, 95}, 20) + islets.Placed({120, 0, 130}, 140);
     port.mesh += rocks.mesh.Placed({88, 0, 38}, 0) + rocks.mesh.Placed({-92, 0, 42}, 110);
     port.mesh += Buoy(Crimson).Moved(-15, 0, 11) + Buoy(Navy).Moved(17, 0, 10);
     return port;
