@@ -166,36 +166,39 @@ std::string BossFight::Act(const EnemyController& boss) {
     const float theirs = TheirReach(boss);
     const bool isOutranged = ours > theirs + ReachMargin;
     const Vector3 here = Lookout::PlayerPosition();
-    const float apart = (boss.GetTransform().Position() - here).Horizontal().Magnitude();
+    // As he is now: the helm lets the game run on, and he may be gone by then.
+    const Vector3 bossAt = boss.GetTransform().Position();
+    const float apart = (bossAt - here).Horizontal().Magnitude();
     const int hull = Math::RoundToInt(boss.GetHealthComponent()->Health());
+    const std::string& foe = boss.Model()->id;
     if (IsInOurSights(boss)) {
         _helm->Fire(); // The stick is taken again at the next moment: the volley goes as it is let go.
-        return fmt::format("firing on the {} ({} hull left), {:.0f} m off", boss.Model()->id, hull, apart);
+        return fmt::format("firing on the {} ({} hull left), {:.0f} m off", foe, hull, apart);
     }
     const auto guns = FortGuns();
     if (apart > FortWatch) {
         // Out of his sight, and round the forts: their guns would fight for him.
-        const Vector3 way = _fortDetour.WayTo(boss.GetTransform().Position());
+        const Vector3 way = _fortDetour.WayTo(bossAt);
         _helm->SailTo(way);
-        return fmt::format("sailing for the {} ({} hull left), {:.0f} m off{}", boss.Model()->id, hull, apart,
-                           way == boss.GetTransform().Position() ? "" : ", round a fort");
+        return fmt::format("sailing for the {} ({} hull left), {:.0f} m off{}", foe, hull, apart,
+                           way == bossAt ? "" : ", round a fort");
     }
     // Where his balls fall short, or else where ours still reach and his bow does not: he rams what comes near.
     const float keep = isOutranged ? ours - KeepInside : std::max(ours - RamInside, RamDistance);
     if (apart > ours + KitingBand) {
         // Still round the forts: his lair lies under their guns' reach from some sides.
-        const Vector3 way = _fortDetour.WayTo(boss.GetTransform().Position());
-        if (way == boss.GetTransform().Position()) {
+        const Vector3 way = _fortDetour.WayTo(bossAt);
+        if (way == bossAt) {
             _helm->Engage(way, velocity, keep);
         } else {
             _helm->SailTo(way);
         }
-        return fmt::format("closing on the {} ({} hull left), {:.0f} m off{}", boss.Model()->id, hull, apart,
-                           way == boss.GetTransform().Position() ? "" : ", round a fort");
+        return fmt::format("closing on the {} ({} hull left), {:.0f} m off{}", foe, hull, apart,
+                           way == bossAt ? "" : ", round a fort");
     }
     // Off his quarter, at the angle to his bearing that holds the range as he comes on, turned nearer the beam while
     // there is room to spare or a gun to fire, and further away when he is too near.
-    const Vector3 away = (here - boss.GetTransform().Position()).Horizontal().Normalized();
+    const Vector3 away = (here - bossAt).Horizontal().Normalized();
     const auto ourBody = Lookout::Player()->GetComponent<Rigidbody>();
     const float speed = std::max(ourBody ? ourBody->LinearVelocity().Horizontal().Magnitude() : 0.0f, MinimumSpeed);
     const float coming = std::clamp(-Vector3::Dot(velocity.Horizontal(), away) / speed, -1.0f, 1.0f);
@@ -211,9 +214,10 @@ std::string BossFight::Act(const EnemyController& boss) {
     const Vector3 nearer = isLeftNearer ? left : right;
     const Vector3 other = isLeftNearer ? right : left;
     const Vector3 course = IsClearOfForts(nearer, guns) || !IsClearOfForts(other, guns) ? nearer : other;
+    const bool isClosing = IsClosing(boss, velocity);
     _helm->SailTo(here + course * ours);
-    return fmt::format("{} the {} ({} hull left), {:.0f} m off",
-                       IsClosing(boss, velocity) ? "keeping off" : "standing by", boss.Model()->id, hull, apart);
+    return fmt::format("{} the {} ({} hull left), {:.0f} m off", isClosing ? "keeping off" : "standing by", foe, hull,
+                       apart);
 }
 
 } // namespace Drive::Autoplay

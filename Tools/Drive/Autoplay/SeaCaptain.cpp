@@ -527,9 +527,11 @@ std::optional<std::string> SmeltOreAboard(Helm& helm) {
         helm.LetGo();
         return fmt::format("lying at the forge's market to smelt {} ore, which brings hunters", ore);
     }
+    // Told before the stick moves: that lets the game run on, and a docking that ends then takes us into port.
+    std::string sailing = fmt::format(
+        "sailing to the forge's market to smelt {} ore, which brings hunters, {:.0f} m off", ore, Distance(*market));
     helm.SailTo(market->GetTransform().Position());
-    return fmt::format("sailing to the forge's market to smelt {} ore, which brings hunters, {:.0f} m off", ore,
-                       Distance(*market));
+    return sailing;
 }
 
 /// The enemies' strength close by over ours: above one, staying is a gamble.
@@ -838,8 +840,10 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
                                oreAboard < oreWanted)) {
             if (!isAtMine) {
                 _oreCameAt = now;
+                std::string sailing =
+                    fmt::format("sailing to the mine for ore to smelt, {:.0f} m off", Distance(*mine));
                 _helm.SailTo(_placeDetour.WayTo(mine->GetTransform().Position()));
-                return fmt::format("sailing to the mine for ore to smelt, {:.0f} m off", Distance(*mine));
+                return sailing;
             }
             _helm.LetGo();
             _isLyingAtPlace = true;
@@ -860,17 +864,20 @@ std::optional<std::string> SeaCaptain::VisitQuestPlace() {
         _visiting = place;
         _forgeTriedAt.reset();
     }
-    const std::string& what = place->GetGameObject().Name();
+    // Read before the stick moves or is let go: either lets the game run on, and a docking at the home jetty that ends
+    // then takes us into port, and the place with its sea is gone.
+    const std::string what = fmt::format("the {} for {}", place->GetGameObject().Name(), quest->Data().analyticsId);
     // Inside its reach, the stick is let go for it to make its offer; ore is loaded while the ship lies there.
     if ((Widgets::IsVisible("ReleaseHint") && Distance(*place) < OfferReach) ||
         (Is<CollectOreQuestData>(*quest) && Distance(*place) < NearPlace && Lookout::HoldShare() < FullHold)) {
         _helm.LetGo();
         _isLyingAtPlace = true;
-        return "lying at the " + what + " for " + quest->Data().analyticsId;
+        return "lying at " + what;
     }
+    std::string sailing = fmt::format("sailing to {}, {:.0f} m off", what, Distance(*place));
     // Round the forts, whose guns fire on whatever sails through their reach: a ship sunk there loses its cargo.
     _helm.SailTo(_placeDetour.WayTo(place->Position()));
-    return fmt::format("sailing to the {} for {}, {:.0f} m off", what, quest->Data().analyticsId, Distance(*place));
+    return sailing;
 }
 
 std::optional<std::string> SeaCaptain::Besiege() {
@@ -1180,8 +1187,10 @@ std::string SeaCaptain::Board(const EnemyController& prize) {
         _driver->Touch().Tap(*button);
         return what;
     }
-    _helm.LayAlongside(prize.GetTransform());
-    return fmt::format("closing with the beaten {} to board it, {:.0f} m off", prize.Model()->id, Distance(prize));
+    std::string closing =
+        fmt::format("closing with the beaten {} to board it, {:.0f} m off", prize.Model()->id, Distance(prize));
+    _helm.LayAlongside(prize.GetTransform()); // The prize may be gone once the game has run on.
+    return closing;
 }
 
 } // namespace Drive::Autoplay

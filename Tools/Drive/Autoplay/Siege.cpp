@@ -252,9 +252,11 @@ std::optional<std::string> Siege::DrawOffGuards(float fortReach, const Judge& is
         if (now - lured->second > LureSeconds) {
             continue;
         }
+        // Told before the stick moves: the game runs on, and the guard may be gone by then.
+        std::string drawing = fmt::format("drawing the {} away from the fort, {:.0f} m off its keep",
+                                          enemy->Model()->id, Distance(_keep));
         _helm->SailTo(_keep + outward * (fortReach + LureDistance));
-        return fmt::format("drawing the {} away from the fort, {:.0f} m off its keep", enemy->Model()->id,
-                           Distance(_keep));
+        return drawing;
     }
     return std::nullopt;
 }
