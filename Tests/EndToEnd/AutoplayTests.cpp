@@ -6,6 +6,7 @@
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TutorialSave.h"
+#include "Scripts/Services/Scene/ISceneLoader.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/GameTest.h"
 #include "Tools/Drive/Autoplay/Autoplay.h"
@@ -99,6 +100,25 @@ TEST_F(AutoplayTest, OreFromAMerchantsHoldIsSmeltedAtOnceForTheHuntersThatItBrin
     EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 180.0), std::runtime_error);
     EXPECT_EQ(player.hold->GetAmount(Corvane::Holding::HoldResourceType::Ore), 0);
     EXPECT_EQ(wallet.GetValue(Corvane::Economy::CurrencyType::Steel), steel + 3);
+}
+
+TEST_F(AutoplayTest, APlayerTakenIntoPortWhileItSteersCarriesOnThere) {
+    // As a docking that ends at the home jetty does: the sea goes in the frame that the next move of the stick lets
+    // run, while the scripted player is on its way to the forge's market with ore to smelt.
+    options.skipTutorial = true;
+    Play("until scene Port 30\ntap Go\nuntil scene Map_1\nuntil hidden LoadingCurtain");
+    ClearTheSea();
+    Resolve<Corvane::Units::Player::PlayerController>().hold->ForceAddLoot(Corvane::Holding::HoldResourceType::Ore, 3);
+    Resolve<Corvane::Services::Scene::ISceneLoader>().LoadSilent("Port");
+
+    std::ostringstream printed;
+    try {
+        Autoplay(Game(), printed).Play(Goal::Map_2, 20.0);
+        ADD_FAILURE() << "The second sea in 20 s";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Map_2 was not reached in"));
+    }
+    EXPECT_THAT(Milestones(printed.str()), testing::Contains("Port reached"));
 }
 
 TEST_F(AutoplayTest, TheEndIsTheLastQuestlineDoneAndTheLastGateReadAsComingSoon) {
