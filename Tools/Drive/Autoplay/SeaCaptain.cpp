@@ -1133,9 +1133,10 @@ std::string SeaCaptain::Fight() {
     if (const Ref<EnemyController> boss = QuestEnemy();
         boss && IsBoss(*boss) && IsBossWanted(*boss) && !IsComingForUs(*boss) && Distance(*boss) < BossClearance) {
         const Vector3 here = Lookout::PlayerPosition();
+        std::string drawing = fmt::format("drawing the {} off the {}, {:.0f} m from him", target->Model()->id,
+                                          boss->Model()->id, Distance(*boss));
         _helm.SailTo(here + (here - boss->GetTransform().Position()).Horizontal().Normalized() * BossClearance);
-        return fmt::format("drawing the {} off the {}, {:.0f} m from him", target->Model()->id, boss->Model()->id,
-                           Distance(*boss));
+        return drawing;
     }
     const auto& guns = *Lookout::Player()->fireComponent;
     // A ship to be boarded is laid alongside, where the crews meet, once it is weak enough not to sink us there; the
