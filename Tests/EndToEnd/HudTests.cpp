@@ -280,8 +280,8 @@ TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
 }
 
 /// In a ram or a boarding a foe lies just below ours on the screen, where the bar over her would lie across our masts
-/// and sails: it stands over our masthead instead, shown in full with its crew count, and comes down to her again as
-/// she falls back.
+/// and sails: it stands clear of them instead, shown in full with its crew count, and comes back to her place as she
+/// falls back.
 TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
     const auto enemies = SailTheFirstSea({540, 960});
     auto& player = Resolve<Units::Player::PlayerController>();

@@ -195,22 +195,16 @@ bool HealthBarsClearance::IsOurs(const AttachedHealthBar& bar) const {
 }
 
 float HealthBarsClearance::MoveClear(std::optional<Rect> ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
-                                     float gap) {
+                                     float gap) const {
     // Judged where the bar would rest unmoved, so that a moved bar does not drop back as soon as it is clear.
     const Vector2 fromRest = bar.FromRest() * pointsPerUnit;
     const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
     float lift = 0.0f;
     if (ours && resting.Overlaps(*ours)) {
         if (IsBelowUs(bar)) {
-            // Over our masthead it would stand by our ship, or by a foe further up, and read as theirs; under both
-            // hulls it stays by its own, clear of the boarding label over her too.
-            float under = ours->y;
-            if (const Ref<Collider> hull = SolidBodyOf(*bar.Target(), _colliders)) {
-                if (const std::optional<Rect> theirs = ShipOnScreen(*hull, *Camera::Main())) {
-                    under = std::min(under, theirs->y);
-                }
-            }
-            lift = std::min(under - gap - resting.Max().y, 0.0f);
+            // Over our masthead it would stand by our ship, or by a foe further up, and read as theirs; just under our
+            // hull it stays by her own, which lies there, clear of the boarding label over her too.
+            lift = std::min(ours->y - gap - resting.Max().y, 0.0f);
         } else {
             lift = std::max(ours->Max().y + gap - resting.y, 0.0f);
         }

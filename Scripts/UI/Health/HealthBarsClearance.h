@@ -21,7 +21,7 @@ class AttachedHealthBar;
 /// edge, or off the screen, where half a bar and a number would show, and while a bar nearer the middle of the
 /// screen covers them. Its children are the bars it keeps clear. The bar of a ship or a fort that lies alongside ours
 /// on the screen, where it would lie across our masts and sails in a ram or a boarding, moves clear of them and stays
-/// by its own ship: over our masthead for one abeam or ahead of us, under both hulls for one below us on the screen. It
+/// by its own ship: over our masthead for one abeam or ahead of us, under our hull for one below us on the screen. It
 /// stands past the bars that rest there, rather than hiding one or being hidden, so that both foes keep theirs. The bar
 /// of a ship that can be boarded stands over the label that calls for it.
 class HealthBarsClearance final : public Engine::Component {
@@ -57,10 +57,10 @@ private:
     std::optional<Engine::Rect> OurShipShown();
     bool IsOurs(const AttachedHealthBar& bar) const;
     /// Moves a bar that would lie across our ship clear of it: up over our masthead, or for a ship below ours on the
-    /// screen down under both hulls, so that it stays by its own; and the bar of a ship that can be boarded over the
+    /// screen down under our hull, so that it stays by her own; and the bar of a ship that can be boarded over the
     /// label that says so. The shown box moves with it. Returns the lift, in screen points: negative is down.
     float MoveClear(std::optional<Engine::Rect> ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit,
-                    float gap);
+                    float gap) const;
     /// Whether the bar's ship lies lower on the screen than ours.
     bool IsBelowUs(const AttachedHealthBar& bar) const;
     /// The height on the screen, in pixels, of the top of the boarding label over the bar's ship, if it has one.
