@@ -280,8 +280,8 @@ TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
 }
 
 /// In a ram or a boarding a foe lies just below ours on the screen, where the bar over her would lie across our masts
-/// and sails: it stands over our masthead instead, shown in full with its crew count, and comes down to her again as
-/// she falls back.
+/// and sails: it stands clear of them instead, shown in full with its crew count, and comes back to her place as she
+/// falls back.
 TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
     const auto enemies = SailTheFirstSea({540, 960});
     auto& player = Resolve<Units::Player::PlayerController>();
@@ -334,6 +334,41 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
     }
     ASSERT_TRUE(foe.healthComponent->HealthBar()->IsVisible());
     EXPECT_LT(foe.healthComponent->HealthBar()->FromRest().Magnitude() * pointsPerUnit, 4.0f);
+}
+
+/// A foe just below ours on the screen keeps her bar by her own ship, clear of ours: over our masthead it would stand
+/// far from her, beside the bar of any foe ahead, and read as that ship's.
+TEST_F(HudAtSeaTest, TheBarOfAFoeBelowUsStaysByHerAndOffOurShip) {
+    const auto enemies = SailTheFirstSea({540, 960});
+    auto& player = Resolve<Units::Player::PlayerController>();
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    Wound(foe);
+    std::vector<Ref<Collider>> colliders;
+    const Ref<Collider> ourHull = UI::SolidBodyOf(player.unitEntity->GetTransform(), colliders);
+    ASSERT_TRUE(ourHull);
+    const Camera& camera = *Camera::Main();
+    for (const float behind : {7.0f, 10.0f}) {
+        SCOPED_TRACE(behind);
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
+            const Vector3 ours = player.unitEntity->GetTransform().Position();
+            foe.GetTransform().SetPosition(
+                {ours.x - screenUp.x * behind, foe.GetTransform().Position().y, ours.z - screenUp.z * behind});
+            Game().Wait(0.05);
+        }
+        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
+        ASSERT_TRUE(bar && bar->IsVisible());
+        EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
+        const Rect shown = ShownBounds(*bar->container);
+        const Rect ours = UI::ShipOnScreen(*ourHull, camera).value();
+        EXPECT_FALSE(shown.Overlaps(ours)) << "The bar at " << shown.y << ".." << shown.Max().y
+                                           << " lies on our ship at " << ours.y << ".." << ours.Max().y;
+        const Vector2 hers = camera.WorldToScreenPoint(foe.GetTransform().Position()).XY();
+        const Vector2 masthead{ours.Center().x, ours.Max().y};
+        EXPECT_LT(Vector2::Distance(shown.Center(), hers), Vector2::Distance(shown.Center(), masthead))
+            << "The bar at " << shown.Center().x << " " << shown.Center().y << " stands nearer our masthead";
+    }
 }
 
 /// A second foe close by, astern of the one alongside or ahead of us, has her bar where the first one's is lifted to:

@@ -96,7 +96,7 @@ void HealthBarsClearance::Look() {
             }
             float lift = 0.0f;
             if (shown && !IsOurs(*bar) && (ours || BoardingLabelTop(*bar))) {
-                lift = LiftOver(ours, *bar, *shown, pointsPerUnit, gap.y);
+                lift = MoveClear(ours, *bar, *shown, pointsPerUnit, gap.y);
             } else {
                 bar->SetLift(0.0f);
             }
@@ -105,10 +105,10 @@ void HealthBarsClearance::Look() {
                 {bar, group, shown, fromMiddle, lift, i, bar->IsVisible(), bar->IsVisible() && !WasShown(child)});
         }
     }
-    // Bars that rest over their own ships first, and the lifted ones, which have left theirs already, stack over them.
-    // Not a stable sort, which would take a buffer each time: the order among the children settles a tie.
+    // Bars that rest over their own ships first, and the moved ones, which have left their places already, stack past
+    // them. Not a stable sort, which would take a buffer each time: the order among the children settles a tie.
     std::ranges::sort(_candidates, {}, [](const Candidate& candidate) {
-        return std::tuple(candidate.lift > 0.0f, candidate.fromMiddle, candidate.order);
+        return std::tuple(candidate.lift != 0.0f, candidate.fromMiddle, candidate.order);
     });
 
     _wanted.clear();
@@ -118,10 +118,10 @@ void HealthBarsClearance::Look() {
         std::optional<Rect> shown = candidate.shown;
         bool covered = shown && (IsCovered(*shown) ||
                                  std::ranges::any_of(_kept, [&](Rect other) { return other.Overlaps(*shown); }));
-        if (covered && candidate.lift > 0.0f && candidate.bar) {
-            if (const std::optional<float> higher = StackedOver(*shown)) {
-                candidate.bar->SetLift((candidate.lift + *higher) / pointsPerUnit);
-                shown->y += *higher;
+        if (covered && candidate.lift != 0.0f && candidate.bar) {
+            if (const std::optional<float> further = Stacked(*shown, candidate.lift < 0.0f)) {
+                candidate.bar->SetLift((candidate.lift + *further) / pointsPerUnit);
+                shown->y += *further;
                 covered = false;
             }
         }
@@ -139,18 +139,19 @@ void HealthBarsClearance::Look() {
     }
 }
 
-std::optional<float> HealthBarsClearance::StackedOver(Rect shown) const {
-    Rect raised = shown;
+std::optional<float> HealthBarsClearance::Stacked(Rect shown, bool downwards) const {
+    Rect moved = shown;
     // Each step clears one more bar; there are never more than a few alongside.
     for (size_t step = 0; step <= _kept.size(); ++step) {
-        if (IsCovered(raised)) {
+        if (IsCovered(moved)) {
             return std::nullopt;
         }
-        const auto below = std::ranges::find_if(_kept, [&](Rect other) { return other.Overlaps(raised); });
-        if (below == _kept.end()) {
-            return raised.y - shown.y;
+        const auto other = std::ranges::find_if(_kept, [&](Rect kept) { return kept.Overlaps(moved); });
+        if (other == _kept.end()) {
+            return moved.y - shown.y;
         }
-        raised.y = below->Max().y; // The kept box has the clearance about it already.
+        // The kept box has the clearance about it already.
+        moved.y = downwards ? other->y - moved.height : other->Max().y;
     }
     return std::nullopt;
 }
@@ -193,19 +194,38 @@ bool HealthBarsClearance::IsOurs(const AttachedHealthBar& bar) const {
     return target && _player && (target->IsChildOf(*_player) || _player->IsChildOf(*target));
 }
 
-float HealthBarsClearance::LiftOver(std::optional<Rect> ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
-                                    float gap) const {
-    // Judged where the bar would rest unlifted, so that a lifted bar does not drop back as soon as it is clear.
+float HealthBarsClearance::MoveClear(std::optional<Rect> ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
+                                     float gap) const {
+    // Judged where the bar would rest unmoved, so that a moved bar does not drop back as soon as it is clear.
     const Vector2 fromRest = bar.FromRest() * pointsPerUnit;
     const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
-    float lift = ours && resting.Overlaps(*ours) ? std::max(ours->Max().y + gap - resting.y, 0.0f) : 0.0f;
-    if (const std::optional<float> label = BoardingLabelTop(bar)) {
+    float lift = 0.0f;
+    if (ours && resting.Overlaps(*ours)) {
+        if (IsBelowUs(bar)) {
+            // Over our masthead it would stand by our ship, or by a foe further up, and read as theirs; just under our
+            // hull it stays by her own, which lies there, clear of the boarding label over her too.
+            lift = std::min(ours->y - gap - resting.Max().y, 0.0f);
+        } else {
+            lift = std::max(ours->Max().y + gap - resting.y, 0.0f);
+        }
+    }
+    const std::optional<float> label = BoardingLabelTop(bar);
+    if (label && lift >= 0.0f) {
         lift = std::max(lift, *label + gap - resting.y);
     }
     bar.SetLift(lift / pointsPerUnit);
     // The fades below judge the bar where it is going.
     shown = {resting.x, resting.y + lift, resting.width, resting.height};
     return lift;
+}
+
+bool HealthBarsClearance::IsBelowUs(const AttachedHealthBar& bar) const {
+    const Ref<Transform> target = bar.Target();
+    const Ref<Camera> camera = Camera::Main();
+    if (!target || !_player || !camera) {
+        return false;
+    }
+    return camera->WorldToScreenPoint(target->Position()).y < camera->WorldToScreenPoint(_player->Position()).y;
 }
 
 std::optional<float> HealthBarsClearance::BoardingLabelTop(const AttachedHealthBar& bar) const {

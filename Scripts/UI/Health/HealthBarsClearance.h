@@ -20,8 +20,9 @@ class AttachedHealthBar;
 /// Fades out the bars over the ships while they run under the HUD's own controls or the markers at the screen's
 /// edge, or off the screen, where half a bar and a number would show, and while a bar nearer the middle of the
 /// screen covers them. Its children are the bars it keeps clear. The bar of a ship or a fort that lies alongside ours
-/// on the screen is lifted over our masts and sails, which it would otherwise lie across in a ram or a boarding; it
-/// stands over the bars that rest there, rather than hiding one or being hidden, so that both foes keep theirs. The bar
+/// on the screen, where it would lie across our masts and sails in a ram or a boarding, moves clear of them and stays
+/// by its own ship: over our masthead for one abeam or ahead of us, under our hull for one below us on the screen. It
+/// stands past the bars that rest there, rather than hiding one or being hidden, so that both foes keep theirs. The bar
 /// of a ship that can be boarded stands over the label that calls for it.
 class HealthBarsClearance final : public Engine::Component {
 public:
@@ -55,22 +56,26 @@ private:
     /// Where our ship, with its rigging, stands on the screen, in pixels.
     std::optional<Engine::Rect> OurShipShown();
     bool IsOurs(const AttachedHealthBar& bar) const;
-    /// Raises a bar that would lie across our ship until it stands over our masthead, and the bar of a ship that can
-    /// be boarded over the label that says so; the shown box moves with it. Returns the lift, in screen points.
-    float LiftOver(std::optional<Engine::Rect> ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit,
-                   float gap) const;
+    /// Moves a bar that would lie across our ship clear of it: up over our masthead, or for a ship below ours on the
+    /// screen down under our hull, so that it stays by her own; and the bar of a ship that can be boarded over the
+    /// label that says so. The shown box moves with it. Returns the lift, in screen points: negative is down.
+    float MoveClear(std::optional<Engine::Rect> ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit,
+                    float gap) const;
+    /// Whether the bar's ship lies lower on the screen than ours.
+    bool IsBelowUs(const AttachedHealthBar& bar) const;
     /// The height on the screen, in pixels, of the top of the boarding label over the bar's ship, if it has one.
     std::optional<float> BoardingLabelTop(const AttachedHealthBar& bar) const;
-    /// How much higher a lifted bar has to stand to clear the bars already kept, stacked over them; nothing if it would
-    /// run under a control or off the screen first. In screen points.
-    std::optional<float> StackedOver(Engine::Rect shown) const;
+    /// How much further a moved bar has to go, on the way it was moved, to clear the bars already kept, stacked over
+    /// or under them; nothing if it would run under a control or off the screen first. In screen points, signed as the
+    /// lift.
+    std::optional<float> Stacked(Engine::Rect shown, bool downwards) const;
 
     struct Candidate {
         Engine::Ref<AttachedHealthBar> bar;
         Engine::Ref<Engine::CanvasGroup> group;
         std::optional<Engine::Rect> shown;
         float fromMiddle = 0.0f; ///< Screen points from the middle of the screen.
-        float lift = 0.0f;       ///< Screen points over where it rests, to clear our rigging.
+        float lift = 0.0f;       ///< Screen points over where it rests, to clear our rigging; negative is under.
         int order = 0;           ///< Among the children.
         bool isVisible = false;
         bool isNew = false; ///< In view now, and not at the look before.
