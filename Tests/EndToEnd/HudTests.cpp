@@ -54,6 +54,26 @@ protected:
     static void Wound(Units::Enemies::EnemyShipUnitEntity& foe) {
         foe.healthComponent->ChangeHealth(-0.3f * foe.healthComponent->MaxHealth());
     }
+
+    /// Our hull's collider, whose box on the screen the bars keep off.
+    Ref<Collider> OurHull() {
+        std::vector<Ref<Collider>> colliders;
+        return UI::SolidBodyOf(Resolve<Units::Player::PlayerController>().unitEntity->GetTransform(), colliders);
+    }
+
+    /// Holds a foe this many units behind our ship along the screen's up, as the camera follows, for a second and a
+    /// half.
+    void HoldBehindUs(Units::Enemies::EnemyShipUnitEntity& foe, float behind) {
+        const Camera& camera = *Camera::Main();
+        const Transform& ship = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform();
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
+            const Vector3 ours = ship.Position();
+            foe.GetTransform().SetPosition(
+                {ours.x - screenUp.x * behind, foe.GetTransform().Position().y, ours.z - screenUp.z * behind});
+            Game().Wait(0.05);
+        }
+    }
 };
 
 TEST_F(HudAtSeaTest, TheGoButtonLeadsToAHudThatShowsTheWindAndTheShipsEffects) {
@@ -284,30 +304,19 @@ TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
 /// falls back.
 TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
     const auto enemies = SailTheFirstSea({540, 960});
-    auto& player = Resolve<Units::Player::PlayerController>();
     ASSERT_FALSE(enemies.empty());
     Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
     Wound(foe);
 
-    std::vector<Ref<Collider>> colliders;
-    const Ref<Collider> ourHull = UI::SolidBodyOf(player.unitEntity->GetTransform(), colliders);
+    const Ref<Collider> ourHull = OurHull();
     ASSERT_TRUE(ourHull);
     const Camera& camera = *Camera::Main();
     const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
     const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
-    const auto placeFoe = [&](float behind) {
-        const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
-        const Vector3 ours = player.unitEntity->GetTransform().Position();
-        foe.GetTransform().SetPosition(
-            {ours.x - screenUp.x * behind, foe.GetTransform().Position().y, ours.z - screenUp.z * behind});
-    };
     int lifted = 0;
     for (const float behind : {4.0f, 7.0f, 10.0f, 13.0f}) {
         SCOPED_TRACE(behind);
-        for (int frame = 0; frame < 30; ++frame) {
-            placeFoe(behind);
-            Game().Wait(0.05);
-        }
+        HoldBehindUs(foe, behind);
         const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
         ASSERT_TRUE(bar && bar->IsVisible());
         EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
@@ -328,10 +337,7 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
     EXPECT_GE(lifted, 1) << "The foe never came where her bar would lie on our ship";
 
     // She falls back, and the bar comes down to her.
-    for (int frame = 0; frame < 30; ++frame) {
-        placeFoe(40.0f);
-        Game().Wait(0.05);
-    }
+    HoldBehindUs(foe, 40.0f);
     ASSERT_TRUE(foe.healthComponent->HealthBar()->IsVisible());
     EXPECT_LT(foe.healthComponent->HealthBar()->FromRest().Magnitude() * pointsPerUnit, 4.0f);
 }
@@ -340,23 +346,15 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
 /// far from her, beside the bar of any foe ahead, and read as that ship's.
 TEST_F(HudAtSeaTest, TheBarOfAFoeBelowUsStaysByHerAndOffOurShip) {
     const auto enemies = SailTheFirstSea({540, 960});
-    auto& player = Resolve<Units::Player::PlayerController>();
     ASSERT_FALSE(enemies.empty());
     Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
     Wound(foe);
-    std::vector<Ref<Collider>> colliders;
-    const Ref<Collider> ourHull = UI::SolidBodyOf(player.unitEntity->GetTransform(), colliders);
+    const Ref<Collider> ourHull = OurHull();
     ASSERT_TRUE(ourHull);
     const Camera& camera = *Camera::Main();
     for (const float behind : {7.0f, 10.0f}) {
         SCOPED_TRACE(behind);
-        for (int frame = 0; frame < 30; ++frame) {
-            const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
-            const Vector3 ours = player.unitEntity->GetTransform().Position();
-            foe.GetTransform().SetPosition(
-                {ours.x - screenUp.x * behind, foe.GetTransform().Position().y, ours.z - screenUp.z * behind});
-            Game().Wait(0.05);
-        }
+        HoldBehindUs(foe, behind);
         const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
         ASSERT_TRUE(bar && bar->IsVisible());
         EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
