@@ -61,6 +61,22 @@ protected:
         return UI::SolidBodyOf(Resolve<Units::Player::PlayerController>().unitEntity->GetTransform(), colliders);
     }
 
+    /// Where the foe's bar is shown, in pixels, once it shows in full and off our ship, whose box it also gives.
+    static std::pair<Rect, Rect> ShownOffOurShip(const Units::Enemies::EnemyShipUnitEntity& foe,
+                                                 const Collider& ourHull) {
+        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
+        EXPECT_TRUE(bar && bar->IsVisible());
+        if (!bar) {
+            return {};
+        }
+        EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
+        const Rect shown = ShownBounds(*bar->container);
+        const Rect ours = UI::ShipOnScreen(ourHull, *Camera::Main()).value();
+        EXPECT_FALSE(shown.Overlaps(ours)) << "The bar at " << shown.y << ".." << shown.Max().y
+                                           << " lies on our ship at " << ours.y << ".." << ours.Max().y;
+        return {shown, ours};
+    }
+
     /// Holds a foe this many units behind our ship along the screen's up, as the camera follows, for a second and a
     /// half.
     void HoldBehindUs(Units::Enemies::EnemyShipUnitEntity& foe, float behind) {
@@ -310,21 +326,14 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
 
     const Ref<Collider> ourHull = OurHull();
     ASSERT_TRUE(ourHull);
-    const Camera& camera = *Camera::Main();
     const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
     const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
     int lifted = 0;
     for (const float behind : {4.0f, 7.0f, 10.0f, 13.0f}) {
         SCOPED_TRACE(behind);
         HoldBehindUs(foe, behind);
-        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
-        ASSERT_TRUE(bar && bar->IsVisible());
-        EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
-        const Rect shown = ShownBounds(*bar->container);
-        const Rect ours = UI::ShipOnScreen(*ourHull, camera).value();
-        EXPECT_FALSE(shown.Overlaps(ours)) << "The bar at " << shown.y << ".." << shown.Max().y
-                                           << " lies on our ship at " << ours.y << ".." << ours.Max().y;
-        const Vector2 fromRest = bar->FromRest() * pointsPerUnit;
+        const auto [shown, ours] = ShownOffOurShip(foe, *ourHull);
+        const Vector2 fromRest = foe.healthComponent->HealthBar()->FromRest() * pointsPerUnit;
         const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
         if (resting.Overlaps(ours)) {
             ++lifted;
@@ -355,13 +364,7 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeBelowUsStaysByHerAndOffOurShip) {
     for (const float behind : {7.0f, 10.0f}) {
         SCOPED_TRACE(behind);
         HoldBehindUs(foe, behind);
-        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
-        ASSERT_TRUE(bar && bar->IsVisible());
-        EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
-        const Rect shown = ShownBounds(*bar->container);
-        const Rect ours = UI::ShipOnScreen(*ourHull, camera).value();
-        EXPECT_FALSE(shown.Overlaps(ours)) << "The bar at " << shown.y << ".." << shown.Max().y
-                                           << " lies on our ship at " << ours.y << ".." << ours.Max().y;
+        const auto [shown, ours] = ShownOffOurShip(foe, *ourHull);
         const Vector2 hers = camera.WorldToScreenPoint(foe.GetTransform().Position()).XY();
         const Vector2 masthead{ours.Center().x, ours.Max().y};
         EXPECT_LT(Vector2::Distance(shown.Center(), hers), Vector2::Distance(shown.Center(), masthead))

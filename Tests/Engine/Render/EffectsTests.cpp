@@ -112,21 +112,21 @@ TEST_F(EffectsTest, ParticlesThatAreOnlyEmittedAgeOnceAFrameThroughDisablingAndD
     ParticleSystem& puff = AddParticles(GameObject::Create("Puff"));
     puff.playsOnEnable = false;
     puff.startLifetime = 0.5f;
-    puff.Emit(3);
-    RunSeconds(0.4);
-    EXPECT_EQ(puff.ParticleCount(), 3);
-    RunSeconds(0.2);
-    EXPECT_EQ(puff.ParticleCount(), 0);
+    // Alive for most of their half second, and gone once it is over.
+    const auto expectLifetime = [&](int count) {
+        puff.Emit(count);
+        RunSeconds(0.4);
+        EXPECT_EQ(puff.ParticleCount(), count);
+        RunSeconds(0.2);
+        EXPECT_EQ(puff.ParticleCount(), 0);
+    };
+    expectLifetime(3);
 
     puff.Emit(2);
     puff.GetGameObject().SetActive(false);
     EXPECT_EQ(puff.ParticleCount(), 0);
     puff.GetGameObject().SetActive(true);
-    puff.Emit(1);
-    RunSeconds(0.4);
-    EXPECT_EQ(puff.ParticleCount(), 1);
-    RunSeconds(0.2);
-    EXPECT_EQ(puff.ParticleCount(), 0);
+    expectLifetime(1);
 
     puff.Emit(1);
     puff.GetGameObject().Destroy();
