@@ -445,8 +445,24 @@ bool MarkersController::IsOutOfView(const MarkerData& data, Vector3 position) co
     }
     const Vector2Int pixels = camera.PixelSize();
     const Rect onScreen = box->Intersection({0.0f, 0.0f, static_cast<float>(pixels.x), static_cast<float>(pixels.y)});
-    const float shown = onScreen.IsEmpty() ? 0.0f : onScreen.width * onScreen.height;
-    return shown < seenShare * box->width * box->height;
+    if (onScreen.IsEmpty()) {
+        return true;
+    }
+    if (ShowsMoreThanItsMarker(data, onScreen)) {
+        return false;
+    }
+    return onScreen.width * onScreen.height < seenShare * box->width * box->height;
+}
+
+bool MarkersController::ShowsMoreThanItsMarker(const MarkerData& data, const Rect& onScreen) const {
+    const Ref<UIMarker> marker = data.marker.As<UIMarker>();
+    const RectTransform& own = RectTransform::Of(*this);
+    if (!marker || own.LocalRect().width <= 0.0f) {
+        return false;
+    }
+    const float pointsPerUnit = own.ScreenRect().width / own.LocalRect().width;
+    return onScreen.width >= marker->footprint.width * pointsPerUnit &&
+           onScreen.height >= marker->footprint.height * pointsPerUnit;
 }
 
 void MarkersController::UpdateEdge(MarkerData& data, Vector3 position, float distance, bool isAllowed) const {

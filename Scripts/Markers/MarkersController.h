@@ -88,9 +88,14 @@ private:
     /// Where the camera shows it, with z below zero when it is behind the camera.
     Engine::Vector3 InView(Engine::Vector3 position) const;
     /// Whether a target is out of view, for a marker at the edge: its middle is off the screen, and its hull, if it has
-    /// one, shows less than a share of its rigged box on the screen. A ship whose middle has just crossed the edge
-    /// still fills the corner, and a flag beside it would point at what the player sees.
+    /// one, shows less than a share of its rigged box on the screen and no more than its marker would cover. A ship
+    /// whose middle has just crossed the edge still fills the corner, and a flag beside it would point at what the
+    /// player sees.
     bool IsOutOfView(const MarkerData& data, Engine::Vector3 position) const;
+    /// Whether what shows of a ship, in pixels, is wider and taller than her marker at the edge would be. A ship near
+    /// the camera, at the foot of a tall screen, has a box far larger than the screen shows of her, and a flag there
+    /// would stand on her.
+    bool ShowsMoreThanItsMarker(const MarkerData& data, const Engine::Rect& onScreen) const;
     /// Moves the pointers of targets that lie in nearly one direction outwards, one beyond the other, the nearest
     /// target's innermost, and off the structures' signs on the water, the ships in view and their bars; notes what
     /// they cover on the canvas.

@@ -252,6 +252,59 @@ TEST_F(HudAtSeaTest, AMarkerAtTheEdgeStepsAsideForAShipInViewThere) {
     EXPECT_GT(shown, 0u);
 }
 
+/// On a tall screen the camera looks down steeply at the foot of the picture: a ship there, whose middle has just gone
+/// under the edge, is close to the lens and drawn large, her rigging running far off the screen. The player sees her,
+/// so no flag stands on her.
+TEST_F(HudAtSeaTest, NoMarkerAtTheEdgeStandsOnAShipThatShowsLargeAtTheFootOfATallScreen) {
+    options.windowSize = {540, 1260};
+    RestartInPort();
+    // The third sea's ships of the line, lying along the screen.
+    Play("load Map_3\nuntil hidden LoadingCurtain\nwait 2");
+    FindInScene<UI::Screens::GameScreen>()->markersController->mostEdgeMarkers = 20;
+    Ref<Units::Enemies::EnemyShipUnitEntity> foe;
+    Ref<Collider> hull;
+    for (const Ref<Units::Enemies::EnemyShipUnitEntity>& enemy :
+         FindAllInScene<Units::Enemies::EnemyShipUnitEntity>()) {
+        std::vector<Ref<Collider>> colliders;
+        const Ref<Collider> body = UI::SolidBodyOf(enemy->GetTransform(), colliders);
+        if (body && (!hull || body->WorldBounds().Size().Magnitude() > hull->WorldBounds().Size().Magnitude())) {
+            foe = enemy;
+            hull = body;
+        }
+    }
+    ASSERT_TRUE(hull);
+    const Camera& camera = *Camera::Main();
+    const Transform& ship = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform();
+    const Rect screen{0.0f, 0.0f, 540.0f, 1260.0f};
+    // Down the screen from our ship until her middle is just under the edge.
+    const auto under = [&](float beyond) {
+        const Vector3 screenDown = -camera.GetTransform().Up().Horizontal().Normalized();
+        float reach = 0.0f;
+        while (camera.WorldToViewportPoint(ship.Position() + screenDown * reach).y > -beyond) {
+            reach += 0.25f;
+        }
+        const Vector3 at = ship.Position() + screenDown * reach;
+        return Vector3{at.x, foe->GetTransform().Position().y, at.z};
+    };
+    for (const float beyond : {0.02f, 0.05f}) {
+        SCOPED_TRACE(beyond);
+        for (int frame = 0; frame < 20; ++frame) {
+            const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
+            foe->GetTransform().SetPositionAndRotation(under(beyond), Quaternion::LookRotation(screenUp));
+            Game().Wait(0.05);
+        }
+        const Rect shown = UI::ShipOnScreen(*hull, camera).value().Intersection(screen);
+        ASSERT_GT(shown.height, 0.1f * screen.height) << "She hardly shows: the case is not made";
+        for (const Ref<Markers::UIMarker>& marker : FindAllInScene<Markers::UIMarker>()) {
+            if (marker->GetTransform().LocalScale() == Vector3::One) {
+                EXPECT_FALSE(ShownBounds(RectTransform::Of(*marker)).Overlaps(shown))
+                    << "A marker stands on her, over " << shown.x << " " << shown.y << " " << shown.width << "x"
+                    << shown.height;
+            }
+        }
+    }
+}
+
 /// Where the home jetty's pointer stands, a ship lies alongside ours; the pointer steps out past her, and past the
 /// bars over the ships, rather than be drawn over them.
 TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
