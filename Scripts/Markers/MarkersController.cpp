@@ -203,10 +203,18 @@ void MarkersController::Start() {
 }
 
 void MarkersController::NoteBodiesInView() {
+    const RectTransform& own = RectTransform::Of(*this);
+    const Vector2 size = own.LocalRect().Size();
+    const Rect screen{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     for (const auto& [target, data] : _markers) {
-        if (target && !data.isVisible && data.body && data.body->GetGameObject().IsActiveInHierarchy()) {
-            if (const std::optional<Rect> seen = OnCanvas(*data.body)) {
-                _layoutTaken.push_back(*seen);
+        if (!target || !data.body || !data.body->GetGameObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        // A ship with a marker of her own may still show a sliver at the edge, where her marker would lie on her.
+        if (const std::optional<Rect> seen = OnCanvas(*data.body)) {
+            const Rect shown = data.isVisible ? seen->Intersection(screen) : *seen;
+            if (!shown.IsEmpty()) {
+                _layoutTaken.push_back(shown);
             }
         }
     }

@@ -102,8 +102,9 @@ private:
     void LayOutPointers();
     /// Notes what the ships in view and the widgets over them cover on the canvas, for the pointers to keep off.
     void NotePointersObstacles();
-    /// Notes what the marked ships and forts on screen cover on the canvas, with their rigging, and the ships that
-    /// have just lost their markers but still show, such as a wreck going down.
+    /// Notes what the marked ships and forts on screen cover on the canvas, with their rigging, what shows at the edge
+    /// of those out of view, and the ships that have just lost their markers but still show, such as a wreck going
+    /// down.
     void NoteBodiesInView();
     /// Moves the tutorial's arrows out along their bearing, off the ships noted in view, which they would hide.
     void LayOutArrows();

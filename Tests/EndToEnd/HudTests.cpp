@@ -77,6 +77,10 @@ protected:
         return {shown, ours};
     }
 
+    /// Lays the sea's largest foe just under the foot of the screen, lengthwise and across, and sees that no marker
+    /// at the edge stands on what shows of her.
+    void NoMarkerStandsOnTheShipAtTheFoot(std::string_view sea);
+
     /// Holds a foe this many units behind our ship along the screen's up, as the camera follows, for a second and a
     /// half.
     void HoldBehindUs(Units::Enemies::EnemyShipUnitEntity& foe, float behind) {
@@ -254,12 +258,19 @@ TEST_F(HudAtSeaTest, AMarkerAtTheEdgeStepsAsideForAShipInViewThere) {
 
 /// On a tall screen the camera looks down steeply at the foot of the picture: a ship there, whose middle has just gone
 /// under the edge, is close to the lens and drawn large, her rigging running far off the screen. The player sees her,
-/// so no flag stands on her.
-TEST_F(HudAtSeaTest, NoMarkerAtTheEdgeStandsOnAShipThatShowsLargeAtTheFootOfATallScreen) {
+/// so no flag stands on her: none where much of her shows, and her own steps aside where only a strip of her does.
+TEST_F(HudAtSeaTest, NoMarkerAtTheEdgeStandsOnAShipThatShowsAtTheFootOfATallScreen) {
     options.windowSize = {540, 1260};
+    // The first sea's small ships, and the third sea's ships of the line.
+    for (const std::string_view sea : {"Map_1", "Map_3"}) {
+        SCOPED_TRACE(sea);
+        NoMarkerStandsOnTheShipAtTheFoot(sea);
+    }
+}
+
+void HudAtSeaTest::NoMarkerStandsOnTheShipAtTheFoot(std::string_view sea) {
     RestartInPort();
-    // The third sea's ships of the line, lying along the screen.
-    Play("load Map_3\nuntil hidden LoadingCurtain\nwait 2");
+    Play(fmt::format("load {}\nuntil hidden LoadingCurtain\nwait 2", sea));
     FindInScene<UI::Screens::GameScreen>()->markersController->mostEdgeMarkers = 20;
     Ref<Units::Enemies::EnemyShipUnitEntity> foe;
     Ref<Collider> hull;
@@ -276,7 +287,7 @@ TEST_F(HudAtSeaTest, NoMarkerAtTheEdgeStandsOnAShipThatShowsLargeAtTheFootOfATal
     const Camera& camera = *Camera::Main();
     const Transform& ship = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform();
     const Rect screen{0.0f, 0.0f, 540.0f, 1260.0f};
-    // Down the screen from our ship until her middle is just under the edge.
+    // Down the screen from our ship until her middle is under the edge by this share of the screen.
     const auto under = [&](float beyond) {
         const Vector3 screenDown = -camera.GetTransform().Up().Horizontal().Normalized();
         float reach = 0.0f;
@@ -286,23 +297,28 @@ TEST_F(HudAtSeaTest, NoMarkerAtTheEdgeStandsOnAShipThatShowsLargeAtTheFootOfATal
         const Vector3 at = ship.Position() + screenDown * reach;
         return Vector3{at.x, foe->GetTransform().Position().y, at.z};
     };
-    for (const float beyond : {0.02f, 0.05f}) {
-        SCOPED_TRACE(beyond);
-        for (int frame = 0; frame < 20; ++frame) {
-            const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
-            foe->GetTransform().SetPositionAndRotation(under(beyond), Quaternion::LookRotation(screenUp));
-            Game().Wait(0.05);
-        }
-        const Rect shown = UI::ShipOnScreen(*hull, camera).value().Intersection(screen);
-        ASSERT_GT(shown.height, 0.1f * screen.height) << "She hardly shows: the case is not made";
-        for (const Ref<Markers::UIMarker>& marker : FindAllInScene<Markers::UIMarker>()) {
-            if (marker->GetTransform().LocalScale() == Vector3::One) {
-                EXPECT_FALSE(ShownBounds(RectTransform::Of(*marker)).Overlaps(shown))
-                    << "A marker stands on her, over " << shown.x << " " << shown.y << " " << shown.width << "x"
-                    << shown.height;
+    float tallest = 0.0f;
+    for (const float across : {0.0f, 1.0f}) {
+        for (const float beyond : {0.02f, 0.1f}) {
+            SCOPED_TRACE(fmt::format("{} across, {} under", across, beyond));
+            for (int frame = 0; frame < 20; ++frame) {
+                const Vector3 heading =
+                    camera.GetTransform().Up().Horizontal().Normalized() + camera.GetTransform().Right() * across;
+                foe->GetTransform().SetPositionAndRotation(under(beyond), Quaternion::LookRotation(heading));
+                Game().Wait(0.05);
+            }
+            const Rect shown = UI::ShipOnScreen(*hull, camera).value().Intersection(screen);
+            tallest = std::max(tallest, shown.height);
+            for (const Ref<Markers::UIMarker>& marker : FindAllInScene<Markers::UIMarker>()) {
+                if (marker->GetTransform().LocalScale() == Vector3::One && !shown.IsEmpty()) {
+                    EXPECT_FALSE(ShownBounds(RectTransform::Of(*marker)).Overlaps(shown))
+                        << "A marker stands on her, over " << shown.x << " " << shown.y << " " << shown.width << "x"
+                        << shown.height;
+                }
             }
         }
     }
+    EXPECT_GT(tallest, 0.1f * screen.height) << "She hardly showed: the case is not made";
 }
 
 /// Where the home jetty's pointer stands, a ship lies alongside ours; the pointer steps out past her, and past the
