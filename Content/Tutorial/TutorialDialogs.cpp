@@ -33,6 +33,7 @@ TutorialPopup& BuildTutorialPopup(GameObject& object) {
     popup.captainImage =
         Kit::Icon(card, "Captain", {}, PortraitSize).Loose().At(Anchor::TopLeft, 0.0f, PortraitSize - 40.0f);
     popup.infoImage = Kit::Icon(card, "Picture", {}).Size(PictureSize.x, PictureSize.y);
+    popup.pictureSize = PictureSize;
     popup.messageText =
         FollowLanguageFont(Kit::Paragraph(card, "Message")).FontSize(Kit::LargeText).Width(CardWidth - 128.0f);
 

@@ -1,8 +1,11 @@
 #include "Content/Tutorial/TutorialCatalogue.h"
 #include "Content/Weapons/WeaponCatalogue.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Screen.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UiHitTest.h"
 #include "Scripts/Economy/Core/CurrencyModel.h"
@@ -13,6 +16,7 @@
 #include "Scripts/Tutorial/GameplayTutorialManager.h"
 #include "Scripts/Tutorial/StartTutorialConfig.h"
 #include "Scripts/UI/Dialogs/TutorialPopup.h"
+#include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
@@ -175,6 +179,32 @@ TEST_F(TutorialTest, APopupThatIsAskedForWhileItFadesComesBack) {
     EXPECT_TRUE(popup->IsActive());
     EXPECT_FALSE(IsVisible("GameScreen"));
     Play("tap TutorialContinue\nuntil hidden TutorialPopup\nuntil visible GameScreen 1");
+}
+
+/// The captain's card stands along the foot of the screen, and the camera holds our ship in the middle: on a squat
+/// screen the card would reach over her, so its picture is drawn smaller there, and only there.
+TEST_F(TutorialTest, TheCaptainsCardLeavesOurShipInViewOnATallAndASquarePhone) {
+    for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{720, 960}}) {
+        SCOPED_TRACE(size.x);
+        options.windowSize = size;
+        Restart();
+        SailToStage(Buoys);
+        Play("until tappable TutorialContinue");
+        const auto popup = FindInScene<UI::Dialogs::TutorialPopup>();
+        std::vector<Ref<Collider>> colliders;
+        const Ref<Collider> hull = Corvane::UI::SolidBodyOf(Player().unitEntity->GetTransform(), colliders);
+        ASSERT_TRUE(hull && popup->infoImage->IsActiveAndEnabled());
+        const Rect ship = Corvane::UI::ShipOnScreen(*hull, *Camera::Main()).value();
+        const Rect card = RectTransform::Of(*popup->dialogGO).ScreenRect();
+        EXPECT_FALSE(card.Overlaps(ship)) << "The card's top at " << card.Max().y << " is over our ship at " << ship.y;
+        const float picture = RectTransform::Of(*popup->infoImage).LocalRect().height;
+        if (size.x == 540) {
+            EXPECT_FLOAT_EQ(picture, popup->pictureSize.y) << "The picture is drawn smaller where the card fits";
+        } else {
+            EXPECT_LT(picture, popup->pictureSize.y);
+        }
+        Play("tap TutorialContinue\nuntil hidden TutorialPopup");
+    }
 }
 
 TEST_F(TutorialTest, ThePortsLessonsResumeAfterQuittingAndGemsMakeUpForCoins) {

@@ -3,10 +3,14 @@
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Services/Localization/LocalizationService.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::UI::Dialogs {
 
@@ -36,6 +40,7 @@ void TutorialPopup::ShowDialog(const Callback<>& onEnd) {
         return;
     }
     ApplyData();
+    FitPicture();
     FadeDialog::ShowDialog(onEnd);
     _isActive = true;
     MatchHud();
@@ -90,6 +95,27 @@ void TutorialPopup::HandleHidden() {
     }
     std::exchange(_onHidden, {})();
     MatchHud();
+}
+
+void TutorialPopup::FitPicture() const {
+    if (!dialogGO || !infoImage->GetGameObject().IsActiveSelf()) {
+        return;
+    }
+    const RectTransform& root = RectTransform::Of(*this);
+    RectTransform& card = RectTransform::Of(*dialogGO);
+    RectTransform& picture = RectTransform::Of(*infoImage);
+    if (root.LocalRect().width <= 0.0f || pictureSize.y <= 0.0f) {
+        return;
+    }
+    const float pointsPerUnit = root.ScreenRect().width / root.LocalRect().width;
+    const float highest = root.ScreenRect().Center().y - shipClearance * pointsPerUnit;
+    const float over = (card.ScreenRect().Max().y - highest) / pointsPerUnit;
+    const float height = std::clamp(picture.LocalRect().height - over, pictureSize.y * smallestPicture, pictureSize.y);
+    if (std::abs(height - picture.LocalRect().height) < 0.5f) {
+        return;
+    }
+    picture.SetSize(pictureSize * (height / pictureSize.y));
+    card.RebuildLayout();
 }
 
 void TutorialPopup::MatchHud() const {

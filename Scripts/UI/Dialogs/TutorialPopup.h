@@ -30,6 +30,12 @@ public:
     Engine::Ref<Engine::Text> messageText;
     Engine::Ref<Engine::Text> buttonText;
     Engine::Ref<Engine::Button> button;
+    Engine::Vector2 pictureSize{832.0f, 468.0f}; ///< Canvas units, at its fullest.
+    /// Canvas units that the card's top keeps under the middle of the screen, where the camera holds the ship. On a
+    /// squat screen the card would reach over her, so the picture is drawn smaller, down to `smallestPicture` of its
+    /// size.
+    float shipClearance = 160.0f;
+    float smallestPicture = 0.4f;
 
     void Construct(UISystem::Screens::ScreenManager& screenManager,
                    const Services::Localization::LocalizationService* localizationService);
@@ -45,7 +51,11 @@ public:
 
 private:
     void Init() override {}
-    void Update() override { MatchHud(); }
+    /// The window may change its shape at any time.
+    void Update() override {
+        MatchHud();
+        FitPicture();
+    }
     void OnDestroy() override;
 
     void ApplyData();
@@ -54,6 +64,8 @@ private:
     void HandleClick();
     void HandleHidden();
     void MatchHud() const;
+    /// Sizes the picture so that the card keeps under the ship, and lays the card out again if that changed it.
+    void FitPicture() const;
 
     UISystem::Screens::ScreenManager* _screenManager = nullptr;
     const Services::Localization::LocalizationService* _localizationService = nullptr;
