@@ -1,9 +1,11 @@
 #include "Content/Quests/QuestTable.h"
 #include "Engine/Core/CsvTable.h"
+#include "Scripts/Holding/Hold.h"
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/Core/SaveEvents.h"
 #include "Scripts/Saves/Core/SavesKeys.h"
+#include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tools/Drive/Autoplay/Autoplay.h"
 
@@ -70,6 +72,25 @@ TEST_F(AutoplayBossTest, OnTheWayToABossWhatComesForUsIsFoughtAndATraderThatPass
         EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), Vector3::Distance(here, lair))
             << "The ship sailed on for the boss";
     }
+}
+
+TEST_F(AutoplayBossTest, ABossBeatenDownIsFoughtOnWhateverErrandFallsDueInPort) {
+    LoadEmptySea();
+    const Vector3 here = Player().GetTransform().Position();
+    const Vector3 lair = here + Vector3{0.0f, 0.0f, 60.0f};
+    Enemy& boss = Spawn("boss_pirate_king", lair, AddHome(lair));
+    auto& hull = *boss.GetHealthComponent();
+    Hit(*boss.unitEntity, 0.75f * hull.MaxHealth());
+    const float beaten = hull.Health();
+    // A full hold sends a ship to market: before, it sent one home from a boss left to mend, and the try was lost.
+    auto& hold = *Player().hold;
+    while (hold.UsedVolume() < 0.9f * static_cast<float>(hold.Capacity())) {
+        hold.ForceAddLoot(Corvane::Holding::HoldResourceType::Coins, 10);
+    }
+
+    PlayFor(30.0);
+    EXPECT_LT(hull.Health(), beaten) << "He was fired on";
+    EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), 150.0f) << "The ship stayed at him";
 }
 
 } // namespace
