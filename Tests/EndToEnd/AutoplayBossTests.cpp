@@ -102,10 +102,9 @@ TEST_F(AutoplayBossTest, ABossBeatenDownIsFoughtOnWhateverErrandFallsDueInPort) 
     LoadEmptySea();
     const Vector3 here = Player().GetTransform().Position();
     const Vector3 lair = here + Vector3{0.0f, 0.0f, 60.0f};
-    Enemy& boss = Spawn("boss_pirate_king", lair, AddHome(lair));
-    auto& hull = *boss.GetHealthComponent();
-    Hit(*boss.unitEntity, 0.75f * hull.MaxHealth());
-    const float beaten = hull.Health();
+    const Ref<Enemy> boss(Spawn("boss_pirate_king", lair, AddHome(lair)));
+    Hit(*boss->unitEntity, 0.75f * boss->GetHealthComponent()->MaxHealth());
+    const float beaten = boss->GetHealthComponent()->Health();
     // A full hold sends a ship to market: before, it sent one home from a boss left to mend, and the try was lost.
     auto& hold = *Player().hold;
     while (hold.UsedVolume() < 0.9f * static_cast<float>(hold.Capacity())) {
@@ -113,7 +112,9 @@ TEST_F(AutoplayBossTest, ABossBeatenDownIsFoughtOnWhateverErrandFallsDueInPort) 
     }
 
     PlayFor(30.0);
-    EXPECT_LT(hull.Health(), beaten) << "He was fired on";
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship ran for port, or was sunk";
+    EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < beaten)
+        << "He was fired on";
     EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), 150.0f) << "The ship stayed at him";
 }
 
