@@ -1,9 +1,12 @@
 #include "Content/Quests/QuestTable.h"
 #include "Engine/Core/CsvTable.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Scripts/Holding/Hold.h"
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/Core/SaveEvents.h"
 #include "Scripts/Saves/Core/SavesKeys.h"
+#include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tools/Drive/Autoplay/Autoplay.h"
 
@@ -70,6 +73,49 @@ TEST_F(AutoplayBossTest, OnTheWayToABossWhatComesForUsIsFoughtAndATraderThatPass
         EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), Vector3::Distance(here, lair))
             << "The ship sailed on for the boss";
     }
+}
+
+TEST_F(AutoplayBossTest, OnTheWayToABossAShipAtAnchorIsSailedRoundOutOfItsSight) {
+    LoadEmptySea();
+    const Vector3 here = Player().GetTransform().Position();
+    const Vector3 lair = here + Vector3{0.0f, 0.0f, 400.0f};
+    Spawn("boss_pirate_king", lair, AddHome(lair));
+    // Armed, and lying in wait on the straight way there: it comes out at whatever passes within its sight.
+    const Vector3 watch = here + Vector3{0.0f, 0.0f, 170.0f};
+    const Ref<Enemy> brigantine(Spawn("ambush_brigantine", watch, AddHome(watch)));
+    ASSERT_TRUE(AwaitState(*brigantine, "AnchoredState", 10.0));
+    const float sight = brigantine->Model()->detectionRadius;
+
+    float nearest = Math::Infinity;
+    for (int look = 0; look < 12; ++look) {
+        PlayFor(5.0);
+        ASSERT_TRUE(brigantine && SceneManager::ActiveSceneName() == "Map_1") << "The ship was sunk, or ran for port";
+        nearest = std::min(nearest, DistanceToPlayer(*brigantine));
+    }
+    EXPECT_GT(nearest, sight) << "The ship kept out of its sight";
+    EXPECT_EQ(StateOf(*brigantine), "AnchoredState");
+    EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), Vector3::Distance(watch, lair))
+        << "The ship sailed on past it";
+}
+
+TEST_F(AutoplayBossTest, ABossBeatenDownIsFoughtOnWhateverErrandFallsDueInPort) {
+    LoadEmptySea();
+    const Vector3 here = Player().GetTransform().Position();
+    const Vector3 lair = here + Vector3{0.0f, 0.0f, 60.0f};
+    const Ref<Enemy> boss(Spawn("boss_pirate_king", lair, AddHome(lair)));
+    Hit(*boss->unitEntity, 0.75f * boss->GetHealthComponent()->MaxHealth());
+    const float beaten = boss->GetHealthComponent()->Health();
+    // A full hold sends a ship to market: before, it sent one home from a boss left to mend, and the try was lost.
+    auto& hold = *Player().hold;
+    while (hold.UsedVolume() < 0.9f * static_cast<float>(hold.Capacity())) {
+        hold.ForceAddLoot(Corvane::Holding::HoldResourceType::Coins, 10);
+    }
+
+    PlayFor(30.0);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship ran for port, or was sunk";
+    EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < beaten)
+        << "He was fired on";
+    EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), 150.0f) << "The ship stayed at him";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Questlines/Core/QuestlineRunner.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Scripts/Questlines/Corvane/MapTransition/MapTransitionDockZone.h"
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TutorialSave.h"
 #include "Scripts/Services/Scene/ISceneLoader.h"
@@ -139,6 +140,32 @@ TEST_F(AutoplayTest, TheEndIsTheLastQuestlineDoneAndTheLastGateReadAsComingSoon)
     EXPECT_THAT(Milestones(printed.str()), testing::Contains("Map_3's gate read: coming soon")) << printed.str();
     EXPECT_TRUE(Drive::Widgets::IsVisible("ComingSoon"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Map_3");
+}
+
+TEST_F(AutoplayTest, TheLastGateTakingTheShipInBeforeTheEndLetsItGoAgain) {
+    // A ship at work near the last gate, chasing a ship that the quest asks for, is taken in by its berth.
+    options.skipTutorial = true;
+    Play("until scene Port\ncross-gate\ncross-gate\nuntil scene Map_3\nuntil hidden LoadingCurtain");
+    ClearTheSea();
+    const Transform& berth = FindInScene<Questlines::Corvane::MapTransition::MapTransitionDockZone>()->GetTransform();
+    auto& player = Resolve<Corvane::Units::Player::PlayerController>();
+    const auto distance = [&] { return Vector3::Distance(player.GetTransform().Position(), berth.Position()); };
+    player.Teleport(berth.TransformPoint({0.0f, 0.0f, 40.0f}).Horizontal(), Quaternion::Identity);
+    Play("wait 1.1");
+    for (int turn = 0; distance() > 10.0f; ++turn) {
+        ASSERT_LT(turn, 200) << "The ship never reached the berth";
+        const Vector3 course = (berth.Position() - player.GetTransform().Position()).Horizontal().Normalized();
+        Play(fmt::format("stick {} {}\nwait 0.2", course.x, course.z));
+    }
+    Play("release\nuntil tappable MapTransitionDialog/Close\nwait 0.4");
+    ASSERT_TRUE(Drive::Widgets::IsVisible("ComingSoon"));
+
+    std::ostringstream printed;
+    EXPECT_THROW(Autoplay(Game(), printed, 1.0e9).Play(Goal::End, 30.0), std::runtime_error);
+    EXPECT_THAT(Milestones(printed.str()), testing::Not(testing::Contains("Map_3's gate read: coming soon")));
+    EXPECT_FALSE(Drive::Widgets::IsVisible("MapTransitionDialog")) << "The list was closed: the quests are still to do";
+    EXPECT_FALSE(player.IsDocked());
+    EXPECT_GT(distance(), 15.0f);
 }
 
 TEST_F(AutoplayTest, APlayerThatGetsNowhereSaysWhatItWasTrying) {

@@ -8,6 +8,7 @@
 #include "Scripts/Ship/Data/ShipModel.h"
 #include "Scripts/Units/Buildings/BuildingPart.h"
 #include "Scripts/Units/Data/AIUnitModel.h"
+#include "Scripts/Units/Data/BehaviorModel.h"
 #include "Scripts/Units/Enemies/Buildings/BuildingEnemyController.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Units/Player/Components/PlayerFireComponent.h"
@@ -53,6 +54,46 @@ constexpr float FortMargin = 8.0f;
 /// ram and its boarders.
 constexpr float RamInside = 5.0f;
 constexpr float RamDistance = 28.0f;
+
+/// Metres beyond an anchored ship's sight that the way to him keeps clear of, and about his lair within which a ship at
+/// anchor is his guard, drawn off rather than gone round.
+constexpr float WatchMargin = 15.0f;
+constexpr float LairWaters = 150.0f;
+
+/// Where armed ships ride at anchor on the way, with how far they see: each comes out at whatever passes within its
+/// sight, and every ball that it lands on the way costs crew that is wanted for him. Ships lying together are one
+/// watch, gone round as one.
+std::vector<std::pair<Vector3, float>> Watches(const EnemyController& boss) {
+    std::vector<std::pair<Vector3, float>> watches;
+    const Vector3 lair = boss.GetTransform().Position();
+    for (const auto& enemy : Lookout::Enemies()) {
+        const auto* const model = enemy->Model();
+        const auto* const behaviour = model ? model->behaviorModel : nullptr;
+        const Vector3 at = enemy->GetTransform().Position();
+        const bool isArmed =
+            model && std::ranges::any_of(model->sideWeapons, [](const auto& side) {
+                return std::ranges::any_of(side.weapons, [](const auto& spot) { return spot.second != nullptr; });
+            });
+        if (enemy.Get() == &boss || !behaviour ||
+            behaviour->behavior != Corvane::Units::Data::BehaviorType::Aggressive || !isArmed ||
+            enemy->debugCurrentState != "AnchoredState" || (at - lair).Horizontal().Magnitude() < LairWaters) {
+            continue;
+        }
+        const float sight = model->detectionRadius + WatchMargin;
+        const auto together = std::ranges::find_if(
+            watches, [&](const auto& watch) { return (watch.first - at).Horizontal().Magnitude() < watch.second; });
+        if (together == watches.end()) {
+            watches.emplace_back(at, sight);
+            continue;
+        }
+        // One circle round both: through the far edges of the two.
+        const Vector3 apart = (at - together->first).Horizontal();
+        const float span = apart.Magnitude() + sight + together->second;
+        const Vector3 middle = together->first + apart.Normalized() * (span / 2.0f - together->second);
+        *together = {middle, span / 2.0f};
+    }
+    return watches;
+}
 
 /// The reach of the shortest broadside gun aboard, crews' guns aside: what every volley can be sure of.
 float OurReach() {
@@ -177,11 +218,11 @@ std::string BossFight::Act(const EnemyController& boss) {
     }
     const auto guns = FortGuns();
     if (apart > FortWatch) {
-        // Out of his sight, and round the forts: their guns would fight for him.
-        const Vector3 way = _fortDetour.WayTo(bossAt);
+        // Out of his sight, and round the forts, whose guns would fight for him, and the ships at anchor on the way.
+        const Vector3 way = _fortDetour.WayTo(bossAt, Watches(boss));
         _helm->SailTo(way);
         return fmt::format("sailing for the {} ({} hull left), {:.0f} m off{}", foe, hull, apart,
-                           way == bossAt ? "" : ", round a fort");
+                           way == bossAt ? "" : ", round a fort or a watch");
     }
     // Where his balls fall short, or else where ours still reach and his bow does not: he rams what comes near.
     const float keep = isOutranged ? ours - KeepInside : std::max(ours - RamInside, RamDistance);

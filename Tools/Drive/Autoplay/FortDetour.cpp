@@ -49,7 +49,7 @@ Vector3 Turned(Vector3 direction, float degrees) {
     return {direction.x * c + direction.z * s, 0.0f, direction.z * c - direction.x * s};
 }
 
-Vector3 FortDetour::WayTo(Vector3 goal) {
+Vector3 FortDetour::WayTo(Vector3 goal, const std::vector<std::pair<Vector3, float>>& shunned) {
     // The ways are planned again now and then, and whenever the goal has moved off: he sails his rounds.
     if (_detourLooks-- > 0 && (goal - _detourGoal).Horizontal().Magnitude() < DetourReplan) {
         return _detour;
@@ -59,7 +59,8 @@ Vector3 FortDetour::WayTo(Vector3 goal) {
     _detour = goal;
     const Vector3 here = Lookout::PlayerPosition();
     const std::vector<Vector3> way = WayBetween(here, goal);
-    const auto circles = Lookout::FortCircles(FortMargin);
+    auto circles = Lookout::FortCircles(FortMargin);
+    circles.insert(circles.end(), shunned.begin(), shunned.end());
     // The first fort whose reach the way runs through, as the land leads it rather than as the crow flies.
     const auto crossed = std::ranges::find_if(way, [&](Vector3 step) {
         return std::ranges::any_of(circles, [&](const auto& circle) {

@@ -2,6 +2,9 @@
 
 #include "Engine/Core/Vector3.h"
 
+#include <utility>
+#include <vector>
+
 namespace Drive::Autoplay {
 
 /// Turned about the vertical by this many degrees, clockwise seen from above.
@@ -14,7 +17,8 @@ class FortDetour {
 public:
     /// Where to sail for on the way to a place: past the first fort whose reach the way there runs through, by the
     /// point round it that makes the shortest way on that keeps clear of it; the place itself when none is in the way.
-    Engine::Vector3 WayTo(Engine::Vector3 goal);
+    /// Other waters to keep out of, middle and radius in metres, are gone round as a fort's reach is.
+    Engine::Vector3 WayTo(Engine::Vector3 goal, const std::vector<std::pair<Engine::Vector3, float>>& shunned = {});
 
 private:
     Engine::Vector3 _detour;

@@ -51,8 +51,14 @@ std::optional<std::string> GatePilot::AnswerDialog() {
         return std::nullopt;
     }
     _helm->LetGo();
-    if (Widgets::IsVisible("ComingSoon")) {
+    // At the end it is what the campaign is sailed for. Before then the berth took in a ship at work near by: the
+    // list is closed, which lets it go, or it would lie there reading for good.
+    if (Widgets::IsVisible("ComingSoon") && (IsCampaignEnded() || !Widgets::TapPoint(CloseButton))) {
         return "reading the gate's list: the sea beyond is coming soon";
+    }
+    if (Widgets::IsVisible("ComingSoon")) {
+        _driver->Touch().Tap(CloseButton);
+        return "closing the gate's list: the sea beyond is coming soon, and this sea's quests are still to do";
     }
     if (IsGoOpen()) {
         _driver->Touch().Tap(GoButton);

@@ -15,6 +15,7 @@
 #include "Scripts/Saves/WeaponsSave.h"
 #include "Tools/Drive/Autoplay/BoardingLesson.h"
 #include "Tools/Drive/Autoplay/FirstVoyage.h"
+#include "Tools/Drive/Autoplay/Goal.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/Widgets.h"
 
@@ -61,8 +62,9 @@ void Milestones::LookAtScene() {
     if (std::ranges::find(BackstageScenes, scene) == BackstageScenes.end() && _reachedScenes.insert(scene).second) {
         Print(scene + " reached");
     }
-    // A gate with nothing beyond it yet says so in its list: the end of the campaign as it stands.
-    if (Widgets::IsVisible("ComingSoon") && !std::exchange(_isComingSoonRead, true)) {
+    // A gate with nothing beyond it yet says so in its list: the end of the campaign as it stands, once its questline
+    // is done. A berth that takes in a ship at work near by before then shows the same list.
+    if (IsCampaignEnded() && Widgets::IsVisible("ComingSoon") && !std::exchange(_isComingSoonRead, true)) {
         Print(scene + "'s gate read: coming soon");
     }
 }

@@ -736,8 +736,26 @@ bool SeaCaptain::ShouldGoHome() {
     const auto minePrice = quest ? MinePrice(*quest) : std::nullopt;
     const bool isMineDueAtHome = minePrice && !CanPay(*minePrice, false) && CanPay(*minePrice, true);
     // One at the jetty's door is not turned away when its market takes the cargo off before the berth does.
-    return _isRunningForHome || _isAtJetty || (Odds() > WorstOdds && !isBossFight) ||
-           Lookout::HoldShare() >= FullHold || IsQuestInPort() || isShoppingDue || isMineDueAtHome;
+    // An errand waits while the boss is at hand: he mends whole soon after he is left, and a try broken off for a
+    // purchase is a try lost, with the crew that it cost.
+    const Ref<EnemyController> wanted = QuestEnemy();
+    const bool isAtBoss = wanted && IsBoss(*wanted) && IsBossWanted(*wanted) && Distance(*wanted) < BossApproach;
+    const bool isErrandDue =
+        !isAtBoss && (Lookout::HoldShare() >= FullHold || IsQuestInPort() || isShoppingDue || isMineDueAtHome);
+    if (_isRunningForHome) {
+        _homeFor = "mending";
+    } else if (_isAtJetty) {
+        _homeFor = "the berth at hand";
+    } else if (Odds() > WorstOdds && !isBossFight) {
+        _homeFor = "the odds";
+    } else if (isErrandDue) {
+        _homeFor = Lookout::HoldShare() >= FullHold ? "the market"
+                   : isShoppingDue                  ? "better guns"
+                                                    : "an errand in port";
+    } else {
+        return false;
+    }
+    return true;
 }
 
 std::string SeaCaptain::GoHome() {
@@ -764,9 +782,9 @@ std::string SeaCaptain::GoHome() {
     if (!isTakenIn) {
         _helm.SailTo(entrance);
     }
-    return fmt::format("docking at the home jetty, {:.0f} m from its berth, with the hold {:.0f}% full and the hull or "
-                       "crew at {:.0f}%",
-                       distance, Lookout::HoldShare() * 100.0f, Lookout::PlayerStrengthShare() * 100.0f);
+    return fmt::format("docking at the home jetty for {}, {:.0f} m from its berth, with the hold {:.0f}% full and the "
+                       "hull or crew at {:.0f}%",
+                       _homeFor, distance, Lookout::HoldShare() * 100.0f, Lookout::PlayerStrengthShare() * 100.0f);
 }
 
 std::optional<std::string> SeaCaptain::AnswerStructure() {
