@@ -10,9 +10,14 @@
 #include "Tools/Drive/Driver.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 using namespace Engine;
 using namespace Corvane;
@@ -32,6 +37,8 @@ constexpr Vector3 Battlefield{10.0f, 0.0f, -130.0f};
 constexpr float BattleSpawnRadius = 110.0f; ///< For forty ships.
 constexpr float BattleReturnRadius = 200.0f;
 constexpr auto PerFrame = benchmark::Counter::kAvgIterations;
+/// A software driver names each thread on which it takes a context's calls after the program, with this after it.
+constexpr std::string_view DriverThreadName = ":gl";
 
 /// Two navies at war, who replace every loss at once.
 constexpr char BattleZone[] = R"({
@@ -74,6 +81,34 @@ double ProcessSeconds() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// The processor time, in seconds, that each of the process's threads whose name holds this has used, by thread.
+std::map<int, double> ThreadsSeconds(std::string_view nameHolds) {
+    std::map<int, double> seconds;
+    const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream file(entry.path() / "stat");
+        std::string line;
+        std::getline(file, line);
+        // The name is in parentheses and may hold spaces; the times are the 14th and 15th fields.
+        const size_t open = line.find('(');
+        const size_t close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos ||
+            line.substr(open + 1, close - open - 1).find(nameHolds) == std::string::npos) {
+            continue;
+        }
+        std::istringstream fields(line.substr(close + 2));
+        std::string field;
+        double userAndSystem = 0.0;
+        for (int index = 3; index <= 15 && fields >> field; ++index) {
+            if (index >= 14) {
+                userAndSystem += std::stod(field);
+            }
+        }
+        seconds[std::stoi(entry.path().filename().string())] = userAndSystem / ticksPerSecond;
+    }
+    return seconds;
 }
 
 /// How much longer the slowest hundredth of the frames take than the middle one.
@@ -140,6 +175,7 @@ void DrawBattle(benchmark::State& state) {
     // fill the pixels.
     const double startWorked = ThreadSeconds();
     const double startAll = ProcessSeconds();
+    const std::map<int, double> startDriver = ThreadsSeconds(DriverThreadName);
     double stepping = 0.0; // The part of that which is the game's own frame, the same as in Battle.
     for ([[maybe_unused]] auto iteration : state) {
         const double startStep = ThreadSeconds();
@@ -148,10 +184,16 @@ void DrawBattle(benchmark::State& state) {
         game.Capture();
     }
     const double worked = ThreadSeconds() - startWorked;
+    double busiestDriver = 0.0;
+    for (const auto& [thread, seconds] : ThreadsSeconds(DriverThreadName)) {
+        const auto start = startDriver.find(thread);
+        busiestDriver = std::max(busiestDriver, seconds - (start != startDriver.end() ? start->second : 0.0));
+    }
     state.counters["game_thread_ms"] = {worked * 1000.0, PerFrame};
     // What the driver's threads did beside it: on a busy machine, the filling waits for cores, not for this thread.
     state.counters["filling_ms"] = {(ProcessSeconds() - startAll - worked) * 1000.0, PerFrame};
     state.counters["step_ms"] = {stepping * 1000.0, PerFrame};
+    state.counters["driver_thread_ms"] = {busiestDriver * 1000.0, PerFrame};
     state.counters["draw_calls"] = game.GetRenderer().LastFrameStats().drawCalls;
     state.counters["triangles"] = game.GetRenderer().LastFrameStats().triangles;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
