@@ -7,6 +7,8 @@
 // Before the ships and what floats: a driver that draws on the processor fills the sea, its costliest pixels, while
 // they are being placed, instead of keeping the frame waiting for it at the end.
 #pragma queue 1900
+// Most weather is dry, and a driver that draws on the processor pays for the rings' branch all the same.
+#pragma specialize _Raindrops
 
 uniform sampler2D _Waves;
 uniform sampler2D _Shore;

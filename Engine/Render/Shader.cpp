@@ -46,6 +46,7 @@ std::shared_ptr<const Shader> Shader::Load(std::string_view name) {
 Shader::Shader(std::string_view name) : _name(name) {
     Include("Include/Prelude.glsl");
     Include(_name + ".glsl");
+    FindSpecialized();
 }
 
 void Shader::Include(const std::string& file) {
@@ -92,8 +93,13 @@ void Shader::ReadPragma(std::string_view setting, std::string_view choice) {
         _state.writesDepth = depth == Depth::TestAndWrite;
     } else if (setting == "queue") {
         _state.queue = Math::RoundToInt(ReadNumber(choice));
+    } else if (setting == "specialize") {
+        if (std::ssize(_specializedNames) == MaxSpecialized) {
+            throw std::invalid_argument(fmt::format("more than {} uniforms are specialised", MaxSpecialized));
+        }
+        _specializedNames.emplace_back(choice);
     } else {
-        throw std::invalid_argument(fmt::format("'{}' is not one of blend, cull, depth, queue", setting));
+        throw std::invalid_argument(fmt::format("'{}' is not one of blend, cull, depth, queue, specialize", setting));
     }
 }
 
@@ -135,7 +141,17 @@ int Shader::ReserveInstanceFloats(int size) {
     return offset;
 }
 
-std::string Shader::Source(Stage stage, Pass pass) const {
+void Shader::FindSpecialized() {
+    for (const std::string& name : _specializedNames) {
+        const auto found = std::ranges::find(_parameters, name, &Parameter::name);
+        if (found == _parameters.end() || found->size != 1 || found->instanceOffset >= 0) {
+            throw DataError(fmt::format("Shaders/{}.glsl: '{}' is specialised but is no float uniform", _name, name));
+        }
+        _specialized.push_back(static_cast<size_t>(found - _parameters.begin()));
+    }
+}
+
+std::string Shader::Source(Stage stage, Pass pass, Variant variant) const {
     std::string head = "#version 300 es\nprecision highp float;\n";
     if (pass == Pass::Shadow) {
         if (stage == Stage::Fragment) {
@@ -152,11 +168,20 @@ std::string Shader::Source(Stage stage, Pass pass) const {
                                   FirstInstanceLocation + vector);
         handOver += fmt::format("vInstance{0} = aInstance{0}; ", vector);
     }
+    std::string body = _body;
+    for (size_t bit = 0; bit < _specialized.size(); ++bit) {
+        if ((variant & (1u << bit)) != 0) {
+            // On the same line, so that the compiler's line numbers still hold.
+            const std::string& name = _parameters[_specialized[bit]].name;
+            body = Strings::ReplaceAll(body, fmt::format("uniform float {};", name),
+                                       fmt::format("const float {} = 0.0;", name));
+        }
+    }
     if (stage == Stage::Fragment) {
-        return head + _body;
+        return head + body;
     }
     return fmt::format("{}#define VERTEX\n#define main VertexMain\n{}#undef main\nvoid main() {{ {}VertexMain(); }}\n",
-                       head, _body, handOver);
+                       head, body, handOver);
 }
 
 } // namespace Engine

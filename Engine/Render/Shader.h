@@ -30,6 +30,13 @@ public:
     enum class Stage { Vertex, Fragment };
     enum class Pass { Color, Shadow };
 
+    /// How many uniforms one shader can have specialised.
+    static constexpr int MaxSpecialized = 4;
+
+    /// A set of specialised uniforms, one bit each in the order of Specialized(), that a program takes as the constant
+    /// 0. The general program is 0.
+    using Variant = uint32_t;
+
     /// Shared by all who ask for the same name. Throws DataError.
     static std::shared_ptr<const Shader> Load(std::string_view name);
 
@@ -38,8 +45,11 @@ public:
     const ShaderValues& Defaults() const { return _defaults; }
     RenderState DefaultState() const { return _state; }
 
+    /// The indices among Parameters() of the float uniforms that `#pragma specialize` names.
+    const std::vector<size_t>& Specialized() const { return _specialized; }
+
     /// Complete GLSL ES 3.00. The source numbers in a compiler's messages count the entries of Files.
-    std::string Source(Stage stage, Pass pass) const;
+    std::string Source(Stage stage, Pass pass, Variant variant = 0) const;
     const std::vector<std::string>& Files() const { return _files; }
 
 private:
@@ -51,11 +61,14 @@ private:
     /// Answers the GLSL that stands in for the declaration.
     std::string ReadParameter(const std::vector<std::string>& words);
     int ReserveInstanceFloats(int size);
+    void FindSpecialized();
 
     std::string _name;
     std::string _body;
     std::vector<std::string> _files;
     std::vector<Parameter> _parameters;
+    std::vector<std::string> _specializedNames;
+    std::vector<size_t> _specialized;
     ShaderValues _defaults;
     RenderState _state;
     int _instanceFloats = 0;

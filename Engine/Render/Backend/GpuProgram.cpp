@@ -33,9 +33,9 @@ std::string NumberedFiles(const Shader& shader) {
 
 } // namespace
 
-GpuProgram::GpuProgram(const Shader& shader, Shader::Pass pass) {
-    std::string messages = Attach(_program, GL_VERTEX_SHADER, shader.Source(Shader::Stage::Vertex, pass));
-    messages += Attach(_program, GL_FRAGMENT_SHADER, shader.Source(Shader::Stage::Fragment, pass));
+GpuProgram::GpuProgram(const Shader& shader, Shader::Pass pass, Shader::Variant variant) {
+    std::string messages = Attach(_program, GL_VERTEX_SHADER, shader.Source(Shader::Stage::Vertex, pass, variant));
+    messages += Attach(_program, GL_FRAGMENT_SHADER, shader.Source(Shader::Stage::Fragment, pass, variant));
     glLinkProgram(_program);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);
@@ -43,8 +43,9 @@ GpuProgram::GpuProgram(const Shader& shader, Shader::Pass pass) {
     if (_isValid) {
         FindUniforms(shader);
     } else {
-        Log::Error(fmt::format("Shaders/{}.glsl does not compile for the {} pass ({}):\n{}{}", shader.Name(), pass,
-                               NumberedFiles(shader), messages, InfoLogOf(_program, glGetProgramInfoLog)));
+        Log::Error(fmt::format("Shaders/{}.glsl does not compile for the {} pass{} ({}):\n{}{}", shader.Name(), pass,
+                               variant != 0 ? fmt::format(" with variant {}", variant) : "", NumberedFiles(shader),
+                               messages, InfoLogOf(_program, glGetProgramInfoLog)));
     }
 }
 

@@ -85,14 +85,16 @@ void Painter::Paint(const DrawQueue& queue, const ViewUniforms& view) {
 
 void Painter::PaintBatch(const DrawQueue& queue, const DrawQueue::Batch& batch) {
     const Shader& shader = *batch.shader;
-    const GpuProgram& program = queue.GetPurpose() == DrawQueue::Purpose::Shadow
-                                    ? _shadowPrograms.Get(shader, shader, Shader::Pass::Shadow)
-                                    : _colorPrograms.Get(shader, shader, Shader::Pass::Color);
+    const std::span<const DrawQueue::Argument> arguments = queue.Arguments().subspan(batch.firstArgument);
+    GpuVariants& programs = queue.GetPurpose() == DrawQueue::Purpose::Shadow
+                                ? _shadowPrograms.Get(shader, Shader::Pass::Shadow)
+                                : _colorPrograms.Get(shader, Shader::Pass::Color);
+    const GpuProgram& program = programs.Get(shader, VariantFor(shader, arguments));
     if (!program.IsValid()) {
         return;
     }
     program.Use();
-    SetArguments(program, shader, queue.Arguments().subspan(batch.firstArgument));
+    SetArguments(program, shader, arguments);
     ApplyState(batch.state);
     ApplyClip(batch.clip);
 
@@ -107,6 +109,16 @@ void Painter::PaintBatch(const DrawQueue& queue, const DrawQueue::Batch& batch) 
     const auto triangles = static_cast<int>(batch.indexCount / 3 * batch.instanceCount);
     _stats.triangles += triangles;
     _softwareDriver.NoteDrawn(triangles);
+}
+
+Shader::Variant Painter::VariantFor(const Shader& shader, std::span<const DrawQueue::Argument> arguments) {
+    Shader::Variant variant = 0;
+    for (size_t bit = 0; bit < shader.Specialized().size(); ++bit) {
+        if (arguments[shader.Specialized()[bit]].value.x == 0.0f) {
+            variant |= 1u << bit;
+        }
+    }
+    return variant;
 }
 
 void Painter::SetArguments(const GpuProgram& program, const Shader& shader,

@@ -45,14 +45,15 @@ public:
 
 private:
     void PaintBatch(const DrawQueue& queue, const DrawQueue::Batch& batch);
+    static Shader::Variant VariantFor(const Shader& shader, std::span<const DrawQueue::Argument> arguments);
     void SetArguments(const GpuProgram& program, const Shader& shader, std::span<const DrawQueue::Argument> arguments);
     void BindTexture(const Texture& texture);
 
     int _samples;
     SoftwareDriver _softwareDriver;
     TexturePtr _white = Texture::Create(Picture({1, 1}, Color32::From(Color::White)));
-    GpuCache<GpuProgram> _colorPrograms;
-    GpuCache<GpuProgram> _shadowPrograms;
+    GpuCache<GpuVariants> _colorPrograms;
+    GpuCache<GpuVariants> _shadowPrograms;
     GpuCache<GpuGeometry> _meshes;
     GpuCache<GpuTexture> _textures;
     GpuCache<RenderTarget> _targets;

@@ -7,6 +7,7 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Quad.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/Shader.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Sun.h"
 #include "Engine/Render/TrailRenderer.h"
@@ -433,6 +434,38 @@ TEST_F(RendererTest, SmoothingLeavesFlatColoursAndStraightEdgesAsTheyAre) {
     EXPECT_LE(picture.At(50, 110).r, 24);
 }
 
+TEST_F(RendererTest, TheSeaIsTheSameWithoutItsRainProgramOnceTheRingsHaveFaded) {
+    MeshRenderer& sea = AddTile(Vector3::Zero, Color::White, "Sea");
+    sea.GetTransform().SetLocalScale({10, 1, 10});
+    const MaterialPtr water = sea.GetMaterial();
+    water->SetTexture("_Shore", Texture::Create(Picture({1, 1}, Black))); // Open water, far from any surf.
+    for (const std::string_view color : {"_DeepColor", "_OpenColor", "_ShallowColor", "_BedColor"}) {
+        water->SetColor(ShaderProperty(color), Color::Blue);
+    }
+    water->SetColor("_SheenColor", Color::White);
+    const auto largestDifference = [](const Picture& one, const Picture& other) {
+        int largest = 0;
+        for (int y = 0; y < one.Size().y; ++y) {
+            for (int x = 0; x < one.Size().x; ++x) {
+                const Color32 a = one.At(x, y);
+                const Color32 b = other.At(x, y);
+                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        return largest;
+    };
+
+    ShaderValues::Global().SetFloat("_Raindrops", 0.0f);
+    const Picture dry = renderer.Capture();
+    ShaderValues::Global().SetFloat("_Raindrops", 1.0f);
+    EXPECT_GT(largestDifference(renderer.Capture(), dry), 40) << "no rings in a downpour";
+    // The last moment of a shower, in the rainy program, against the first without it: no step shows.
+    ShaderValues::Global().SetFloat("_Raindrops", 1e-6f);
+    EXPECT_LE(largestDifference(renderer.Capture(), dry), 1);
+    ShaderValues::Global().SetFloat("_Raindrops", 0.0f);
+    EXPECT_EQ(largestDifference(renderer.Capture(), dry), 0);
+}
+
 TEST_F(RendererTest, EveryShaderCompiles) {
     ObjectAt(Vector3::Zero).AddComponent<Sun>().GetTransform().SetEulerAngles({60, 0, 0});
     MeshRenderer& tile = AddTile(Vector3::Zero, Color::White);
@@ -440,6 +473,12 @@ TEST_F(RendererTest, EveryShaderCompiles) {
         if (file.extension() == ".glsl" && file.parent_path() == "Shaders") {
             tile.SetMaterial(Material::Create(file.stem().string()));
             EXPECT_GT(DrawCalls(), 0) << file;
+            // Its defaults leave a specialised uniform at 0, which is drawn with a program of its own.
+            const Shader& shader = tile.GetMaterial()->GetShader();
+            for (const size_t parameter : shader.Specialized()) {
+                tile.GetMaterial()->SetFloat(shader.Parameters()[parameter].property, 1.0f);
+                EXPECT_GT(DrawCalls(), 0) << file << " with " << shader.Parameters()[parameter].name;
+            }
         }
     }
 }
