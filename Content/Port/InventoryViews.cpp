@@ -8,6 +8,7 @@
 #include "Scripts/Inventory/PortInventory.h"
 #include "Scripts/Inventory/ShipInventory.h"
 #include "Scripts/Inventory/ShipInventorySlot.h"
+#include "Scripts/Port/PortShapeLayout.h"
 
 namespace Content {
 
@@ -108,9 +109,13 @@ ShipInventory& AddShipInventory(PortScreen& screen, Kit::Parent parent) {
     // On a squat screen the camera lifts the ship until its middle stands this far above the near side's slots: low
     // enough that a three-decker, drawn smaller to keep its mastheads under the quests, keeps most of its size.
     Kit::Box(root, std::string(ShipMiddleName)).Size(0.0f, 0.0f).CenterAt({0.5f, 0.24f}, 0.0f, 394.0f + 320.0f);
-    AddSide(inventory, lines, ShipSideType::Right).CenterAt({0.5f, 0.9f}, 0.0f, -322.0f);
-    AddSide(inventory, lines, ShipSideType::Front).At(Anchor::Left, Kit::Margin, 140.0f);
-    AddSide(inventory, lines, ShipSideType::Back).At(Anchor::Right, -Kit::Margin, 140.0f);
+    const auto far = AddSide(inventory, lines, ShipSideType::Right).CenterAt({0.5f, 0.9f}, 0.0f, -322.0f);
+    const auto bow = AddSide(inventory, lines, ShipSideType::Front).At(Anchor::Left, Kit::Margin, 140.0f);
+    const auto stern = AddSide(inventory, lines, ShipSideType::Back).At(Anchor::Right, -Kit::Margin, 140.0f);
+    auto& shapes = root.Add<Corvane::Port::PortShapeLayout>();
+    shapes.farSide = far;
+    shapes.bowChase = bow;
+    shapes.sternChase = stern;
     return inventory;
 }
 
