@@ -24,6 +24,9 @@ constexpr float SlotGap = 9.0f; ///< The longest broadside just fits between the
 constexpr float DockSlotSize = 190.0f;
 constexpr int BroadsideMounts = 8;
 constexpr int ChaseMounts = 2;
+constexpr float LineEnd = 90.0f; ///< Canvas units of a line that show clearly at each end.
+constexpr float ClearLine = 0.6f;
+constexpr float FaintLine = 0.2f;
 
 void AddSlotMarks(InventorySlot& slot, Kit::Parent content) {
     slot.typeIcon = Kit::Icon(content, "Type", "", 62.0f).At(Anchor::TopLeft, -2.0f, 2.0f);
@@ -69,10 +72,21 @@ Kit::Piece<Slot> AddSlot(Kit::Parent parent, std::string name) {
 }
 
 LineConnector& BuildLine(GameObject& object) {
-    const Color color = Kit::Palette::Cream.WithAlpha(0.6f);
     const auto root = Kit::Root(object).Size(4.0f);
     root->SetPivot(Anchor::Bottom);
-    root.Add<Image>().SetColor(color);
+    // Faint along the middle, where a line from the far side crosses the sails, and clear at both ends, where the
+    // eye looks for what it joins. It starts under its slot, so that end reaches out beyond the slot's half.
+    root.Add<Image>().SetColor(Kit::Palette::Cream.WithAlpha(FaintLine));
+    Kit::Box(root, "FromSlot")
+        .Height(0.5f * SlotSize + LineEnd)
+        .Across(Anchor::Bottom)
+        .Add<Image>()
+        .SetColor(Kit::Palette::Cream.WithAlpha(ClearLine));
+    Kit::Box(root, "ToMount")
+        .Height(LineEnd)
+        .Across(Anchor::Top)
+        .Add<Image>()
+        .SetColor(Kit::Palette::Cream.WithAlpha(ClearLine));
     Kit::Icon(root, "End", "Kit/Disc", 16.0f).CenterAt(Anchor::Top).Tint(Kit::Palette::Cream);
     auto& line = root.Add<LineConnector>();
     line.canvasGroup = root.Add<CanvasGroup>();
