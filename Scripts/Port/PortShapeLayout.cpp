@@ -101,17 +101,18 @@ void PortShapeLayout::PlaceFarSlots() {
     const float halfRow = 0.5f * GetRectTransform().Size().x - EdgeMargin - 0.5f * farSide->cellSize.x;
     const int count = FarSlotCount();
     const int bowHalf = (count + 1) / 2;
-    // The stern's half ends at the outer edge, as the row did, so a short first row is the inner place left empty.
-    const int sternSkip = (BlockColumns - (count - bowHalf) % BlockColumns) % BlockColumns;
+    const int sternHalf = count - bowHalf;
     int index = 0;
     for (Transform* child : farSide->GetTransform().Children()) {
         if (!child->GetGameObject().IsActiveSelf()) {
             continue;
         }
+        // The blocks mirror each other: a short last row keeps to the outer edge, as the row's ends did.
         const bool isBow = index < bowHalf;
-        const int place = isBow ? index : index - bowHalf + sternSkip;
+        const int place = isBow ? index : index - bowHalf;
         const int row = place / BlockColumns;
-        const int column = place % BlockColumns;
+        const int inRow = std::min(BlockColumns, (isBow ? bowHalf : sternHalf) - row * BlockColumns);
+        const int column = place % BlockColumns + (isBow ? 0 : BlockColumns - inRow);
         const float x = isBow ? -halfRow + pitch.x * static_cast<float>(column)
                               : halfRow - pitch.x * static_cast<float>(BlockColumns - 1 - column);
         CenterOn(RectTransform::Of(child->GetGameObject()), {x, -pitch.y * static_cast<float>(row)});
