@@ -8,6 +8,7 @@
 #include "Scripts/Inventory/PortInventory.h"
 #include "Scripts/Inventory/ShipInventory.h"
 #include "Scripts/Inventory/ShipInventorySlot.h"
+#include "Scripts/Port/PortShapeLayout.h"
 
 namespace Content {
 
@@ -23,6 +24,9 @@ constexpr float SlotGap = 9.0f; ///< The longest broadside just fits between the
 constexpr float DockSlotSize = 190.0f;
 constexpr int BroadsideMounts = 8;
 constexpr int ChaseMounts = 2;
+constexpr float LineEnd = 90.0f; ///< Canvas units of a line that show clearly at each end.
+constexpr float ClearLine = 0.6f;
+constexpr float FaintLine = 0.2f;
 
 void AddSlotMarks(InventorySlot& slot, Kit::Parent content) {
     slot.typeIcon = Kit::Icon(content, "Type", "", 62.0f).At(Anchor::TopLeft, -2.0f, 2.0f);
@@ -68,10 +72,21 @@ Kit::Piece<Slot> AddSlot(Kit::Parent parent, std::string name) {
 }
 
 LineConnector& BuildLine(GameObject& object) {
-    const Color color = Kit::Palette::Cream.WithAlpha(0.6f);
     const auto root = Kit::Root(object).Size(4.0f);
     root->SetPivot(Anchor::Bottom);
-    root.Add<Image>().SetColor(color);
+    // Faint along the middle, where a line from the far side crosses the sails, and clear at both ends, where the
+    // eye looks for what it joins. It starts under its slot, so that end reaches out beyond the slot's half.
+    root.Add<Image>().SetColor(Kit::Palette::Cream.WithAlpha(FaintLine));
+    Kit::Box(root, "FromSlot")
+        .Height(0.5f * SlotSize + LineEnd)
+        .Across(Anchor::Bottom)
+        .Add<Image>()
+        .SetColor(Kit::Palette::Cream.WithAlpha(ClearLine));
+    Kit::Box(root, "ToMount")
+        .Height(LineEnd)
+        .Across(Anchor::Top)
+        .Add<Image>()
+        .SetColor(Kit::Palette::Cream.WithAlpha(ClearLine));
     Kit::Icon(root, "End", "Kit/Disc", 16.0f).CenterAt(Anchor::Top).Tint(Kit::Palette::Cream);
     auto& line = root.Add<LineConnector>();
     line.canvasGroup = root.Add<CanvasGroup>();
@@ -108,9 +123,13 @@ ShipInventory& AddShipInventory(PortScreen& screen, Kit::Parent parent) {
     // On a squat screen the camera lifts the ship until its middle stands this far above the near side's slots: low
     // enough that a three-decker, drawn smaller to keep its mastheads under the quests, keeps most of its size.
     Kit::Box(root, std::string(ShipMiddleName)).Size(0.0f, 0.0f).CenterAt({0.5f, 0.24f}, 0.0f, 394.0f + 320.0f);
-    AddSide(inventory, lines, ShipSideType::Right).CenterAt({0.5f, 0.9f}, 0.0f, -322.0f);
-    AddSide(inventory, lines, ShipSideType::Front).At(Anchor::Left, Kit::Margin, 140.0f);
-    AddSide(inventory, lines, ShipSideType::Back).At(Anchor::Right, -Kit::Margin, 140.0f);
+    const auto far = AddSide(inventory, lines, ShipSideType::Right).CenterAt({0.5f, 0.9f}, 0.0f, -322.0f);
+    const auto bow = AddSide(inventory, lines, ShipSideType::Front).At(Anchor::Left, Kit::Margin, 140.0f);
+    const auto stern = AddSide(inventory, lines, ShipSideType::Back).At(Anchor::Right, -Kit::Margin, 140.0f);
+    auto& shapes = root.Add<Corvane::Port::PortShapeLayout>();
+    shapes.farSide = far;
+    shapes.bowChase = bow;
+    shapes.sternChase = stern;
     return inventory;
 }
 

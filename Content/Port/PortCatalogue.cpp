@@ -18,6 +18,15 @@ Transform& BuildDecor(GameObject& object, std::string_view model, const Material
     return object.GetTransform();
 }
 
+/// A share of the picture, above 0 and up to all of it.
+float ReadShare(const JsonReader& camera, std::string_view key) {
+    const float share = camera.Get<float>(key);
+    if (!(share > 0.0f && share <= 1.0f)) {
+        camera[key].Fail("expected a share above 0 and up to 1");
+    }
+    return share;
+}
+
 Corvane::Port::PortLocationDecorConfig ReadLook(const std::string& locationKey, const JsonReader& data) {
     const SeaLook& sea = PerRun<SeaCatalogue>().Look(data.Get<std::string>("sea"));
     const auto build = [model = data.Get<std::string>("model"), sky = ReadSky(data["sky"])](
@@ -40,6 +49,8 @@ PortCatalogue::PortCatalogue() {
     cameraPosition = data["camera"].Get<Vector3>("position");
     harbourPosition = data.Get<Vector3>("harbourPosition");
     cameraPadding = data["camera"].Get<float>("padding");
+    tallWidthShare = ReadShare(data["camera"], "tallWidthShare");
+    squatWidthShare = ReadShare(data["camera"], "squatWidthShare");
     frameScale = data["camera"].Get<Vector3>("frameScale");
     frameOffset = data["camera"].Get<Vector3>("frameOffset");
     for (const std::string& locationKey : data["looks"].Keys()) {

@@ -10,6 +10,10 @@ struct PortCatalogue {
     Engine::Vector3 cameraPosition;
     Engine::Vector3 harbourPosition; ///< Well behind the ship, which should stand out against open water.
     float cameraPadding = 0.0f;
+    /// Of the picture's width, that the framed box may span on a screen taller than 9:16, clear of the chase slots at
+    /// the sides, and on a squatter one, clear of the far side's slots.
+    float tallWidthShare = 1.0f;
+    float squatWidthShare = 1.0f;
     /// Turn the outline of a ship into the box that the camera frames.
     Engine::Vector3 frameScale;
     Engine::Vector3 frameOffset;

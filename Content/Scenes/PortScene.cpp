@@ -31,6 +31,7 @@
 #include "Scripts/PoolingSystem/PoolManager.h"
 #include "Scripts/Port/PortDecorationController.h"
 #include "Scripts/Port/PortManager.h"
+#include "Scripts/Port/PortShapeLayout.h"
 #include "Scripts/Port/ShipsCarousel.h"
 #include "Scripts/Port/ShipsController.h"
 #include "Scripts/Questlines/Core/SceneQuestlinesView.h"
@@ -93,7 +94,7 @@ void AddHarbour() {
 }
 
 /// Arrows at the sides, and a band across the ship that takes swipes.
-void AddCarousel(PortScreen& screen, Port::ShipsController& shipyard) {
+UI::ArrowSelector& AddCarousel(PortScreen& screen, Port::ShipsController& shipyard) {
     const auto band = Kit::Box(screen, "Carousel").Height(900.0f).Across(Anchor::Center, 250.0f);
     band->SetAsFirstSibling();
     band.Add<TouchArea>();
@@ -107,6 +108,7 @@ void AddCarousel(PortScreen& screen, Port::ShipsController& shipyard) {
     screen.carousel->arrowSelector = arrows;
 
     shipyard.shopNotification = AddShopBadge(next);
+    return arrows;
 }
 
 Port::ShipsController& AddShipyard(ShipCameraFramer& framer) {
@@ -132,9 +134,15 @@ void BuildPortScene(Container& container) {
     PortScreen& screen = AddPortScreen(canvas);
     const Inventory::InventoryManager& inventories = AddInventories(screen);
     framer.lowestMiddle = RectTransform::Of(*inventories.shipInventory->GetTransform().Find(ShipMiddleName));
-    AddCarousel(screen, shipyard);
+    const UI::ArrowSelector& arrows = AddCarousel(screen, shipyard);
     framer.ceiling = RectTransform::Of(AddQuestPanels(screen));
     framer.slotsCeiling = RectTransform::Of(*inventories.shipInventory->GetTransform().Find(FarSlotsName));
+    auto& shapes = *inventories.shipInventory->GetGameObject().GetComponent<Port::PortShapeLayout>();
+    shapes.previousArrow = RectTransform::Of(*arrows.prevButton);
+    shapes.nextArrow = RectTransform::Of(*arrows.nextButton);
+    shapes.framer = framer;
+    shapes.squatWidthShare = PerRun<PortCatalogue>().squatWidthShare;
+    shapes.tallWidthShare = PerRun<PortCatalogue>().tallWidthShare;
     // Far enough in that the longest "Get 5" under it keeps the margin.
     AddAdGemsButton(screen).At(Anchor::BottomRight, -2.5f * Kit::Margin, 310.0f);
     AddPortTutorial(canvas, screen);

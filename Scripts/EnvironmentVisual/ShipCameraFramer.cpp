@@ -16,8 +16,8 @@ constexpr float TweenSeconds = 0.7f;
 constexpr float AimBelowCenter = 2.0f;
 constexpr float FitTolerance = 1.0f; ///< Pixels by which a masthead may stand over the headroom and count as under it.
 
-/// The vertical one, in degrees, that just holds the box.
-float FieldOfViewFor(const Camera& camera, const Bounds& box) {
+/// The vertical one, in degrees, that just holds the box, its width in the share of the picture's.
+float FieldOfViewFor(const Camera& camera, const Bounds& box, float widthShare) {
     const Transform& eye = camera.GetTransform();
     float vertical = 0.0f;
     float horizontal = 0.0f;
@@ -32,7 +32,8 @@ float FieldOfViewFor(const Camera& camera, const Bounds& box) {
             }
         }
     }
-    const float verticalForWidth = std::atan(std::tan(horizontal * Math::Deg2Rad) / camera.Aspect()) * Math::Rad2Deg;
+    const float verticalForWidth =
+        std::atan(std::tan(horizontal * Math::Deg2Rad) / (camera.Aspect() * widthShare)) * Math::Rad2Deg;
     return 2.0f * std::max(vertical, verticalForWidth);
 }
 
@@ -62,7 +63,7 @@ void ShipCameraFramer::Frame() {
         box.Encapsulate(marker->Position());
     }
     targetCamera->GetTransform().LookAt(box.Center() + Vector3::Down * AimBelowCenter);
-    targetCamera->fieldOfView = padding * FieldOfViewFor(*targetCamera, box);
+    targetCamera->fieldOfView = padding * FieldOfViewFor(*targetCamera, box, widthShare);
     if (!lowestMiddle) {
         return;
     }

@@ -16,6 +16,9 @@ public:
     Engine::Ref<Engine::Camera> targetCamera;
     Markers boundsPos;    ///< What the camera frames. They take the local positions of a ship's markers, by index.
     float padding = 1.1f; ///< Multiplies the field of view.
+    /// The share of the picture's width, about its middle, that the framed box may span: less where something stands
+    /// at the sides of the ship. Above 0, up to 1.
+    float widthShare = 1.0f;
     /// The middle of the picture is kept no lower than this widget's middle, so that on a squat screen the ship rises
     /// clear of what lies along the foot of the screen, and the lens widens to keep its top on the screen. Optional.
     Engine::Ref<Engine::RectTransform> lowestMiddle;

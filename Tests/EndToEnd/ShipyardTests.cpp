@@ -33,6 +33,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Tests {
 
 using namespace Engine;
@@ -336,9 +338,11 @@ TEST_F(ShipyardTest, EveryMountOfEveryShipHasASlotThatAFingerCanReach) {
 }
 
 TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAndTheMastsUnderTheQuestsAtEveryShape) {
-    // Where the screen is tall enough, the flags fly under the far row of slots too, not behind it.
-    for (const auto& [size, underFarSlots] : std::initializer_list<std::pair<Vector2Int, bool>>{
-             {{540, 960}, true}, {{720, 960}, false}, {{450, 1050}, true}}) {
+    // Where the screen is tall enough, the flags fly under the far row of slots. On a squatter one that row would hide
+    // them, so it stands apart in two blocks beside the rigging. On a taller one the ship is drawn wider, yet keeps
+    // clear of the chase slots at the sides.
+    for (const auto& [size, isSquat] : std::initializer_list<std::pair<Vector2Int, bool>>{
+             {{540, 960}, false}, {{450, 1050}, false}, {{720, 960}, true}, {{600, 900}, true}}) {
         options.windowSize = size;
         RestartInPort();
         for (const auto* model : Resolve<Corvane::Game::GameSettings>().availableShips) {
@@ -346,6 +350,7 @@ TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAndTheMastsUnderTheQuestsAtEver
                 "OwnedShips",
                 fmt::format(R"({{"selectedID": "s", "ownedShips": [{{"ID": "{}", "GUID": "s"}}]}})", model->id));
             Play("wait 1");
+            const std::string shape = fmt::format("{}x{} {}", size.x, size.y, model->id);
             const auto& camera = *FindInScene<ShipCameraFramer>()->targetCamera;
             const auto holder = FindInScene<ShipPortVisualHolder>();
             float low = Math::Infinity; // The lowest point of the hull above the water, on the screen.
@@ -357,27 +362,66 @@ TEST_F(ShipyardTest, TheHullStandsClearOfItsSlotsAndTheMastsUnderTheQuestsAtEver
                     }
                 }
             }
-            // The top of the ship's outline over its keel, its mastheads, shows whole below the quests' panels.
-            const float headroom =
-                RectTransform::Of(*FindInScene<Questlines::Core::SceneQuestlinesView>()).ScreenRect().y;
-            ASSERT_LT(headroom, static_cast<float>(size.y));
+            // The top of the ship's outline over its keel, its mastheads, at both ends and in the middle, where the
+            // flag flies, shows whole below the quests' panels, and under no slot or arrow.
+            const Rect quests = RectTransform::Of(*FindInScene<Questlines::Core::SceneQuestlinesView>()).ScreenRect();
+            ASSERT_LT(quests.y, static_cast<float>(size.y));
             const Transform& ship = *holder->bounds.at(0)->Parent();
             const Vector3 foot = holder->bounds.at(0)->LocalPosition();
             const Vector3 top = holder->bounds.at(1)->LocalPosition();
+            std::vector<std::pair<std::string, Rect>> controls;
+            for (const auto& slot : FindInScene<Inventory::ShipInventory>()->slots) {
+                if (slot->GetGameObject().IsActiveInHierarchy()) {
+                    controls.emplace_back(slot->GetGameObject().Name(), RectTransform::Of(*slot).ScreenRect());
+                }
+            }
+            for (const char* arrow : {"PreviousShip", "NextShip"}) {
+                for (const auto& entry : Drive::Widgets::Named(arrow)) {
+                    controls.emplace_back(arrow, entry.rect);
+                }
+            }
             const float farSlots = Drive::Widgets::Named("Right_spot_0").at(0).rect.y;
             for (const float z : {foot.z, top.z}) {
                 const Vector3 masthead{0.5f * (foot.x + top.x), top.y, z};
                 const float drawn = camera.WorldToScreenPoint(ship.TransformPoint(masthead)).y;
-                EXPECT_LT(drawn, headroom + 1.0f) << size.x << "x" << size.y << " " << model->id;
-                if (underFarSlots) {
-                    EXPECT_LT(drawn, farSlots + 1.0f)
-                        << size.x << "x" << size.y << " " << model->id << " under the slots";
+                EXPECT_LT(drawn, quests.y + 1.0f) << shape;
+                if (!isSquat) {
+                    EXPECT_LT(drawn, farSlots + 1.0f) << shape << " under the slots";
+                }
+            }
+            // Nothing that a finger taps covers a corner of her rigging or her flag: what stands higher than a
+            // quarter of her masts, where the near side's slots, just under her hull, are far below.
+            std::set<std::string> covered;
+            for (const auto& renderer : ship.GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
+                const Transform& part = renderer->GetTransform();
+                for (const MeshVertex& vertex : renderer->mesh->Vertices()) {
+                    const Vector3 point = part.TransformPoint(vertex.position);
+                    if (ship.InverseTransformPoint(point).y < 0.25f * top.y) {
+                        continue;
+                    }
+                    const Vector3 drawn = camera.WorldToScreenPoint(point);
+                    for (const auto& [name, rect] : controls) {
+                        if (rect.Contains({drawn.x, drawn.y})) {
+                            covered.insert(renderer->GetGameObject().Name() + " under " + name);
+                        }
+                    }
+                }
+            }
+            EXPECT_THAT(covered, testing::IsEmpty()) << shape;
+            // Nothing that a finger taps lies on another, or on the quests; on a tall screen the far side is one row.
+            for (size_t index = 0; index < controls.size(); ++index) {
+                if (!isSquat && controls[index].first.starts_with("Right_spot_")) {
+                    EXPECT_FLOAT_EQ(controls[index].second.y, farSlots) << shape << " " << controls[index].first;
+                }
+                EXPECT_FALSE(controls[index].second.Overlaps(quests)) << shape << " " << controls[index].first;
+                for (size_t other = index + 1; other < controls.size(); ++other) {
+                    EXPECT_FALSE(controls[index].second.Overlaps(controls[other].second))
+                        << shape << " " << controls[index].first << " on " << controls[other].first;
                 }
             }
             // The corners of the hull's box stand out a little beyond the hull itself.
             const Rect near = Drive::Widgets::Named("Left_spot_0").at(0).rect;
-            EXPECT_GT(low, near.y + near.height - 0.03f * static_cast<float>(size.y))
-                << size.x << "x" << size.y << " " << model->id;
+            EXPECT_GT(low, near.y + near.height - 0.03f * static_cast<float>(size.y)) << shape;
         }
     }
 }
