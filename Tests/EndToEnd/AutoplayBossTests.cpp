@@ -37,11 +37,22 @@ protected:
         Play("wait 0.1");
     }
 
+    /// An empty first sea with its boss lying this many metres ahead of our ship.
+    Ref<Enemy> LoadWithBossAhead(float metres) {
+        LoadEmptySea();
+        start = Player().GetTransform().Position();
+        lair = start + Vector3{0.0f, 0.0f, metres};
+        return Ref<Enemy>(Spawn("boss_pirate_king", lair, AddHome(lair)));
+    }
+
     /// Lets the scripted player act for a while: it cannot reach the second sea in that time.
     void PlayFor(double seconds) {
         std::ostringstream printed;
         EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, seconds), std::runtime_error);
     }
+
+    Vector3 start; ///< Where our ship lay as the sea was loaded.
+    Vector3 lair;  ///< Where the boss lies.
 
 private:
     Questlines::Core::QuestlineSO _questline; ///< Outlives the game.
@@ -54,12 +65,9 @@ TEST_F(AutoplayBossTest, OnTheWayToABossWhatComesForUsIsFoughtAndATraderThatPass
     } cases[] = {{"coastal_trader", false}, {"raider_boat", true}};
     for (const auto& [ship, isFought] : cases) {
         SCOPED_TRACE(ship);
-        LoadEmptySea();
-        const Vector3 here = Player().GetTransform().Position();
-        const Vector3 lair = here + Vector3{0.0f, 0.0f, 400.0f};
-        Spawn("boss_pirate_king", lair, AddHome(lair));
+        LoadWithBossAhead(400.0f);
         // Abeam, within close quarters, and armed: before, the one was fought as surely as the other.
-        const Vector3 alongside = here + Vector3{25.0f, 0.0f, 0.0f};
+        const Vector3 alongside = start + Vector3{25.0f, 0.0f, 0.0f};
         Enemy& other = Spawn(ship, alongside, AddHome(alongside));
         const auto& hull = *other.GetHealthComponent();
         const float whole = hull.MaxHealth();
@@ -70,18 +78,15 @@ TEST_F(AutoplayBossTest, OnTheWayToABossWhatComesForUsIsFoughtAndATraderThatPass
         } else {
             EXPECT_EQ(hull.Health(), whole) << "It went its way, and was let go";
         }
-        EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), Vector3::Distance(here, lair))
+        EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), Vector3::Distance(start, lair))
             << "The ship sailed on for the boss";
     }
 }
 
 TEST_F(AutoplayBossTest, OnTheWayToABossAShipAtAnchorIsSailedRoundOutOfItsSight) {
-    LoadEmptySea();
-    const Vector3 here = Player().GetTransform().Position();
-    const Vector3 lair = here + Vector3{0.0f, 0.0f, 400.0f};
-    Spawn("boss_pirate_king", lair, AddHome(lair));
+    LoadWithBossAhead(400.0f);
     // Armed, and lying in wait on the straight way there: it comes out at whatever passes within its sight.
-    const Vector3 watch = here + Vector3{0.0f, 0.0f, 170.0f};
+    const Vector3 watch = start + Vector3{0.0f, 0.0f, 170.0f};
     const Ref<Enemy> brigantine(Spawn("ambush_brigantine", watch, AddHome(watch)));
     ASSERT_TRUE(AwaitState(*brigantine, "AnchoredState", 10.0));
     const float sight = brigantine->Model()->detectionRadius;
@@ -99,10 +104,7 @@ TEST_F(AutoplayBossTest, OnTheWayToABossAShipAtAnchorIsSailedRoundOutOfItsSight)
 }
 
 TEST_F(AutoplayBossTest, ABossBeatenDownIsFoughtOnWhateverErrandFallsDueInPort) {
-    LoadEmptySea();
-    const Vector3 here = Player().GetTransform().Position();
-    const Vector3 lair = here + Vector3{0.0f, 0.0f, 60.0f};
-    const Ref<Enemy> boss(Spawn("boss_pirate_king", lair, AddHome(lair)));
+    const Ref<Enemy> boss = LoadWithBossAhead(60.0f);
     Hit(*boss->unitEntity, 0.75f * boss->GetHealthComponent()->MaxHealth());
     const float beaten = boss->GetHealthComponent()->Health();
     // A full hold sends a ship to market: before, it sent one home from a boss left to mend, and the try was lost.
