@@ -159,6 +159,22 @@ MeshPtr Mesh::WithColumns(MeshPtr mesh, std::vector<Column> columns) {
     return mesh;
 }
 
+const std::vector<Vector4>& Mesh::FacePlanes() const {
+    if (_facePlanes.size() == _indices.size() / 3) {
+        return _facePlanes;
+    }
+    _facePlanes.reserve(_indices.size() / 3);
+    for (size_t corner = 0; corner + 2 < _indices.size(); corner += 3) {
+        const auto [a, b, c] =
+            std::array{(*_vertices)[_indices[corner]].position, (*_vertices)[_indices[corner + 1]].position,
+                       (*_vertices)[_indices[corner + 2]].position};
+        // Clockwise seen from the front, in a left-handed space: the cross product points at the one who sees it.
+        const Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
+        _facePlanes.push_back({normal.x, normal.y, normal.z, Vector3::Dot(normal, a)});
+    }
+    return _facePlanes;
+}
+
 MeshPtr Mesh::Clustered(float cellSize) const {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;

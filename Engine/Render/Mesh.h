@@ -73,6 +73,10 @@ public:
     /// Empty but for a mesh made by InColumns.
     const std::vector<Column>& Columns() const { return _columns; }
 
+    /// For each triangle, the plane that it lies in, as its unit normal towards the side that sees its front, and in w
+    /// how far the plane lies from the origin along that normal. Made when first asked for.
+    const std::vector<Vector4>& FacePlanes() const;
+
 private:
     /// Joins the vertices in each cell of a grid into one, and drops the triangles that this leaves without area.
     MeshPtr Clustered(float cellSize) const;
@@ -93,6 +97,7 @@ private:
     Bounds _bounds;
     mutable std::map<int, MeshPtr> _coarseByExponent;
     mutable std::map<float, MeshPtr> _inColumnsByWidth;
+    mutable std::vector<Vector4> _facePlanes;
 };
 
 } // namespace Engine

@@ -35,6 +35,14 @@ constexpr float LeastLevelDepth = 1.0f;
 /// Meshes are taken to be this much larger than they are, for what their shaders do to them.
 constexpr Vector3 VertexSway{1.5f, 1.5f, 1.5f};
 
+/// In a mesh's own units: a triangle whose plane passes no further than this from the eye is seen edge on, covers no
+/// pixel whichever side the driver's rounding takes it to show, and is kept.
+constexpr float EdgeOnDistance = 0.01f;
+
+/// A mesh in columns with fewer triangles than this in a part keeps sharing its draw call with its copies: the far
+/// sides that leaving them out would spare the driver cost it less than a call of their own.
+constexpr uint32_t LeastTrianglesToFace = 2000;
+
 void Mix(uint64_t& hash, uint64_t bits) {
     hash = (hash ^ bits) * 0x9E3779B97F4A7C15;
     hash ^= hash >> 32;
@@ -73,6 +81,22 @@ float LargestScale(const Matrix4& matrix) {
 bool Mirrors(const Matrix4& matrix) {
     const Vector3 forward = Vector3::Cross(matrix.MultiplyVector(Vector3::Right), matrix.MultiplyVector(Vector3::Up));
     return Vector3::Dot(forward, matrix.MultiplyVector(Vector3::Forward)) < 0.0f;
+}
+
+/// Where a point of the world lies in the space of a transform that keeps straight lines straight.
+Vector3 ToLocal(const Matrix4& localToWorld, Vector3 point) {
+    const Vector3 x = localToWorld.MultiplyVector(Vector3::Right);
+    const Vector3 y = localToWorld.MultiplyVector(Vector3::Up);
+    const Vector3 z = localToWorld.MultiplyVector(Vector3::Forward);
+    const Vector3 offset = point - localToWorld.MultiplyPoint(Vector3::Zero);
+    const Vector3 yz = Vector3::Cross(y, z);
+    const float volume = Vector3::Dot(x, yz);
+    if (std::abs(volume) < Math::MinLength) {
+        return Vector3::Zero;
+    }
+    return Vector3{Vector3::Dot(offset, yz), Vector3::Dot(x, Vector3::Cross(offset, z)),
+                   Vector3::Dot(x, Vector3::Cross(y, offset))} /
+           volume;
 }
 
 /// Joins the corners at these offsets from `first` into two triangles.
@@ -227,6 +251,13 @@ void DrawQueue::AddMesh(const DrawStyle& style, const Mesh& mesh, size_t part, c
     item.instance.objectRows = {{{a.x, b.x, c.x, d.x}, {a.y, b.y, c.y, d.y}, {a.z, b.z, c.z, d.z}}};
     Mix(item.kind, drawn.Identity().Bits());
     Mix(item.kind, part);
+    // The driver would shade every corner of the land's far sides only to leave them out; here they cost a test each.
+    const Cull cull = style.material->state.cull;
+    const bool isLarge = drawn.Parts().at(part).indexCount / 3 >= LeastTrianglesToFace;
+    if (!drawn.Columns().empty() && isLarge && _purpose == Purpose::World && !_isOrthographic && cull != Cull::None) {
+        AddFacingColumns(item, drawn, part, localToWorld, cull);
+        return;
+    }
     const auto enqueueRun = [&](Mesh::Part run) {
         if (run.indexCount > 0) {
             Item ofRun = item;
@@ -258,6 +289,46 @@ void DrawQueue::AddMesh(const DrawStyle& style, const Mesh& mesh, size_t part, c
         }
     }
     enqueueRun(run);
+}
+
+void DrawQueue::AddFacingColumns(Item& item, const Mesh& mesh, size_t part, const Matrix4& localToWorld, Cull cull) {
+    // In the mesh's own space, so that a mirroring transform, which turns the faces and the culling round together,
+    // needs nothing of its own.
+    const Vector3 eye = ToLocal(localToWorld, _view.position);
+    const float keptSide = cull == Cull::Back ? 1.0f : -1.0f;
+    const uint32_t* const corners = mesh.Indices().data();
+    const Vector4* const planes = mesh.FacePlanes().data();
+    const auto first = static_cast<uint32_t>(_unsortedIndices.size());
+    for (const Mesh::Column& column : mesh.Columns()) {
+        const Mesh::Part& own = column.parts[part];
+        const Bounds seen = localToWorld.MultiplyBounds(column.bounds);
+        if (own.indexCount == 0 || !CanSee({seen.min - VertexSway, seen.max + VertexSway})) {
+            continue;
+        }
+        const size_t start = _unsortedIndices.size();
+        _unsortedIndices.resize(start + own.indexCount);
+        uint32_t* kept = _unsortedIndices.data() + start;
+        for (uint32_t corner = own.firstIndex; corner + 2 < own.firstIndex + own.indexCount; corner += 3) {
+            const Vector4& plane = planes[corner / 3];
+            const float eyeAbove = plane.x * eye.x + plane.y * eye.y + plane.z * eye.z - plane.w;
+            if (eyeAbove * keptSide > -EdgeOnDistance) {
+                kept = std::copy_n(corners + corner, 3, kept);
+            }
+        }
+        _unsortedIndices.resize(static_cast<size_t>(kept - _unsortedIndices.data()));
+    }
+    const auto count = static_cast<uint32_t>(_unsortedIndices.size()) - first;
+    if (count == 0) {
+        return;
+    }
+    item.batch.hasOwnIndices = true;
+    item.batch.firstIndex = first;
+    item.batch.indexCount = count;
+    // The triangles kept are this copy's own, so it shares its draw call with no other.
+    for (const Vector4& row : item.instance.objectRows) {
+        Mix(item.kind, row);
+    }
+    Enqueue(item);
 }
 
 DrawQueue::Item DrawQueue::MakeItem(const DrawStyle& style, const Mesh* mesh, Vector3 center) {
@@ -323,23 +394,23 @@ void DrawQueue::Finish() {
     Sort();
     const Item* previous = nullptr;
     for (const Item* item : _sorted) {
-        const bool isMesh = item->batch.mesh != nullptr;
+        const bool isInstanced = item->batch.mesh != nullptr && !item->batch.hasOwnIndices;
         const bool beginsBatch = previous == nullptr || previous->look != item->look;
         previous = item;
         if (beginsBatch) {
             Batch& batch = _batches.emplace_back(item->batch);
             batch.firstInstance = static_cast<uint32_t>(_instances.size());
-            batch.firstIndex = isMesh ? batch.firstIndex : static_cast<uint32_t>(_indices.size());
-        } else if (isMesh) {
+            batch.firstIndex = isInstanced ? batch.firstIndex : static_cast<uint32_t>(_indices.size());
+        } else if (isInstanced) {
             ++_batches.back().instanceCount;
         } else {
             _batches.back().indexCount += item->batch.indexCount;
         }
 
-        if (beginsBatch || isMesh) {
+        if (beginsBatch || isInstanced) {
             _instances.push_back(item->instance);
         }
-        if (!isMesh) {
+        if (!isInstanced) {
             const auto first = _unsortedIndices.begin() + item->batch.firstIndex;
             _indices.insert(_indices.end(), first, first + item->batch.indexCount);
         }

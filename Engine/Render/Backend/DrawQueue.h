@@ -24,12 +24,14 @@ public:
         const Texture* texture = nullptr;
     };
 
-    /// One draw call. Without a mesh, its indices are among the queue's own.
+    /// One draw call. Without a mesh, its indices are among the queue's own, and so are those of a mesh of which only
+    /// the triangles that face the eye are drawn.
     struct Batch {
         const Shader* shader = nullptr;
         RenderState state;
         std::optional<Rect> clip;
         const Mesh* mesh = nullptr;
+        bool hasOwnIndices = false; ///< For a mesh: its indices are the queue's, not the mesh's.
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         uint32_t firstArgument = 0; ///< One for each parameter of the shader.
@@ -85,6 +87,9 @@ private:
     /// How far, in the mesh's own units, what is drawn may stray from it where it lies within these bounds: further
     /// for the ground.
     float AllowedError(const Bounds& bounds, const Matrix4& localToWorld, bool isGround) const;
+
+    /// Queues the triangles of a mesh in columns that face the eye, in the columns in view, as one draw call.
+    void AddFacingColumns(Item& item, const Mesh& mesh, size_t part, const Matrix4& localToWorld, Cull cull);
 
     Item MakeItem(const DrawStyle& style, const Mesh* mesh, Vector3 center);
     void ResolveArguments(const DrawStyle& style, Item& item);

@@ -63,6 +63,10 @@ void GpuGeometry::Bind(GLuint instanceBuffer, size_t firstInstance) const {
     }
 }
 
+void GpuGeometry::BindIndices() const {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+}
+
 void GpuGeometry::BindBuffers() const {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);

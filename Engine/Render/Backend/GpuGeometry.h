@@ -17,6 +17,9 @@ public:
     /// Makes it the source of the next draw, with the instances from this one on in a buffer of DrawQueue::Instance.
     void Bind(GLuint instanceBuffer, size_t firstInstance) const;
 
+    /// Gives the vertex array that is bound these indices: a mesh's own, or the ones made anew for a pass.
+    void BindIndices() const;
+
 private:
     void BindBuffers() const;
 

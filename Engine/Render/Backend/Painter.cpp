@@ -100,11 +100,17 @@ void Painter::PaintBatch(const DrawQueue& queue, const DrawQueue::Batch& batch) 
 
     const GpuGeometry& geometry = batch.mesh != nullptr ? _meshes.Get(*batch.mesh, *batch.mesh) : _looseTriangles;
     geometry.Bind(_instances, batch.firstInstance);
+    if (batch.hasOwnIndices) {
+        _looseTriangles.BindIndices();
+    }
     glDrawElementsInstanced(
         GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
         // An offset into the bound index buffer, in the place of a pointer.
         reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)), // NOLINT(performance-no-int-to-ptr)
         static_cast<GLsizei>(batch.instanceCount));
+    if (batch.hasOwnIndices) {
+        geometry.BindIndices();
+    }
     ++_stats.drawCalls;
     const auto triangles = static_cast<int>(batch.indexCount / 3 * batch.instanceCount);
     _stats.triangles += triangles;

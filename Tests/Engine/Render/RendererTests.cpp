@@ -250,6 +250,70 @@ TEST_F(RendererTest, AMeshInColumnsLooksTheSameAndDrawsOnlyTheColumnsInView) {
     }
 }
 
+TEST_F(RendererTest, ALargeMeshInColumnsLeavesOutItsFarSidesAndLooksTheSame) {
+    // A field of closed boxes in eight colours, wider than the view, turned so that their sides show.
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    const auto addFace = [&](Vector3 corner, Vector3 across, Vector3 up, Color32 color) {
+        const auto first = static_cast<uint32_t>(vertices.size());
+        for (const Vector3 point : {corner, corner + up, corner + up + across, corner + across}) {
+            vertices.push_back({.position = point, .color = color});
+        }
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    for (int box = 0; box < 200; ++box) {
+        const Vector3 low{-100.0f + 10.0f * static_cast<float>(box % 20), 0.0f,
+                          -40.0f + 8.0f * static_cast<float>(box / 20)};
+        const Vector3 x{6, 0, 0};
+        const Vector3 y{0, 3, 0};
+        const Vector3 z{0, 0, 5};
+        const Color32 color = std::array{Red, Green, Blue, White, Red, Blue, Green, White}[box % 8];
+        // Each face clockwise as seen from outside.
+        addFace(low, x, z, color);     // Bottom.
+        addFace(low + y, z, x, color); // Top.
+        addFace(low, y, x, Blue);      // Front, towards -z.
+        addFace(low + z, x, y, Green); // Back.
+        addFace(low, z, y, Red);       // Left.
+        addFace(low + x, y, z, White); // Right.
+    }
+    const MeshPtr whole = Mesh::Create(std::move(vertices), std::move(indices));
+    const MeshPtr columned = whole->InColumns(12.0f);
+    ASSERT_GE(columned->Indices().size() / 3, 2000);
+
+    // Lit by the default sun, which casts no shadows: the view alone.
+    const MaterialPtr material = Material::Create("Solid");
+    auto& field = ObjectAt({0, 20, 0}).AddComponent<MeshRenderer>(whole, std::vector{material});
+    const auto draw = [&](const MeshPtr& mesh) {
+        field.mesh = mesh;
+        Picture picture = renderer.Capture();
+        return std::tuple(std::move(picture), renderer.LastFrameStats());
+    };
+    struct Case {
+        Vector3 angles;
+        Vector3 scale;
+        Cull cull;
+    };
+    const Case cases[] = {
+        {{30, 20, 0}, {1, 1, 1}, Cull::Back},  {{-35, 150, 10}, {1, 1, 1}, Cull::Back},
+        {{30, 20, 0}, {-1, 1, 1}, Cull::Back}, // Mirrored.
+        {{30, 20, 0}, {1, 1, 1}, Cull::Front}, {{-35, 150, 10}, {1, -2, 1}, Cull::Front},
+    };
+    for (const auto& [angles, scale, cull] : cases) {
+        field.GetTransform().SetEulerAngles(angles);
+        field.GetTransform().SetLocalScale(scale);
+        material->state.cull = cull;
+        const auto [wholePicture, wholeCost] = draw(whole);
+        const auto [columnedPicture, columnedCost] = draw(columned);
+        const std::span wholePixels(wholePicture.Data(), 100 * 200);
+        EXPECT_GT(std::ranges::count_if(wholePixels, [](Color32 pixel) { return pixel != Black; }), 5000);
+        EXPECT_TRUE(std::ranges::equal(std::span(columnedPicture.Data(), 100 * 200), wholePixels))
+            << angles.x << ", " << angles.y << ", " << scale.x << ", " << scale.y << ", " << static_cast<int>(cull);
+        EXPECT_EQ(columnedCost.drawCalls, wholeCost.drawCalls);
+        // Of the boxes in view, at least two faces each are turned away.
+        EXPECT_LT(columnedCost.triangles, wholeCost.triangles * 3 / 4);
+    }
+}
+
 TEST_F(RendererTest, AMeshIsDrawnAtItsCoarsestLevelThatStraysByLessThanAPixelOrTheGroundByTwo) {
     // A unit spans 100 pixels one unit before the camera. The tile's levels stray by half a unit and by two.
     const auto plane = [](int cells) { return Mesh::CreatePlane({20, 20}, {cells, cells}); };
