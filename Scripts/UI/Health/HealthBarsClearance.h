@@ -23,7 +23,9 @@ class AttachedHealthBar;
 /// on the screen, where it would lie across our masts and sails in a ram or a boarding, moves clear of them and stays
 /// by its own ship: over our masthead for one abeam or ahead of us, under our hull for one below us on the screen. It
 /// stands past the bars that rest there, rather than hiding one or being hidden, so that both foes keep theirs. The bar
-/// of a ship that can be boarded stands over the label that calls for it.
+/// of a ship that can be boarded stands over the label that calls for it. A foe's bar that would lie on another ship,
+/// up the screen from her own, moves under her own hull where that is clear, so that it neither hides that ship nor
+/// reads as hers.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
@@ -61,6 +63,13 @@ private:
     /// label that says so. The shown box moves with it. Returns the lift, in screen points: negative is down.
     float MoveClear(std::optional<Engine::Rect> ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit,
                     float gap) const;
+    /// Moves the bar of a ship that would rest on another ship's box under its own hull, where that spot lies on no
+    /// ship; the shown box, given at rest or where it is, moves with it. Returns the lift, in screen points, which is 0
+    /// or negative.
+    float MoveOffOtherShips(AttachedHealthBar& bar, Engine::Rect& shown, bool isAtRest,
+                            std::optional<Engine::Rect> ours, float pointsPerUnit, float gap) const;
+    /// Where the ships with bars stand on the screen, rigging included, for this look.
+    void FindShipBoxes();
     /// Whether the bar's ship lies lower on the screen than ours.
     bool IsBelowUs(const AttachedHealthBar& bar) const;
     /// The height on the screen, in pixels, of the top of the boarding label over the bar's ship, if it has one.
@@ -84,6 +93,7 @@ private:
     std::vector<Candidate> _candidates;
     std::vector<Engine::Rect> _kept;    ///< The bars shown, with the clearance about them.
     std::vector<Engine::Rect> _covered; ///< In screen points, at the last look.
+    std::vector<std::pair<const Engine::Transform*, Engine::Rect>> _shipBoxes; ///< By each bar's ship, at this look.
     std::vector<std::pair<Engine::Ref<Engine::CanvasGroup>, float>> _wanted; ///< Each bar's alpha, from the last look.
     std::vector<int> _shownAtLook; ///< Instance ids of the bars that were in view at the last look.
     Engine::Ref<Engine::Transform> _player;
