@@ -21,6 +21,7 @@
 #include "Scripts/UI/Counters/Counter.h"
 #include "Scripts/UI/Counters/CountersHandler.h"
 #include "Scripts/UI/Health/AttachedHealthBar.h"
+#include "Scripts/UI/Health/HealthBarsClearance.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/UI/ShownBounds.h"
@@ -608,6 +609,32 @@ TEST_F(HudAtSeaTest, NoBarStandsAmongTheCountersAtTheTop) {
                 shown.Max().y > counters.Center().y)
         << "The bar does not lie in the gap";
     EXPECT_LT(foe.healthComponent->HealthBar()->GetComponent<CanvasGroup>()->Alpha(), 0.05f);
+}
+
+/// A tall screen sees far up the sea: the bar of a ship out there, over a speck, waits until she comes nearer.
+TEST_F(HudAtSeaTest, TheBarOfAShipFarUpATallScreenWaitsUntilSheComesNearer) {
+    const auto enemies = SailTheFirstSea({540, 1260});
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    Wound(foe);
+    const Camera& camera = *Camera::Main();
+    const Transform& ours = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform();
+    std::optional<Rect> band;
+    UI::AddShownBounds(*FindInScene<UI::Health::HealthBarsClearance>()->topBand, band);
+    ASSERT_TRUE(band);
+    for (const auto& [ahead, isShown] : {std::pair(50.0f, true), {125.0f, false}, {50.0f, true}}) {
+        SCOPED_TRACE(ahead);
+        for (int frame = 0; frame < 20; ++frame) {
+            const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
+            const Vector3 there = ours.Position() + screenUp * ahead;
+            foe.GetTransform().SetPosition({there.x, foe.GetTransform().Position().y, there.z});
+            Game().Wait(0.05);
+        }
+        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
+        ASSERT_TRUE(bar && bar->IsVisible()) << "Off the screen";
+        ASSERT_LT(ShownBounds(*bar->container).Max().y, band->y) << "Among the counters";
+        EXPECT_EQ(bar->GetComponent<CanvasGroup>()->Alpha() > 0.95f, isShown);
+    }
 }
 
 /// As the ship turns about, ships come into view and drop out of the nearest few, and their markers pop up and shrink

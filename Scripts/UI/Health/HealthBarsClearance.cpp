@@ -107,8 +107,8 @@ void HealthBarsClearance::Look() {
                 lift = MoveOffOtherShips(*bar, *shown, isAtRest, ours, pointsPerUnit, gap.y);
             }
             const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) : 0.0f;
-            _candidates.push_back(
-                {bar, group, shown, fromMiddle, lift, i, bar->IsVisible(), bar->IsVisible() && !WasShown(child)});
+            _candidates.push_back({bar, group, shown, fromMiddle, lift, i, bar->IsVisible(),
+                                   bar->IsVisible() && !WasShown(child), !IsOurs(*bar) && IsFar(*bar)});
         }
     }
     // Bars that rest over their own ships first, and the moved ones, which have left their places already, stack past
@@ -122,9 +122,9 @@ void HealthBarsClearance::Look() {
     _shownAtLook.clear();
     for (const Candidate& candidate : _candidates) {
         std::optional<Rect> shown = candidate.shown;
-        bool covered = shown && (IsCovered(*shown) ||
+        bool covered = shown && (candidate.isFar || IsCovered(*shown) ||
                                  std::ranges::any_of(_kept, [&](Rect other) { return other.Overlaps(*shown); }));
-        if (covered && candidate.lift != 0.0f && candidate.bar) {
+        if (covered && !candidate.isFar && candidate.lift != 0.0f && candidate.bar) {
             if (const std::optional<float> further = Stacked(*shown, candidate.lift < 0.0f)) {
                 candidate.bar->SetLift((candidate.lift + *further) / pointsPerUnit);
                 shown->y += *further;
@@ -198,6 +198,12 @@ std::optional<Rect> HealthBarsClearance::OurShipShown() {
 bool HealthBarsClearance::IsOurs(const AttachedHealthBar& bar) const {
     const Ref<Transform> target = bar.Target();
     return target && _player && (target->IsChildOf(*_player) || _player->IsChildOf(*target));
+}
+
+bool HealthBarsClearance::IsFar(const AttachedHealthBar& bar) const {
+    const Ref<Transform> target = bar.Target();
+    return target && _player &&
+           (target->Position() - _player->Position()).Horizontal().SqrMagnitude() > farthest * farthest;
 }
 
 float HealthBarsClearance::MoveClear(std::optional<Rect> ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
