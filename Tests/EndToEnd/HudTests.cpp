@@ -21,6 +21,7 @@
 #include "Scripts/UI/Counters/Counter.h"
 #include "Scripts/UI/Counters/CountersHandler.h"
 #include "Scripts/UI/Health/AttachedHealthBar.h"
+#include "Scripts/UI/Health/HealthBarsClearance.h"
 #include "Scripts/UI/Screens/GameScreen.h"
 #include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/UI/ShownBounds.h"
@@ -483,6 +484,54 @@ TEST_F(HudAtSeaTest, TheBarLiftedOverOurRiggingStacksOverASecondFoesBar) {
     }
 }
 
+/// Two foes sail one up the screen from the other, away from us: the bar over the lower one would lie on the stern of
+/// the upper one. It stands under its own ship's hull instead, shown in full, on neither ship.
+TEST_F(HudAtSeaTest, AFoesBarStaysOffTheShipUpTheScreenFromHer) {
+    const auto enemies = SailTheFirstSea({720, 960});
+    ASSERT_GE(enemies.size(), 2u);
+    Units::Enemies::EnemyShipUnitEntity& lower = *enemies[0];
+    Units::Enemies::EnemyShipUnitEntity& upper = *enemies[1];
+    Wound(lower);
+    Wound(upper);
+    auto& player = Resolve<Units::Player::PlayerController>();
+    const Camera& camera = *Camera::Main();
+    // Across and up the screen from our ship, by so many world units.
+    const auto place = [&](Units::Enemies::EnemyShipUnitEntity& foe, float across, float up) {
+        const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
+        const Vector3 screenRight = camera.GetTransform().Right().Horizontal().Normalized();
+        const Vector3 ours = player.unitEntity->GetTransform().Position();
+        const Vector3 at = ours + screenRight * across + screenUp * up;
+        foe.GetTransform().SetPosition({at.x, foe.GetTransform().Position().y, at.z});
+    };
+    std::vector<Ref<Collider>> colliders;
+    const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
+    const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
+    int wouldLie = 0;
+    for (const float apart : {7.0f, 10.0f, 13.0f, 16.0f}) {
+        SCOPED_TRACE(apart);
+        for (int frame = 0; frame < 30; ++frame) {
+            place(lower, 24.0f, 8.0f);
+            place(upper, 24.0f, 8.0f + apart);
+            Game().Wait(0.05);
+        }
+        const Ref<UI::Health::AttachedHealthBar> bar = lower.healthComponent->HealthBar();
+        ASSERT_TRUE(bar && bar->IsVisible());
+        EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
+        const Rect shown = ShownBounds(*bar->container);
+        const Rect theOther = UI::ShipOnScreen(*UI::SolidBodyOf(upper.GetTransform(), colliders), camera).value();
+        const Vector2 fromRest = bar->FromRest() * pointsPerUnit;
+        const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
+        wouldLie += resting.Overlaps(theOther) ? 1 : 0;
+        EXPECT_FALSE(shown.Overlaps(theOther))
+            << "The bar at " << shown.y << ".." << shown.Max().y << " lies on the other ship at " << theOther.y << ".."
+            << theOther.Max().y;
+        EXPECT_LT(Vector2::Distance(shown.Center(), camera.WorldToScreenPoint(lower.GetTransform().Position()).XY()),
+                  Vector2::Distance(shown.Center(), camera.WorldToScreenPoint(upper.GetTransform().Position()).XY()))
+            << "The bar stands nearer the other ship than her own";
+    }
+    EXPECT_GE(wouldLie, 1) << "The ships never came where the bar would lie on the other";
+}
+
 /// A beaten ship that can be boarded has a label over her that says so, where her bar would lie across it: the bar
 /// stands over the label.
 TEST_F(HudAtSeaTest, TheBarOfAShipThatCanBeBoardedStandsOverTheLabelThatSaysSo) {
@@ -560,6 +609,32 @@ TEST_F(HudAtSeaTest, NoBarStandsAmongTheCountersAtTheTop) {
                 shown.Max().y > counters.Center().y)
         << "The bar does not lie in the gap";
     EXPECT_LT(foe.healthComponent->HealthBar()->GetComponent<CanvasGroup>()->Alpha(), 0.05f);
+}
+
+/// A tall screen sees far up the sea: the bar of a ship out there, over a speck, waits until she comes nearer.
+TEST_F(HudAtSeaTest, TheBarOfAShipFarUpATallScreenWaitsUntilSheComesNearer) {
+    const auto enemies = SailTheFirstSea({540, 1260});
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    Wound(foe);
+    const Camera& camera = *Camera::Main();
+    const Transform& ours = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform();
+    std::optional<Rect> band;
+    UI::AddShownBounds(*FindInScene<UI::Health::HealthBarsClearance>()->topBand, band);
+    ASSERT_TRUE(band);
+    for (const auto& [ahead, isShown] : {std::pair(50.0f, true), {125.0f, false}, {50.0f, true}}) {
+        SCOPED_TRACE(ahead);
+        for (int frame = 0; frame < 20; ++frame) {
+            const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
+            const Vector3 there = ours.Position() + screenUp * ahead;
+            foe.GetTransform().SetPosition({there.x, foe.GetTransform().Position().y, there.z});
+            Game().Wait(0.05);
+        }
+        const Ref<UI::Health::AttachedHealthBar> bar = foe.healthComponent->HealthBar();
+        ASSERT_TRUE(bar && bar->IsVisible()) << "Off the screen";
+        ASSERT_LT(ShownBounds(*bar->container).Max().y, band->y) << "Among the counters";
+        EXPECT_EQ(bar->GetComponent<CanvasGroup>()->Alpha() > 0.95f, isShown);
+    }
 }
 
 /// As the ship turns about, ships come into view and drop out of the nearest few, and their markers pop up and shrink

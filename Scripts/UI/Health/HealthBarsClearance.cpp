@@ -84,6 +84,7 @@ void HealthBarsClearance::Look() {
     _candidates.clear();
     const Vector2 middle = own.ScreenRect().Center();
     const std::optional<Rect> ours = OurShipShown();
+    FindShipBoxes();
     for (int i = 0; i < own.ChildCount(); ++i) {
         const Transform& child = own.Child(i);
         const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();
@@ -95,14 +96,19 @@ void HealthBarsClearance::Look() {
                 shown = ShownAtRest(*bar);
             }
             float lift = 0.0f;
+            bool isAtRest = false; // Whether the shown box is where the bar rests unmoved.
             if (shown && !IsOurs(*bar) && (ours || BoardingLabelTop(*bar))) {
                 lift = MoveClear(ours, *bar, *shown, pointsPerUnit, gap.y);
+                isAtRest = true;
             } else {
                 bar->SetLift(0.0f);
             }
+            if (shown && !IsOurs(*bar) && lift == 0.0f) {
+                lift = MoveOffOtherShips(*bar, *shown, isAtRest, ours, pointsPerUnit, gap.y);
+            }
             const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) : 0.0f;
-            _candidates.push_back(
-                {bar, group, shown, fromMiddle, lift, i, bar->IsVisible(), bar->IsVisible() && !WasShown(child)});
+            _candidates.push_back({bar, group, shown, fromMiddle, lift, i, bar->IsVisible(),
+                                   bar->IsVisible() && !WasShown(child), !IsOurs(*bar) && IsFar(*bar)});
         }
     }
     // Bars that rest over their own ships first, and the moved ones, which have left their places already, stack past
@@ -116,9 +122,9 @@ void HealthBarsClearance::Look() {
     _shownAtLook.clear();
     for (const Candidate& candidate : _candidates) {
         std::optional<Rect> shown = candidate.shown;
-        bool covered = shown && (IsCovered(*shown) ||
+        bool covered = shown && (candidate.isFar || IsCovered(*shown) ||
                                  std::ranges::any_of(_kept, [&](Rect other) { return other.Overlaps(*shown); }));
-        if (covered && candidate.lift != 0.0f && candidate.bar) {
+        if (covered && !candidate.isFar && candidate.lift != 0.0f && candidate.bar) {
             if (const std::optional<float> further = Stacked(*shown, candidate.lift < 0.0f)) {
                 candidate.bar->SetLift((candidate.lift + *further) / pointsPerUnit);
                 shown->y += *further;
@@ -194,6 +200,12 @@ bool HealthBarsClearance::IsOurs(const AttachedHealthBar& bar) const {
     return target && _player && (target->IsChildOf(*_player) || _player->IsChildOf(*target));
 }
 
+bool HealthBarsClearance::IsFar(const AttachedHealthBar& bar) const {
+    const Ref<Transform> target = bar.Target();
+    return target && _player &&
+           (target->Position() - _player->Position()).Horizontal().SqrMagnitude() > farthest * farthest;
+}
+
 float HealthBarsClearance::MoveClear(std::optional<Rect> ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
                                      float gap) const {
     // Judged where the bar would rest unmoved, so that a moved bar does not drop back as soon as it is clear.
@@ -216,6 +228,58 @@ float HealthBarsClearance::MoveClear(std::optional<Rect> ours, AttachedHealthBar
     bar.SetLift(lift / pointsPerUnit);
     // The fades below judge the bar where it is going.
     shown = {resting.x, resting.y + lift, resting.width, resting.height};
+    return lift;
+}
+
+void HealthBarsClearance::FindShipBoxes() {
+    _shipBoxes.clear();
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return;
+    }
+    const Transform& own = GetTransform();
+    for (int i = 0; i < own.ChildCount(); ++i) {
+        const Transform& child = own.Child(i);
+        if (!child.GetGameObject().IsActiveSelf()) {
+            continue;
+        }
+        const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();
+        const Ref<Transform> target = bar ? bar->Target() : Ref<Transform>();
+        if (!target || !target->GetGameObject().IsActiveInHierarchy() || IsOurs(*bar)) {
+            continue;
+        }
+        if (const Ref<Collider> hull = SolidBodyOf(*target, _colliders)) {
+            if (const std::optional<Rect> box = ShipOnScreen(*hull, *camera)) {
+                _shipBoxes.emplace_back(target.Get(), *box);
+            }
+        }
+    }
+}
+
+float HealthBarsClearance::MoveOffOtherShips(AttachedHealthBar& bar, Rect& shown, bool isAtRest,
+                                             std::optional<Rect> ours, float pointsPerUnit, float gap) const {
+    // Judged where the bar rests unmoved, as over our rigging.
+    const Vector2 fromRest = isAtRest ? Vector2::Zero : bar.FromRest() * pointsPerUnit;
+    const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
+    const Transform* const hers = bar.Target().Get();
+    const auto box = std::ranges::find_if(_shipBoxes, [&](const auto& entry) { return entry.first == hers; });
+    const bool liesOnAnother = std::ranges::any_of(
+        _shipBoxes, [&](const auto& entry) { return entry.first != hers && entry.second.Overlaps(resting); });
+    float lift = 0.0f;
+    if (box != _shipBoxes.end() && liesOnAnother) {
+        const float under = std::min(box->second.y - gap - resting.Max().y, 0.0f);
+        const Rect moved{resting.x, resting.y + under, resting.width, resting.height};
+        const bool isClear =
+            !IsCovered(moved) && !(ours && moved.Overlaps(*ours)) &&
+            std::ranges::none_of(_shipBoxes, [&](const auto& entry) { return entry.second.Overlaps(moved); });
+        if (isClear) {
+            lift = under;
+        }
+    }
+    bar.SetLift(lift / pointsPerUnit);
+    if (lift != 0.0f) {
+        shown = {resting.x, resting.y + lift, resting.width, resting.height}; // The fades judge it where it goes.
+    }
     return lift;
 }
 

@@ -18,12 +18,14 @@ namespace Corvane::UI::Health {
 class AttachedHealthBar;
 
 /// Fades out the bars over the ships while they run under the HUD's own controls or the markers at the screen's
-/// edge, or off the screen, where half a bar and a number would show, and while a bar nearer the middle of the
-/// screen covers them. Its children are the bars it keeps clear. The bar of a ship or a fort that lies alongside ours
-/// on the screen, where it would lie across our masts and sails in a ram or a boarding, moves clear of them and stays
-/// by its own ship: over our masthead for one abeam or ahead of us, under our hull for one below us on the screen. It
-/// stands past the bars that rest there, rather than hiding one or being hidden, so that both foes keep theirs. The bar
-/// of a ship that can be boarded stands over the label that calls for it.
+/// edge, or off the screen, where half a bar and a number would show, while a bar nearer the middle of the screen
+/// covers them, and while their ships are far up the sea from ours. Its children are the bars it keeps clear. The bar
+/// of a ship or a fort that lies alongside ours on the screen, where it would lie across our masts and sails in a ram
+/// or a boarding, moves clear of them and stays by its own ship: over our masthead for one abeam or ahead of us, under
+/// our hull for one below us on the screen. It stands past the bars that rest there, rather than hiding one or being
+/// hidden, so that both foes keep theirs. The bar of a ship that can be boarded stands over the label that calls for
+/// it. A foe's bar that would lie on another ship, up the screen from her own, moves under her own hull where that is
+/// clear, so that it neither hides that ship nor reads as hers.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
@@ -41,6 +43,9 @@ public:
     float lookInterval = 0.1f;
     /// World units over a ship that can be boarded to the top of the label that says so, which her bar stands over.
     float boardingLabelTop = 24.0f;
+    /// World units from our ship beyond which a bar waits: a tall screen sees far up the sea, where a bar of full size
+    /// over a speck of a ship reads as clutter, far from the fight.
+    float farthest = 100.0f;
 
     /// Our own ship, whose bar stays where it is.
     void SetPlayer(Engine::Ref<Engine::Transform> player) { _player = player; }
@@ -56,11 +61,19 @@ private:
     /// Where our ship, with its rigging, stands on the screen, in pixels.
     std::optional<Engine::Rect> OurShipShown();
     bool IsOurs(const AttachedHealthBar& bar) const;
+    bool IsFar(const AttachedHealthBar& bar) const;
     /// Moves a bar that would lie across our ship clear of it: up over our masthead, or for a ship below ours on the
     /// screen down under our hull, so that it stays by her own; and the bar of a ship that can be boarded over the
     /// label that says so. The shown box moves with it. Returns the lift, in screen points: negative is down.
     float MoveClear(std::optional<Engine::Rect> ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit,
                     float gap) const;
+    /// Moves the bar of a ship that would rest on another ship's box under its own hull, where that spot lies on no
+    /// ship; the shown box, given at rest or where it is, moves with it. Returns the lift, in screen points, which is 0
+    /// or negative.
+    float MoveOffOtherShips(AttachedHealthBar& bar, Engine::Rect& shown, bool isAtRest,
+                            std::optional<Engine::Rect> ours, float pointsPerUnit, float gap) const;
+    /// Where the ships with bars stand on the screen, rigging included, for this look.
+    void FindShipBoxes();
     /// Whether the bar's ship lies lower on the screen than ours.
     bool IsBelowUs(const AttachedHealthBar& bar) const;
     /// The height on the screen, in pixels, of the top of the boarding label over the bar's ship, if it has one.
@@ -79,11 +92,13 @@ private:
         int order = 0;           ///< Among the children.
         bool isVisible = false;
         bool isNew = false; ///< In view now, and not at the look before.
+        bool isFar = false; ///< Further from our ship than the farthest a bar is shown.
     };
     // Of the last look; kept to spare allocations.
     std::vector<Candidate> _candidates;
     std::vector<Engine::Rect> _kept;    ///< The bars shown, with the clearance about them.
     std::vector<Engine::Rect> _covered; ///< In screen points, at the last look.
+    std::vector<std::pair<const Engine::Transform*, Engine::Rect>> _shipBoxes; ///< By each bar's ship, at this look.
     std::vector<std::pair<Engine::Ref<Engine::CanvasGroup>, float>> _wanted; ///< Each bar's alpha, from the last look.
     std::vector<int> _shownAtLook; ///< Instance ids of the bars that were in view at the last look.
     Engine::Ref<Engine::Transform> _player;
