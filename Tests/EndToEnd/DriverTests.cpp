@@ -170,6 +170,21 @@ TEST_F(MonkeyTest, ExcusesOnlyTheFaultsOfAServiceInABadWay) {
     }
 }
 
+TEST_F(MonkeyTest, GoesOnExcusingWhatAFailingStoreLeftUnsavedUntilTheGameQuits) {
+    // A record that the store could not read says so at each later save, the last of them at the quit.
+    const std::string lasting = "[SaveService] 'Wallet' is not saved in this run, since what the store holds of it "
+                                "could not be read: UNAVAILABLE: Store is offline: the disk cannot be read";
+    Play("service store offline");
+    Play("monkey 5");
+    const int before = Game().ErrorCount();
+    Log::Error(lasting);
+    EXPECT_EQ(Game().ErrorCount(), before) << "After the monkey's command, before the quit";
+    Restart();
+    Log::Error(lasting);
+    EXPECT_EQ(Game().ErrorCount(), before + 1) << "A new run reads the store afresh: the monkey is gone";
+    log.TakeErrors(lasting);
+}
+
 TEST_F(MonkeyTest, FailsAtAPositionThatIsNoNumberAndAtAMinuteWithoutAnAnswer) {
     ExpectFailure("monkey 90", "nothing has answered for a minute, at 6");
     MakeTapsAnswer();

@@ -27,6 +27,7 @@ Driver::~Driver() {
 void Driver::Quit() {
     _audio.reset();
     _game.reset();
+    _keptForThisRun.clear();
 }
 
 void Driver::Restart() {

@@ -12,7 +12,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace Drive {
 
@@ -73,6 +75,9 @@ public:
     /// For an error that was provoked on purpose.
     void ExcuseError() { --_errorCount; }
 
+    /// Kept until this run ends, at a quit or a restart: for what goes on reading the log after its command returned.
+    void KeepForThisRun(std::shared_ptr<Engine::Object> keeper) { _keptForThisRun.push_back(std::move(keeper)); }
+
     /// From now on, in this run and the later ones, the game is heard through a device that writes what it plays to
     /// the file, in step with the virtual clock (see Engine::AudioRecorder). Best before the first frame, or the
     /// sounds already playing are missed.
@@ -95,6 +100,7 @@ private:
     std::optional<std::filesystem::path> _soundRecording;
     std::optional<Engine::AudioDevice> _audio;
     Fingers _fingers{*this};
+    std::vector<std::shared_ptr<Engine::Object>> _keptForThisRun;
     int _runCount = 0;
     int _errorCount = 0;
     bool _hasBegun = false;

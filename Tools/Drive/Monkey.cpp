@@ -4,6 +4,8 @@
 #include "Engine/UI/UiListing.h"
 #include "Tools/Drive/Driver.h"
 
+#include <memory>
+
 namespace Drive {
 
 using namespace Engine;
@@ -67,6 +69,9 @@ Monkey::Monkey(Driver& driver)
 }
 
 void Monkey::Play(double seconds) {
+    _isPlaying = true;
+    // However it ends: a soft-lock or an error throws, and the game is then quit with the monkey still listening.
+    const std::unique_ptr<bool, void (*)(bool*)> played(&_isPlaying, [](bool* isPlaying) { *isPlaying = false; });
     for (const double end = _driver->GetClock().Elapsed() + seconds; _driver->GetClock().Elapsed() < end;) {
         Act();
         _driver->Wait(_random.Range(0.0f, 0.6f));
@@ -164,7 +169,9 @@ void Monkey::HandleLogLine(Severity severity, std::string_view line) {
 }
 
 bool Monkey::IsExplained(std::string_view line) {
-    NoteUpsetServices();
+    if (_isPlaying) {
+        NoteUpsetServices(); // Afterwards the game may be going: what was upset while it played stands.
+    }
     const double now = _driver->GetClock().Elapsed();
     return std::ranges::any_of(EnumValues<Service>, [&](Service service) {
         const auto upset = _lastUpsetTimes.find(service);

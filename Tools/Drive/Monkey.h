@@ -17,7 +17,7 @@ public:
     explicit Monkey(Driver& driver);
 
     /// Throws at an error that no failing service explains, a position that is no number, or a minute in which neither
-    /// the ship nor any control answers.
+    /// the ship nor any control answers. Kept afterwards, it goes on excusing the lasting faults of what it upset.
     void Play(double seconds);
 
     int ActionCount() const { return _actionCount; }
@@ -48,6 +48,7 @@ private:
     std::string _lastSight;
     double _lastAnswerTime;
     int _actionCount = 0;
+    bool _isPlaying = false;
 };
 
 } // namespace Drive

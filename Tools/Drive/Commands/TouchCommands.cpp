@@ -41,9 +41,11 @@ void Type(Driver& driver, Arguments& arguments, std::string&) {
 }
 
 void PlayAtRandom(Driver& driver, Arguments& arguments, std::string& answer) {
-    Monkey monkey(driver);
-    monkey.Play(arguments.Seconds());
-    answer = fmt::format("{} actions", monkey.ActionCount());
+    // What a failing store leaves unsaved says so at its next save, up to the quit: the monkey goes on excusing it.
+    const auto monkey = std::make_shared<Monkey>(driver);
+    driver.KeepForThisRun(monkey);
+    monkey->Play(arguments.Seconds());
+    answer = fmt::format("{} actions", monkey->ActionCount());
 }
 
 /// Four hours of the game's time is more than any goal needs.
