@@ -166,7 +166,8 @@ bool HealthBarsClearance::WasShown(const Transform& bar) const {
     return std::ranges::find(_shownAtLook, bar.GetGameObject().InstanceId()) != _shownAtLook.end();
 }
 
-bool HealthBarsClearance::HasNewcomer() const {
+template <class Visit>
+bool HealthBarsClearance::AnyActiveBar(const Visit& visit) const {
     const Transform& own = GetTransform();
     for (int i = 0; i < own.ChildCount(); ++i) {
         // Idle bars wait here in their pool, and are cheaper to pass over than to search.
@@ -174,12 +175,16 @@ bool HealthBarsClearance::HasNewcomer() const {
         if (!child.GetGameObject().IsActiveSelf()) {
             continue;
         }
-        const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();
-        if (bar && bar->IsVisible() && !WasShown(child)) {
+        if (const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>(); bar && visit(child, *bar)) {
             return true;
         }
     }
     return false;
+}
+
+bool HealthBarsClearance::HasNewcomer() const {
+    return AnyActiveBar(
+        [this](const Transform& child, const AttachedHealthBar& bar) { return bar.IsVisible() && !WasShown(child); });
 }
 
 std::optional<Rect> HealthBarsClearance::OurShipShown() {
@@ -237,23 +242,17 @@ void HealthBarsClearance::FindShipBoxes() {
     if (!camera) {
         return;
     }
-    const Transform& own = GetTransform();
-    for (int i = 0; i < own.ChildCount(); ++i) {
-        const Transform& child = own.Child(i);
-        if (!child.GetGameObject().IsActiveSelf()) {
-            continue;
-        }
-        const Ref<AttachedHealthBar> bar = child.GetComponent<AttachedHealthBar>();
-        const Ref<Transform> target = bar ? bar->Target() : Ref<Transform>();
-        if (!target || !target->GetGameObject().IsActiveInHierarchy() || IsOurs(*bar)) {
-            continue;
-        }
-        if (const Ref<Collider> hull = SolidBodyOf(*target, _colliders)) {
-            if (const std::optional<Rect> box = ShipOnScreen(*hull, *camera)) {
-                _shipBoxes.emplace_back(target.Get(), *box);
+    AnyActiveBar([&](const Transform&, const AttachedHealthBar& bar) {
+        const Ref<Transform> target = bar.Target();
+        if (target && target->GetGameObject().IsActiveInHierarchy() && !IsOurs(bar)) {
+            if (const Ref<Collider> hull = SolidBodyOf(*target, _colliders)) {
+                if (const std::optional<Rect> box = ShipOnScreen(*hull, *camera)) {
+                    _shipBoxes.emplace_back(target.Get(), *box);
+                }
             }
         }
-    }
+        return false;
+    });
 }
 
 float HealthBarsClearance::MoveOffOtherShips(AttachedHealthBar& bar, Rect& shown, bool isAtRest,

@@ -57,6 +57,9 @@ private:
     bool IsCovered(Engine::Rect shown) const;
     bool WasShown(const Engine::Transform& bar) const;
     /// Whether a bar is in view that the last look did not see.
+    /// Whether `visit`(child, bar) says so of any of the bars that are not idle in the pool, asked in order.
+    template <class Visit>
+    bool AnyActiveBar(const Visit& visit) const;
     bool HasNewcomer() const;
     /// Where our ship, with its rigging, stands on the screen, in pixels.
     std::optional<Engine::Rect> OurShipShown();
