@@ -56,6 +56,19 @@ protected:
         foe.healthComponent->ChangeHealth(-0.3f * foe.healthComponent->MaxHealth());
     }
 
+    /// The first sea on a screen of this size, with two of its foes wounded, so that both bars show.
+    std::pair<Units::Enemies::EnemyShipUnitEntity*, Units::Enemies::EnemyShipUnitEntity*>
+    TwoWoundedFoes(Vector2Int size) {
+        const auto enemies = SailTheFirstSea(size);
+        EXPECT_GE(enemies.size(), 2u);
+        if (enemies.size() < 2) {
+            return {};
+        }
+        Wound(*enemies[0]);
+        Wound(*enemies[1]);
+        return {enemies[0].Get(), enemies[1].Get()};
+    }
+
     /// Our hull's collider, whose box on the screen the bars keep off.
     Ref<Collider> OurHull() {
         std::vector<Ref<Collider>> colliders;
@@ -85,15 +98,19 @@ protected:
     /// Holds a foe this many units behind our ship along the screen's up, as the camera follows, for a second and a
     /// half.
     void HoldBehindUs(Units::Enemies::EnemyShipUnitEntity& foe, float behind) {
-        const Camera& camera = *Camera::Main();
-        const Transform& ship = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform();
         for (int frame = 0; frame < 30; ++frame) {
-            const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
-            const Vector3 ours = ship.Position();
-            foe.GetTransform().SetPosition(
-                {ours.x - screenUp.x * behind, foe.GetTransform().Position().y, ours.z - screenUp.z * behind});
+            PlaceFromUs(foe, 0.0f, -behind);
             Game().Wait(0.05);
         }
+    }
+
+    /// Lays a foe so many world units right of our ship and up from it along the screen, at her own height.
+    void PlaceFromUs(Units::Enemies::EnemyShipUnitEntity& foe, float across, float up) {
+        const Transform& view = Camera::Main()->GetTransform();
+        const Vector3 ours = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform().Position();
+        const Vector3 at =
+            ours + view.Right().Horizontal().Normalized() * across + view.Up().Horizontal().Normalized() * up;
+        foe.GetTransform().SetPosition({at.x, foe.GetTransform().Position().y, at.z});
     }
 };
 
@@ -445,29 +462,18 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeBelowUsStaysByHerAndOffOurShip) {
 /// A second foe close by, astern of the one alongside or ahead of us, has her bar where the first one's is lifted to:
 /// the lifted bar stands over hers, and both show in full, neither on our ship nor on the other.
 TEST_F(HudAtSeaTest, TheBarLiftedOverOurRiggingStacksOverASecondFoesBar) {
-    const auto enemies = SailTheFirstSea({540, 960});
-    ASSERT_GE(enemies.size(), 2u);
-    Units::Enemies::EnemyShipUnitEntity& alongside = *enemies[0];
-    Units::Enemies::EnemyShipUnitEntity& second = *enemies[1];
-    Wound(alongside);
-    Wound(second);
-    auto& player = Resolve<Units::Player::PlayerController>();
-    std::vector<Ref<Collider>> colliders;
-    const Ref<Collider> ourHull = UI::SolidBodyOf(player.unitEntity->GetTransform(), colliders);
+    const auto [first, other] = TwoWoundedFoes({540, 960});
+    ASSERT_TRUE(first && other);
+    Units::Enemies::EnemyShipUnitEntity& alongside = *first;
+    Units::Enemies::EnemyShipUnitEntity& second = *other;
+    const Ref<Collider> ourHull = OurHull();
     ASSERT_TRUE(ourHull);
     const Camera& camera = *Camera::Main();
-    // Up the screen from our ship, by so many world units.
-    const auto place = [&](Units::Enemies::EnemyShipUnitEntity& foe, float ahead) {
-        const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
-        const Vector3 ours = player.unitEntity->GetTransform().Position();
-        foe.GetTransform().SetPosition(
-            {ours.x + screenUp.x * ahead, foe.GetTransform().Position().y, ours.z + screenUp.z * ahead});
-    };
     for (const float ahead : {-10.0f, 6.0f, 10.0f, 14.0f, 18.0f}) {
         SCOPED_TRACE(ahead);
         for (int frame = 0; frame < 30; ++frame) {
-            place(alongside, -7.0f);
-            place(second, ahead);
+            PlaceFromUs(alongside, 0.0f, -7.0f);
+            PlaceFromUs(second, 0.0f, ahead);
             Game().Wait(0.05);
         }
         const Rect ours = UI::ShipOnScreen(*ourHull, camera).value();
@@ -487,22 +493,11 @@ TEST_F(HudAtSeaTest, TheBarLiftedOverOurRiggingStacksOverASecondFoesBar) {
 /// Two foes sail one up the screen from the other, away from us: the bar over the lower one would lie on the stern of
 /// the upper one. It stands under its own ship's hull instead, shown in full, on neither ship.
 TEST_F(HudAtSeaTest, AFoesBarStaysOffTheShipUpTheScreenFromHer) {
-    const auto enemies = SailTheFirstSea({720, 960});
-    ASSERT_GE(enemies.size(), 2u);
-    Units::Enemies::EnemyShipUnitEntity& lower = *enemies[0];
-    Units::Enemies::EnemyShipUnitEntity& upper = *enemies[1];
-    Wound(lower);
-    Wound(upper);
-    auto& player = Resolve<Units::Player::PlayerController>();
+    const auto [first, other] = TwoWoundedFoes({720, 960});
+    ASSERT_TRUE(first && other);
+    Units::Enemies::EnemyShipUnitEntity& lower = *first;
+    Units::Enemies::EnemyShipUnitEntity& upper = *other;
     const Camera& camera = *Camera::Main();
-    // Across and up the screen from our ship, by so many world units.
-    const auto place = [&](Units::Enemies::EnemyShipUnitEntity& foe, float across, float up) {
-        const Vector3 screenUp = camera.GetTransform().Up().Horizontal().Normalized();
-        const Vector3 screenRight = camera.GetTransform().Right().Horizontal().Normalized();
-        const Vector3 ours = player.unitEntity->GetTransform().Position();
-        const Vector3 at = ours + screenRight * across + screenUp * up;
-        foe.GetTransform().SetPosition({at.x, foe.GetTransform().Position().y, at.z});
-    };
     std::vector<Ref<Collider>> colliders;
     const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
     const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
@@ -510,8 +505,8 @@ TEST_F(HudAtSeaTest, AFoesBarStaysOffTheShipUpTheScreenFromHer) {
     for (const float apart : {7.0f, 10.0f, 13.0f, 16.0f}) {
         SCOPED_TRACE(apart);
         for (int frame = 0; frame < 30; ++frame) {
-            place(lower, 24.0f, 8.0f);
-            place(upper, 24.0f, 8.0f + apart);
+            PlaceFromUs(lower, 24.0f, 8.0f);
+            PlaceFromUs(upper, 24.0f, 8.0f + apart);
             Game().Wait(0.05);
         }
         const Ref<UI::Health::AttachedHealthBar> bar = lower.healthComponent->HealthBar();
