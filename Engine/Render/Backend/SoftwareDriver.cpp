@@ -31,6 +31,8 @@ SoftwareDriver::SoftwareDriver() {
 void SoftwareDriver::OfferOwnThread() {
     // Read when the driver is loaded. One set outside, to look into a fault, is left as it is.
     SDL_setenv("mesa_glthread", "true", 0);
+    // Else the driver tells every player on the console that an option was set from outside: the one above.
+    SDL_setenv("MESA_DEBUG", "silent", 0);
 }
 
 void SoftwareDriver::NoteDrawn(int triangles) {
