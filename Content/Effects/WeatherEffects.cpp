@@ -33,11 +33,11 @@ ParticleSystem& BuildChimneySmoke(GameObject& object) {
     smoke.startLifetime = {2.2f, 3.0f};
     smoke.startSpeed = {3.0f, 4.0f};
     smoke.velocityOverLifetime = {1.2f, 0.0f, 0.6f};
-    smoke.startSize = {2.2f, 3.0f};
+    smoke.startSize = {3.4f, 4.4f}; // Read from the sea as a plume over the chimney, a fifth of the forge's width.
     smoke.startRotation = {-25.0f, 25.0f};
     smoke.sizeOverLifetime = Curve::Linear({{0.0f, 0.5f}, {1.0f, 1.7f}});
     smoke.colorOverLifetime = {
-        {0.0f, Color::Hex(0x5A5258, 0.9f)}, {0.5f, Color::Hex(0x908C94, 0.6f)}, {1.0f, Color::Hex(0xB8B8C0, 0.0f)}};
+        {0.0f, Color::Hex(0x5A5258, 0.95f)}, {0.5f, Color::Hex(0x908C94, 0.7f)}, {1.0f, Color::Hex(0xB8B8C0, 0.0f)}};
     return smoke;
 }
 

@@ -30,6 +30,15 @@ Kit::Piece<RectTransform> AddPoster(Kit::Parent parent) {
     return poster;
 }
 
+namespace {
+
+/// Canvas units from the foot of the screen, where the painting stands on every shape: the plate's top stays under
+/// the painted waterline, some 516 units up.
+constexpr float TipPlateBottom = 348.0f;
+constexpr float TipPlateHeight = 150.0f;
+
+} // namespace
+
 LoadingCurtain& BuildLoadingCurtain(GameObject& object) {
     const auto canvas = Kit::Canvas(object, SortingOrders::Curtain);
     AddPoster(canvas);
@@ -45,16 +54,20 @@ LoadingCurtain& BuildLoadingCurtain(GameObject& object) {
     curtain.versionText = version;
     writing.Add<UISystem::SafeArea::TopSafeAreaOffset>().safeAreaOffsetTransform = version.Rect();
 
-    // The tip is written over the painted sea and the ship's hull, which would swallow its letters without a plate,
-    // and it clears the way for a dialog that stands over the curtain, such as a call to update.
+    // The tip is written over the painted sea, which would swallow its letters without a plate, and below the ship,
+    // whose hull meets the water a third of the painting up. It clears the way for a dialog that stands over the
+    // curtain, such as a call to update.
     const auto advice = Kit::Box(writing, "Advice").Fill();
     canvas.Add<Corvane::UI::GivesWayToDialogs>().yielding = {advice.Rect().GetGameObject()};
-    Kit::Panel(advice, "TipPlate", Kit::Skin::Pill).Size(1460.0f, 190.0f).At(Anchor::Bottom, 0.0f, 390.0f);
+    Kit::Panel(advice, "TipPlate", Kit::Skin::Pill)
+        .Size(1460.0f, TipPlateHeight)
+        .At(Anchor::Bottom, 0.0f, TipPlateBottom);
     const auto bar =
         Kit::Bar(writing, "Progress", Kit::Tone::Gold, 84.0f).Width(1160.0f).At(Anchor::Bottom, 0.0f, 180.0f);
-    Localize(Kit::Label(bar, "Loading"), "loading").At(Anchor::Top, 0.0f, 96.0f);
-    canvas.Add<Corvane::UI::Tip>().tipText =
-        Kit::Label(advice, "Tip").Size(1400.0f, 140.0f).At(Anchor::Bottom, 0.0f, 415.0f);
+    Localize(Kit::Label(bar, "Loading"), "loading").At(Anchor::Top, 0.0f, 80.0f);
+    canvas.Add<Corvane::UI::Tip>().tipText = Kit::Label(advice, "Tip")
+                                                 .Size(1400.0f, TipPlateHeight - 20.0f)
+                                                 .At(Anchor::Bottom, 0.0f, TipPlateBottom + 10.0f);
     curtain.progressBar = bar.Add<Slider>();
     curtain.progressBar->greysWhenLocked = false;
     curtain.progressBar->SetInteractable(false);

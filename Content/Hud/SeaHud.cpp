@@ -62,6 +62,7 @@ GameScreen& AddGameScreen(Kit::Parent canvas) {
         RectTransform::Of(*screen.x2RewardButton),
         RectTransform::Of(*screen.releaseHint)};
     screen.markersController->worldWidgets = screen.worldComponents;
+    screen.markersController->pointersKeepOff = {RectTransform::Of(*screen.releaseHint)};
     auto& clearance = screen.worldComponents->GetGameObject().AddComponent<HealthBarsClearance>();
     clearance.keepClearOf = screen.markersController->keepClearOf;
     clearance.topBand = RectTransform::Of(*screen.countersHandler);

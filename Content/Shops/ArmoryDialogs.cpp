@@ -37,6 +37,10 @@ constexpr Vector2Int PreviewPixels{900, 780};
 constexpr float TabsHeight = Kit::TouchSize + 16.0f; ///< With room for the focus line.
 constexpr float TabIconSize = 128.0f;
 constexpr float ListSpacing = 16.0f; ///< Of a scrolling list, between its rows and at its ends.
+constexpr float HeadingHeight = 72.0f;
+constexpr float SectionSpacing = 12.0f; ///< Between a section's heading and its first row.
+/// Of the stock's viewport, for the first section's heading and a whole row under it.
+constexpr float FirstRowHeight = ListSpacing + HeadingHeight + SectionSpacing + CellSize.y;
 
 constexpr size_t FamilyCount = EnumCount<CannonType>;
 
@@ -91,13 +95,17 @@ CannonPreviewRenderer& AddTurntable(const TexturePtr& target) {
 }
 
 /// Sorts the cells that the armory made into the section of their family, and tells the tab bar which cells make up
-/// each section, so that a family with nothing for sale at this sea goes, tab and all.
+/// each section, so that a family with nothing for sale at this sea goes, tab and all. On a screen too squat for the
+/// stock to show a whole row of cells under the description of the weapon, the description makes way: a row of
+/// names cut off at the foot of the list looks broken, while the stats and the family's heading still say what the
+/// weapon is.
 class StockSections final : public Component {
 public:
     Ref<RectTransform> stock; ///< Where the armory puts its cells.
     std::array<Ref<RectTransform>, FamilyCount> grids;
     Ref<TopBarNavigation> navigation;
-    Ref<RectTransform> foot; ///< Room below the last section, so that its tab can scroll it to the top.
+    Ref<RectTransform> foot;        ///< Room below the last section, so that its tab can scroll it to the top.
+    Ref<RectTransform> description; ///< The well above the tabs, whose room the stock may take.
 
 private:
     void Awake() override {
@@ -113,6 +121,7 @@ private:
     }
 
     void Update() override {
+        MakeRoomForARow();
         const auto last = std::ranges::find_if(navigation->tabs | std::views::reverse, &TabEntry::HasActiveItem);
         const float below = last != navigation->tabs.rend() ? last->block->Size().y : 0.0f;
         const float room = std::max(0.0f, navigation->scrollRect->viewport->Size().y - below - 2.0f * ListSpacing);
@@ -120,11 +129,21 @@ private:
             foot->SetSize({foot->Size().x, room});
         }
     }
+
+    /// Judged by the room that the stock would have with the description shown, so that it does not flicker.
+    void MakeRoomForARow() const {
+        GameObject& well = description->GetGameObject();
+        const float given = well.IsActiveSelf() ? 0.0f : description->Size().y + Kit::Gap;
+        const bool fits = navigation->scrollRect->viewport->Size().y - given >= FirstRowHeight;
+        if (well.IsActiveSelf() != fits) {
+            well.SetActive(fits);
+        }
+    }
 };
 
 /// A row of tabs, one for each family of cannons, over a list with a section for each. Answers where the armory is
 /// to put its cells; they are sorted into their sections when the armory's object wakes, after the armory made them.
-Kit::Piece<LinearLayout> AddSectionedStock(GameObject& armory, Kit::Parent body) {
+Kit::Piece<LinearLayout> AddSectionedStock(GameObject& armory, Kit::Parent body, Ref<RectTransform> description) {
     const auto bar = Kit::Box(body, "FamilyTabs").Height(TabsHeight);
     const auto row = Kit::Row(bar, "Row", 8.0f).Fill();
     const auto list = Kit::ScrollList(body, "Stock").Grow();
@@ -135,13 +154,14 @@ Kit::Piece<LinearLayout> AddSectionedStock(GameObject& armory, Kit::Parent body)
     auto& sections = armory.AddComponent<StockSections>();
     sections.stock = list.content;
     sections.navigation = navigation;
+    sections.description = description;
     for (const CannonType family : EnumValues<CannonType>) {
         const std::string name = ToString(family);
         const auto tab = Kit::AddSkin(Kit::Box(row, name + "Tab").Height(TabsHeight - 16.0f).Grow(), Kit::Skin::Row);
         Kit::Icon(tab, "Icon", "CannonTypes/" + name, TabIconSize);
 
-        const auto section = Kit::Column(list.content, name, 12.0f).FitHeight();
-        Localize(Kit::Label(section, "Heading").Height(72.0f), FamilyTitles[static_cast<size_t>(family)]);
+        const auto section = Kit::Column(list.content, name, SectionSpacing).FitHeight();
+        Localize(Kit::Label(section, "Heading").Height(HeadingHeight), FamilyTitles[static_cast<size_t>(family)]);
         sections.grids[static_cast<size_t>(family)] = Kit::Grid(section, "Grid", 3, CellSize, 16.0f).FitHeight();
         navigation.tabs.push_back({Kit::AddButton(tab), section, {}});
     }
@@ -167,7 +187,8 @@ WeaponsShopDialog& BuildArmory(GameObject& object) {
     dialog->descriptionText = card.description;
     dialog->coloredImages = {card.titleBand};
 
-    dialog->itemsContainer = AddSectionedStock(object, dialog.body);
+    dialog->itemsContainer =
+        AddSectionedStock(object, dialog.body, RectTransform::Of(*card.description->GetTransform().Parent()));
     dialog->itemTemplate = {"WeaponCell", BuildWeaponCell};
 
     const auto buy = Kit::PriceButton(Kit::Row(dialog.body, "Buttons"), "BuyWeapon", "Currency/Coins").Width(640.0f);

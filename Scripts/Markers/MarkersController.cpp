@@ -76,7 +76,7 @@ void MarkersController::Init(const Units::Data::UnitModel* model, Ref<Transform>
     _pointersShown.reserve(usualMarkers);
     _pointerIcons.reserve(usualMarkers);
     _layoutTaken.reserve(usualMarkers + keepClearOf.size());
-    _pointerObstacles.reserve(usualMarkers * 2);
+    _pointerObstacles.reserve(usualMarkers * 2 + pointersKeepOff.size());
     // More than a fort or a ship of the line has.
     constexpr size_t usualColliders = 64;
     _targetColliders.reserve(usualColliders);
@@ -280,18 +280,26 @@ void MarkersController::NotePointersObstacles() {
             _pointerObstacles.push_back(*seen);
         }
     }
-    if (!worldWidgets || !worldWidgets->GetGameObject().IsActiveInHierarchy()) {
-        return;
-    }
     const RectTransform& own = RectTransform::Of(*this);
     const Vector2 middle = own.LocalRect().Center();
-    for (int i = 0; i < worldWidgets->ChildCount(); ++i) {
+    const auto keepOff = [&](const Transform& widget) {
         std::optional<Rect> seen;
-        UI::AddShownBounds(worldWidgets->Child(i), seen);
+        UI::AddShownBounds(widget, seen);
         if (seen) {
             _pointerObstacles.push_back(
                 Rect::FromMinMax(own.ScreenToLocal(seen->Min()) - middle, own.ScreenToLocal(seen->Max()) - middle));
         }
+    };
+    for (const Ref<RectTransform>& control : pointersKeepOff) {
+        if (control && control->GetGameObject().IsActiveInHierarchy()) {
+            keepOff(*control);
+        }
+    }
+    if (!worldWidgets || !worldWidgets->GetGameObject().IsActiveInHierarchy()) {
+        return;
+    }
+    for (int i = 0; i < worldWidgets->ChildCount(); ++i) {
+        keepOff(worldWidgets->Child(i));
     }
 }
 

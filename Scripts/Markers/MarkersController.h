@@ -64,6 +64,8 @@ public:
     float seenShare = 0.3f;
     /// Whose shown children, the bars and buttons over the ships, the pointers around the ship keep off.
     Engine::Ref<Engine::Transform> worldWidgets;
+    /// Controls that show near our ship, such as the hint to let go under her, which the pointers keep off too.
+    std::vector<Engine::Ref<Engine::RectTransform>> pointersKeepOff;
 
     void Construct(UISystem::Screens::ScreenManager& screenManager) { _screenManager = &screenManager; }
 

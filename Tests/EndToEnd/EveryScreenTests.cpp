@@ -6,6 +6,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Control.h"
 #include "Engine/UI/Font.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiHitTest.h"
 #include "Engine/UI/UiListing.h"
@@ -513,6 +514,7 @@ protected:
             }
         }
         InspectStacking(where, entries);
+        InspectLists(where, entries);
         for (size_t first = 0; first < letters.size(); ++first) {
             const auto& [one, oneRect] = letters[first];
             for (size_t second = first + 1; second < letters.size(); ++second) {
@@ -560,6 +562,29 @@ protected:
                         places.push_back(where);
                     }
                 }
+            }
+        }
+    }
+
+    /// A list that shows only parts of its rows, as one whose viewport is lower than a row, looks broken: at rest, at
+    /// least one of the controls in it shows whole.
+    void InspectLists(const std::string& where, const std::vector<UiEntry>& entries) {
+        for (const UiEntry& list : entries) {
+            const Ref<ScrollView> view = list.object->GetComponent<ScrollView>();
+            if (list.kind != UiKind::ScrollView || !view || !view->content || IsGrowing(*list.object)) {
+                continue;
+            }
+            bool hasRows = false;
+            bool showsOneWhole = false;
+            for (const UiEntry& entry : entries) {
+                if (IsControl(entry.kind) && entry.object->GetTransform().IsChildOf(*view->content)) {
+                    const Rect own = RectTransform::Of(*entry.object).ScreenRect();
+                    hasRows = true;
+                    showsOneWhole = showsOneWhole || own.Intersection(entry.rect).Size() == own.Size();
+                }
+            }
+            if (hasRows && !showsOneWhole) {
+                Fault(list, "shows none of its rows whole", where);
             }
         }
     }

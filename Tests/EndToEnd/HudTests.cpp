@@ -30,6 +30,8 @@
 #include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/VFX/PoolableBoardingText.h"
+#include "Scripts/VFX/ReleaseHintService.h"
+#include "Scripts/VFX/ReleaseHintView.h"
 #include "Tests/EndToEnd/CargoTest.h"
 #include "Tests/EndToEnd/PortTest.h"
 #include "Tests/Support/ShownBounds.h"
@@ -400,6 +402,47 @@ TEST_F(HudAtSeaTest, PointersAroundTheShipStayOffTheShipsInViewAndTheirBars) {
         }
     }
     EXPECT_GT(looked, 0u);
+}
+
+/// The hint to let go stands under our ship, where the pointer to a place behind her would lie: the pointer steps
+/// out past the hint, as past a bar, rather than be drawn under its hand.
+TEST_F(HudAtSeaTest, PointersAroundTheShipStepPastTheHintToLetGo) {
+    SailTheFirstSea({540, 960});
+    auto& player = Resolve<Units::Player::PlayerController>();
+    const auto jetties = FindAllInScene<Structures::Jetty>();
+    const auto home = std::ranges::find_if(jetties, [](auto jetty) { return jetty->loadSceneOnDock; });
+    ASSERT_NE(home, jetties.end());
+    const Ref<VFX::ReleaseHintView> hint = FindInScene<UI::Screens::GameScreen>()->releaseHint;
+    Resolve<VFX::ReleaseHintService>().Show(player);
+    const Camera& camera = *Camera::Main();
+    size_t looked = 0;
+    // The jetty behind our ship, out of view, where its pointer turns down the screen.
+    for (const float bearing : {140.0f, 150.0f, 160.0f, 170.0f, 190.0f, 200.0f, 210.0f, 220.0f}) {
+        for (const float reach : {88.0f, 94.0f, 99.0f}) {
+            SCOPED_TRACE(bearing);
+            const Vector3 away = Quaternion::Euler(0.0f, bearing, 0.0f) * Vector3::Forward * reach;
+            player.Teleport(((*home)->GetTransform().Position() - away).Horizontal(), Quaternion::Identity);
+            Play("wait 2");
+            ASSERT_TRUE(hint->GetGameObject().IsActiveInHierarchy());
+            const Rect taken = ShownBounds(RectTransform::Of(*hint));
+            for (const Ref<Markers::WorldMarker>& pointer : FindAllInScene<Markers::WorldMarker>()) {
+                if (!pointer->pointer->GetGameObject().IsActiveInHierarchy()) {
+                    continue;
+                }
+                const Vector3 at = pointer->iconSprite->GetTransform().Position();
+                const Vector2 centre = camera.WorldToScreenPoint(at).XY();
+                const float radius = Vector2::Distance(
+                    camera.WorldToScreenPoint(at + camera.GetTransform().Right() * pointer->footprintRadius).XY(),
+                    centre);
+                const Rect covered{centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius};
+                ++looked;
+                EXPECT_FALSE(covered.Overlaps(taken))
+                    << "The pointer at " << covered.x << " " << covered.y << " lies on the hint at " << taken.x << " "
+                    << taken.y << " " << taken.width << "x" << taken.height;
+            }
+        }
+    }
+    EXPECT_GT(looked, 0u) << "No pointer showed: the case is not made";
 }
 
 /// In a ram or a boarding a foe lies just below ours on the screen, where the bar over her would lie across our masts

@@ -150,9 +150,12 @@ TEST_P(TradesByScheme, OreBecomesSteelAndSteelAStrongerShip) {
     EXPECT_GT(ore, 60);
     EXPECT_EQ(ore + First<Mine>().Accumulated(), 180);
 
+    const Ref<ParticleSystem> smoke = First<Forge>().smokeParticle;
+    EXPECT_TRUE(smoke->IsPlaying()) << "A forge at rest smokes a little";
+    EXPECT_FLOAT_EQ(smoke->rateMultiplier, First<Forge>().idleSmoke);
     MoveTo(First<Forge>().GetTransform().TransformPoint({0.0f, 0.0f, 33.0f}));
     Play("wait 1");
-    EXPECT_TRUE(First<Forge>().smokeParticle->IsPlaying());
+    EXPECT_FLOAT_EQ(smoke->rateMultiplier, 1.0f) << "and more while it smelts";
     Play("wait 4");
     EXPECT_EQ(Wallet(Currency::Steel), ore);
 

@@ -29,7 +29,8 @@ void Forge::Construct(CustomJoystick& joystick, VFX::ReleaseHintService& release
 }
 
 void Forge::Awake() {
-    smokeParticle->rateMultiplier = 0.0f;
+    smokeParticle->rateMultiplier = idleSmoke;
+    smokeParticle->Play();
     _offer.Begin({this, &Forge::OpenShop});
     blackMarket->OnUnloadStarted.Add(this, &Forge::HandleUnloadStarted);
     ForgeUpgradesShopDialog::OnUpgradePurchased().Add(this, [this] { _hasPurchased = true; });
@@ -66,16 +67,14 @@ Routine Forge::Smith() {
     if (!smokeParticle->IsPlaying()) {
         smokeParticle->Play();
     }
-    FadeSmoke(0.0f, 1.0f);
+    FadeSmoke(smokeParticle->rateMultiplier, 1.0f);
     for (float elapsed = 0.0f; elapsed < effectDuration || !blackMarket->IsUnloaded(); elapsed += blendDuration) {
         co_await SwingHammer(_hammerLift > 0.5f ? 0.0f : 1.0f);
     }
     if (_hammerLift > 0.0f) {
         co_await SwingHammer(0.0f);
     }
-    FadeSmoke(1.0f, 0.0f);
-    co_await Seconds(particleFadeTime);
-    smokeParticle->Stop();
+    FadeSmoke(1.0f, idleSmoke);
 }
 
 Routine Forge::SwingHammer(float lift) {

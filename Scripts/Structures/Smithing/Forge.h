@@ -18,7 +18,8 @@ class DialogsManager;
 
 namespace Corvane::Structures::Smithing {
 
-/// Opens its shop to a ship that comes alongside, and hammers and smokes while the market beside it smelts ore.
+/// Opens its shop to a ship that comes alongside, and hammers and smokes while the market beside it smelts ore. Its
+/// chimney smokes a little while it waits too, which is how it is known from afar.
 class Forge final : public Engine::Component {
 public:
     Engine::Ref<BlackMarket> blackMarket;
@@ -28,6 +29,7 @@ public:
     Engine::Ref<Engine::ParticleSystem> smokeParticle;
     float effectDuration = 4.0f; ///< The shortest spell of work, in seconds.
     float particleFadeTime = 0.3f;
+    float idleSmoke = 0.5f; ///< Of the smoke that rises while it smelts, 0 to 1: what rises while it waits.
 
     void Construct(CustomJoystick& joystick, VFX::ReleaseHintService& releaseHintService,
                    const Game::GameSettings& gameSettings, UISystem::Dialogs::DialogsManager& dialogsManager);

@@ -13,6 +13,10 @@ namespace {
 
 constexpr float ButtonHandAngle = 100.0f; ///< From the side: there is no room under the port's buttons.
 constexpr float RoomForHand = 260.0f;
+/// Where on a port's button the finger points from the side, in shares of its size from its middle: at its upper right,
+/// beside its icon, so that the hand, which lies to the right of the finger and a little under it, leaves the label
+/// below the icon to be read.
+constexpr Vector2 ButtonHandPlace{0.18f, 0.4f};
 
 /// A template knows nothing of the words that were written on its object since.
 void CopyTexts(const Button& original, const Button& copy) {
@@ -49,7 +53,7 @@ Button& PortTutorialStep::CopyButton(const Button& original, const Callback<>& o
     rect.SetPivot(Anchor::Center);
     rect.SetSize(source.Size());
     rect.SetAnchoredPosition(CenterOf(source));
-    ShowHand(rect.AnchoredPosition(), ButtonHandAngle);
+    ShowHand(rect.AnchoredPosition() + ButtonHandPlace * source.Size(), ButtonHandAngle);
 
     copy.OnClick.Clear();
     copy.OnClick.Add(onClick);
