@@ -304,6 +304,29 @@ TEST_F(ShopDialogTest, TheTreeComparesWholeVolleys) {
     EXPECT_FALSE(IsVisible("WeaponEvolutionDialog/FireDamage"));
 }
 
+TEST_F(ShopDialogTest, TheMonkeyFindsTheOneWayOutOfAPreviewOverTheTree) {
+    // The preview's close button is all that answers, over the thirty controls of the port, the card and the tree. A
+    // monkey that tapped the covered ones as well would take some forty actions on average to find it, and at times
+    // more than a minute; one that taps only what is in reach takes three.
+    constexpr int Escapes = 20;
+    constexpr int MostActions = 40;
+    SelectNew("Mid_0", Cannon("Mid_0").UpgradeConfig().MaxLevel());
+    Tap({"OpenEvolution", "Multi_1"});
+    for (int escape = 0; escape < Escapes; ++escape) {
+        SCOPED_TRACE(escape);
+        if (!IsVisible("WeaponEvolutionDialog/Inspect")) {
+            Tap({"OpenEvolution"}); // The second of a double tap may close the tree as well.
+        }
+        Tap({"WeaponEvolutionDialog/Inspect"});
+        ASSERT_TRUE(IsVisible("WeaponPreviewDialog/Close"));
+        for (int action = 0; action < MostActions && IsVisible("WeaponPreviewDialog/Close"); ++action) {
+            Play("monkey 0.01");
+        }
+        ASSERT_FALSE(IsVisible("WeaponPreviewDialog/Close"));
+        Play("wait 0.5"); // The preview fades out before it can open again.
+    }
+}
+
 TEST_F(ShopDialogTest, EveryEvolutionCostsOnlyWhatItsDialogShows) {
     for (const auto* weapon : Settings().availableWeapon) {
         EXPECT_LE(weapon->evolutionBranches.size(), 3u) << weapon->id;

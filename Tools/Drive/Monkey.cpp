@@ -3,6 +3,7 @@
 #include "Engine/Scene/Screen.h"
 #include "Engine/UI/UiListing.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/Widgets.h"
 
 #include <memory>
 
@@ -99,22 +100,30 @@ void Monkey::Act() {
 }
 
 void Monkey::TapControl() {
-    std::vector<UiEntry> controls = LiveControls();
+    // Only what a finger can reach: a tap on a control that a dialog covers is one on the dialog, and behind a dialog
+    // with one way out, over thirty controls, the monkey would now and then miss it for more than a minute.
+    std::vector<std::pair<UiEntry, Vector2>> reachable;
+    for (UiEntry& control : LiveControls()) {
+        if (const std::optional<Vector2> point = Widgets::ReachPoint(control)) {
+            reachable.emplace_back(std::move(control), *point);
+        }
+    }
 
     // Left to chance, nearly all the time would pass behind the pause dialog.
     if (_random.Value() < LeanTowardsPlay) {
         const bool isPaused = Time::TimeScale() == 0.0f;
-        std::erase_if(controls, [isPaused](const UiEntry& control) {
-            return isPaused ? control.name.find("Close") == std::string::npos : control.name.starts_with("Pause");
+        std::erase_if(reachable, [isPaused](const auto& control) {
+            const std::string& name = control.first.name;
+            return isPaused ? name.find("Close") == std::string::npos : name.starts_with("Pause");
         });
     }
-    if (controls.empty()) {
+    if (reachable.empty()) {
         return;
     }
-    // Of two draws the later one, since what is drawn later is more often on top.
-    const auto count = static_cast<int>(controls.size());
+    // Of two draws the later one, to favour the dialog that is up over the screen below it.
+    const auto count = static_cast<int>(reachable.size());
     const int first = _random.Range(0, count);
-    const Vector2 point = controls[std::max(first, _random.Range(0, count))].rect.Center();
+    const Vector2 point = reachable[std::max(first, _random.Range(0, count))].second;
     const int taps = _random.Value() < 0.25f ? 2 : 1;
     for (int tap = 0; tap < taps; ++tap) {
         _driver->Touch().Tap(point);

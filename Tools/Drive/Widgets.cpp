@@ -64,18 +64,24 @@ bool IsVisible(std::string_view name) {
     return false;
 }
 
-std::optional<Vector2> TapPoint(std::string_view name) {
+std::optional<Vector2> ReachPoint(const UiEntry& entry) {
     // The middle first; but the middle of a dialog's backdrop, for one, lies behind the dialog.
     constexpr std::array Shares{0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
+    for (const float x : Shares) {
+        for (const float y : Shares) {
+            if (const Vector2 point = entry.rect.Min() + entry.rect.Size() * Vector2{x, y}; Reaches(point, entry)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vector2> TapPoint(std::string_view name) {
     const std::vector<UiEntry> entries = Named(name);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        for (const float x : Shares) {
-            for (const float y : Shares) {
-                if (const Vector2 point = entry->rect.Min() + entry->rect.Size() * Vector2{x, y};
-                    Reaches(point, *entry)) {
-                    return point;
-                }
-            }
+        if (const std::optional<Vector2> point = ReachPoint(*entry)) {
+            return point;
         }
     }
     return std::nullopt;

@@ -19,6 +19,9 @@ bool IsVisible(std::string_view name);
 /// A screen point where a finger would reach one of this name; for one that takes no touches, where nothing covers it.
 std::optional<Engine::Vector2> TapPoint(std::string_view name);
 
+/// The same for one thing that is listed as visible; none while all of it is covered.
+std::optional<Engine::Vector2> ReachPoint(const Engine::UiEntry& entry);
+
 /// Where a touch lands on no control, text or picture; none when the screen is covered.
 std::optional<Engine::Vector2> EmptyPoint();
 
