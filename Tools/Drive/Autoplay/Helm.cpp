@@ -30,6 +30,10 @@ void Helm::SailTo(Vector3 point) {
     SteerFor(_navigator.NextPoint(Lookout::PlayerPosition(), point));
 }
 
+void Helm::LandAt(Vector3 place) {
+    SteerFor(_navigator.NextPointAshore(Lookout::PlayerPosition(), place));
+}
+
 void Helm::Engage(Vector3 target, Vector3 velocity, float distance, Broadside broadside) {
     const Vector3 here = Lookout::PlayerPosition();
     const Vector3 toTarget = (target - here).Horizontal();

@@ -530,7 +530,7 @@ std::optional<std::string> SmeltOreAboard(Helm& helm) {
     // Told before the stick moves: that lets the game run on, and a docking that ends then takes us into port.
     std::string sailing = fmt::format(
         "sailing to the forge's market to smelt {} ore, which brings hunters, {:.0f} m off", ore, Distance(*market));
-    helm.SailTo(market->GetTransform().Position());
+    helm.LandAt(market->GetTransform().Position());
     return sailing;
 }
 
