@@ -89,6 +89,12 @@ constexpr float RetreatHealth = 0.5f;
 /// Its hull left, as a share, below which a foe close by is finished off first, as long as ours is above the other.
 constexpr float FinishingHull = 0.3f;
 constexpr float LastStandHealth = 0.2f;
+/// Metres within which a foe all but sunk is still alongside: two ships that pass broadside to broadside open that
+/// much in a few seconds, and one turned for home then is raked from astern by a foe that a broadside would end.
+constexpr float FinishingReach = 110.0f;
+/// Hull left, as a share, above which a ship that turned for home turns back to finish a foe all but sunk within
+/// that reach: well above a last stand, it takes the broadside that answers ours.
+constexpr float RallyHealth = 0.35f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
 /// And one beaten down this far is fought on to our last man: a broadside or two ends him.
@@ -693,7 +699,7 @@ bool SeaCaptain::ShouldGoHome() {
     // Unless the foe alongside, or the keep under fire, is all but sunk: turning away would give it time to mend.
     const bool isFoeBeaten =
         _target && !_target->unitEntity->IsDead() &&
-        Distance(*_target) < (IsBoss(*_target) ? BossApproach : DangerDistance) &&
+        Distance(*_target) < (IsBoss(*_target) ? BossApproach : FinishingReach) &&
         _target->GetHealthComponent()->Health() <
             (IsBoss(*_target) ? BossFinishingHull : FinishingHull) * _target->GetHealthComponent()->MaxHealth();
     // Crews are lost and won back in boarding at every turn; before a boss, whose guns cut them down, they count.
@@ -722,6 +728,13 @@ bool SeaCaptain::ShouldGoHome() {
     if (isCrossing && Lookout::PlayerHealthShare() > LastStandHealth) {
         _isRunningForHome = false;
     }
+    // Nor does the turn for home outlast a foe all but sunk, other than a boss, while our hull and crew are well above
+    // their last: it was set as the two passed apart, and once left he mends whole before the next sortie.
+    const bool isFinishingOff = isFoeBeaten && !IsBoss(*_target) && Lookout::PlayerHealthShare() > RallyHealth &&
+                                crew > RetreatCrew && !isCrossing;
+    if (isFinishingOff) {
+        _isRunningForHome = false;
+    }
     const float retreatAt = isBossFight || isCrossing ? LastStandHealth : RetreatHealth;
     _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing) ||
                         (isCrewSpent && !isBossFight);
@@ -746,6 +759,8 @@ bool SeaCaptain::ShouldGoHome() {
         _homeFor = "mending";
     } else if (_isAtJetty) {
         _homeFor = "the berth at hand";
+    } else if (isFinishingOff) {
+        return false; // Neither the odds nor an errand call it off: one more broadside ends it.
     } else if (Odds() > WorstOdds && !isBossFight) {
         _homeFor = "the odds";
     } else if (isErrandDue) {

@@ -1,0 +1,50 @@
+#include "Engine/Tween/Tweens.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Tests/EndToEnd/EnemyTest.h"
+#include "Tools/Drive/Autoplay/Autoplay.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace Tests {
+namespace {
+
+using namespace Engine;
+using Drive::Autoplay::Autoplay;
+using Drive::Autoplay::Goal;
+
+/// The empty first sea, with one armed ship for the scripted player to fight.
+class AutoplayFightTest : public EnemyTest {
+protected:
+    /// Lets the scripted player act for a while: it cannot reach the second sea in that time.
+    void PlayFor(double seconds) {
+        std::ostringstream printed;
+        EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, seconds), std::runtime_error);
+    }
+};
+
+TEST_F(AutoplayFightTest, AFoeAllButSunkIsFinishedOffThoughOurHullFellBelowHalfAsTheTwoLayApart) {
+    LoadEmptySea();
+    const Vector3 start = Player().GetTransform().Position();
+    // On the far side of us from home, at its own station: running for home leaves it behind.
+    const Vector3 station = start + Vector3{0.0f, 0.0f, -100.0f};
+    const Ref<Enemy> foe(Spawn("guard_tartane", station, AddHome(station)));
+    const auto& hull = *foe->GetHealthComponent();
+    auto& ours = *Player().unitEntity->healthComponent;
+    // Once the fight is begun, while the two lie further apart than a broadside reaches: the blow that he struck and
+    // the one that beat him down. Before, the ship turned for home there and kept on, and he mended whole.
+    Tweens::DelayedCall(foe, 2.0f, {foe, [&] {
+                                        Hit(*foe->unitEntity, hull.Health() - 0.1f * hull.MaxHealth());
+                                        ours.ChangeHealth(0.45f * ours.MaxHealth() - ours.Health());
+                                    }});
+
+    bool isSunk = false;
+    foe->OnDeath.Add(foe.Get(), [&](Enemy&) { isSunk = true; });
+    PlayFor(40.0);
+    EXPECT_TRUE(isSunk) << "He was sunk";
+    EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), station), 120.0f) << "The ship stayed at him";
+}
+
+} // namespace
+} // namespace Tests
