@@ -95,6 +95,9 @@ constexpr float FinishingReach = 110.0f;
 /// Hull left, as a share, above which a ship that turned for home turns back to finish a foe all but sunk within
 /// that reach: well above a last stand, it takes the broadside that answers ours.
 constexpr float RallyHealth = 0.35f;
+/// Hull left, as a share of its whole, below which the quest's own foe is fought on within that reach whatever comes
+/// up in its company: turned from for another of its kind far off, it mends whole before it is come back to.
+constexpr float BeatenHull = 0.5f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
 /// And one beaten down this far is fought on to our last man: a broadside or two ends him.
@@ -1025,6 +1028,15 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     }
     // A fight once begun is seen through, unless it drags on.
     if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldnessFor(*_target)) && !IsShunned(*_target)) {
+        return _target;
+    }
+    // The quest's own, once beaten down, is fought on while it keeps near, whatever comes up in its company: turned
+    // from for another of its kind far off, it mends whole before it is come back to.
+    if (_target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && !Lookout::IsBoardingWanted() &&
+        IsQuestFoe(*_target) &&
+        _target->GetHealthComponent()->Health() < BeatenHull * _target->GetHealthComponent()->MaxHealth() &&
+        Distance(*_target) < FinishingReach && Strength(*_target) < questBoldness * OurStrength() &&
+        !IsShunned(*_target)) {
         return _target;
     }
     // Of the quest's own, the nearest first. The one that its arrow points at tells whether better guns are wanted.
