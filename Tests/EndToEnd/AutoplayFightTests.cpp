@@ -46,5 +46,20 @@ TEST_F(AutoplayFightTest, AFoeAllButSunkIsFinishedOffThoughOurHullFellBelowHalfA
     EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), station), 120.0f) << "The ship stayed at him";
 }
 
+TEST_F(AutoplayFightTest, AThumbThatTheStickLetGoOfForABoardingIsPutDownAgain) {
+    LoadEmptySea();
+    const Vector3 start = Player().GetTransform().Position();
+    const Vector3 station = start + Vector3{0.0f, 0.0f, -250.0f};
+    const Ref<Enemy> foe(Spawn("guard_tartane", station, AddHome(station)));
+    // On the way there, a boarding takes the stick over and is called off at once, as when its prize sinks: before,
+    // the thumb stayed down on a stick that no longer followed it, and the ship drifted on.
+    Tweens::DelayedCall(foe, 3.0f, {foe, [this] { Player().SetBoardingInputMode(false); }});
+    Tweens::DelayedCall(foe, 3.1f, {foe, [this] { Player().SetBoardingInputMode(true); }});
+
+    PlayFor(30.0);
+    ASSERT_TRUE(foe);
+    EXPECT_LT(DistanceToPlayer(*foe), 150.0f) << "The ship sailed on for him";
+}
+
 } // namespace
 } // namespace Tests
