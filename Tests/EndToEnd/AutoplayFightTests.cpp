@@ -1,4 +1,10 @@
+#include "Content/Quests/QuestTable.h"
+#include "Engine/Core/CsvTable.h"
 #include "Engine/Tween/Tweens.h"
+#include "Scripts/Questlines/Core/QuestlineSO.h"
+#include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Scripts/Saves/Core/SaveEvents.h"
+#include "Scripts/Saves/Core/SavesKeys.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tools/Drive/Autoplay/Autoplay.h"
@@ -59,6 +65,49 @@ TEST_F(AutoplayFightTest, AThumbThatTheStickLetGoOfForABoardingIsPutDownAgain) {
     PlayFor(30.0);
     ASSERT_TRUE(foe);
     EXPECT_LT(DistanceToPlayer(*foe), 150.0f) << "The ship sailed on for him";
+}
+
+/// The same, with a questline whose one quest is to sink two ships of a class.
+class AutoplayQuestFoeTest : public AutoplayFightTest {
+protected:
+    void SetUp() override {
+        AutoplayFightTest::SetUp();
+        _questline.questlineId = "test_sink_class";
+        _questline.quests = Content::ReadQuests(CsvTable::Parse(
+            "GUID,Id,Kind,Target Count,Target,Ship,Rewards\n0,quest_sink_class,KillEnemies,2,Tartane,,", "Quests.csv"));
+        auto& coordinator = Resolve<Questlines::Core::QuestlinesCoordinator>();
+        coordinator.registry = nullptr;
+        coordinator.questlines = {&_questline};
+        Corvane::Saves::SaveEvents::OnCloudDataApplied().Raise(Corvane::Saves::SavesKeys::Questlines);
+        Play("wait 0.1");
+    }
+
+private:
+    Questlines::Core::QuestlineSO _questline; ///< Outlives the game.
+};
+
+TEST_F(AutoplayQuestFoeTest, TheQuestsFoeBeatenDownIsFoughtOnWhenHisCompanyComesUp) {
+    LoadEmptySea();
+    const Vector3 start = Player().GetTransform().Position();
+    const Vector3 station = start + Vector3{0.0f, 0.0f, -80.0f};
+    const Ref<Enemy> beaten(Spawn("guard_tartane", station, AddHome(station)));
+    const auto& hull = *beaten->GetHealthComponent();
+    Hit(*beaten->unitEntity, 0.6f * hull.MaxHealth());
+    const float left = hull.Health();
+    // Another of his class, whole and alone, across the sea.
+    const Vector3 far = start + Vector3{240.0f, 0.0f, 0.0f};
+    const Ref<Enemy> other(Spawn("guard_tartane", far, AddHome(far)));
+    // Once he is sailed for, a stronger ship comes to anchor beside him, on his far side: before, he was no longer one
+    // to take on, and the ship made for the other while he mended.
+    Tweens::DelayedCall(beaten, 2.0f, {beaten, [this, station] {
+                                           const Vector3 beside = station + Vector3{0.0f, 0.0f, -40.0f};
+                                           Spawn("guard_brig", beside, AddHome(beside));
+                                       }});
+
+    PlayFor(25.0);
+    ASSERT_TRUE(other) << "The ship stayed at sea";
+    EXPECT_TRUE(!beaten || beaten->unitEntity->IsDead() || hull.Health() < left) << "He was fired on";
+    EXPECT_GT(DistanceToPlayer(*other), 200.0f) << "The other was left for later";
 }
 
 } // namespace
