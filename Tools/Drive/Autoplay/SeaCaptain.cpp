@@ -89,6 +89,15 @@ constexpr float RetreatHealth = 0.5f;
 /// Its hull left, as a share, below which a foe close by is finished off first, as long as ours is above the other.
 constexpr float FinishingHull = 0.3f;
 constexpr float LastStandHealth = 0.2f;
+/// Metres within which a foe all but sunk is still alongside: two ships that pass broadside to broadside open that
+/// much in a few seconds, and one turned for home then is raked from astern by a foe that a broadside would end.
+constexpr float FinishingReach = 110.0f;
+/// Hull left, as a share, above which a ship that turned for home turns back to finish a foe all but sunk within
+/// that reach: well above a last stand, it takes the broadside that answers ours.
+constexpr float RallyHealth = 0.35f;
+/// Hull left, as a share of its whole, below which the quest's own foe is fought on within that reach whatever comes
+/// up in its company: turned from for another of its kind far off, it mends whole before it is come back to.
+constexpr float BeatenHull = 0.5f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
 /// And one beaten down this far is fought on to our last man: a broadside or two ends him.
@@ -530,7 +539,7 @@ std::optional<std::string> SmeltOreAboard(Helm& helm) {
     // Told before the stick moves: that lets the game run on, and a docking that ends then takes us into port.
     std::string sailing = fmt::format(
         "sailing to the forge's market to smelt {} ore, which brings hunters, {:.0f} m off", ore, Distance(*market));
-    helm.SailTo(market->GetTransform().Position());
+    helm.LandAt(market->GetTransform().Position());
     return sailing;
 }
 
@@ -693,7 +702,7 @@ bool SeaCaptain::ShouldGoHome() {
     // Unless the foe alongside, or the keep under fire, is all but sunk: turning away would give it time to mend.
     const bool isFoeBeaten =
         _target && !_target->unitEntity->IsDead() &&
-        Distance(*_target) < (IsBoss(*_target) ? BossApproach : DangerDistance) &&
+        Distance(*_target) < (IsBoss(*_target) ? BossApproach : FinishingReach) &&
         _target->GetHealthComponent()->Health() <
             (IsBoss(*_target) ? BossFinishingHull : FinishingHull) * _target->GetHealthComponent()->MaxHealth();
     // Crews are lost and won back in boarding at every turn; before a boss, whose guns cut them down, they count.
@@ -722,6 +731,13 @@ bool SeaCaptain::ShouldGoHome() {
     if (isCrossing && Lookout::PlayerHealthShare() > LastStandHealth) {
         _isRunningForHome = false;
     }
+    // Nor does the turn for home outlast a foe all but sunk, other than a boss, while our hull and crew are well above
+    // their last: it was set as the two passed apart, and once left he mends whole before the next sortie.
+    const bool isFinishingOff = isFoeBeaten && !IsBoss(*_target) && Lookout::PlayerHealthShare() > RallyHealth &&
+                                crew > RetreatCrew && !isCrossing;
+    if (isFinishingOff) {
+        _isRunningForHome = false;
+    }
     const float retreatAt = isBossFight || isCrossing ? LastStandHealth : RetreatHealth;
     _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing) ||
                         (isCrewSpent && !isBossFight);
@@ -746,6 +762,8 @@ bool SeaCaptain::ShouldGoHome() {
         _homeFor = "mending";
     } else if (_isAtJetty) {
         _homeFor = "the berth at hand";
+    } else if (isFinishingOff) {
+        return false; // Neither the odds nor an errand call it off: one more broadside ends it.
     } else if (Odds() > WorstOdds && !isBossFight) {
         _homeFor = "the odds";
     } else if (isErrandDue) {
@@ -1010,6 +1028,15 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     }
     // A fight once begun is seen through, unless it drags on.
     if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldnessFor(*_target)) && !IsShunned(*_target)) {
+        return _target;
+    }
+    // The quest's own, once beaten down, is fought on while it keeps near, whatever comes up in its company: turned
+    // from for another of its kind far off, it mends whole before it is come back to.
+    if (_target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && !Lookout::IsBoardingWanted() &&
+        IsQuestFoe(*_target) &&
+        _target->GetHealthComponent()->Health() < BeatenHull * _target->GetHealthComponent()->MaxHealth() &&
+        Distance(*_target) < FinishingReach && Strength(*_target) < questBoldness * OurStrength() &&
+        !IsShunned(*_target)) {
         return _target;
     }
     // Of the quest's own, the nearest first. The one that its arrow points at tells whether better guns are wanted.
