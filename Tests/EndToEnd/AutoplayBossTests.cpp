@@ -120,5 +120,21 @@ TEST_F(AutoplayBossTest, ABossBeatenDownIsFoughtOnWhateverErrandFallsDueInPort) 
     EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), 150.0f) << "The ship stayed at him";
 }
 
+TEST_F(AutoplayBossTest, ABossThatHasComeOutForUsIsFoughtOnWhileHisGuardComesUp) {
+    const Ref<Enemy> boss = LoadWithBossAhead(30.0f);
+    ASSERT_TRUE(AwaitState(*boss, "ChaseState", 10.0) || StateOf(*boss) == "AttackState") << "He came out for us";
+    const float whole = boss->GetHealthComponent()->MaxHealth();
+    // Armed, in his waters and coming for us from astern: before, the ship turned from him to it, and was raked.
+    const Vector3 astern = start - Vector3{0.0f, 0.0f, 45.0f};
+    const Ref<Enemy> guard(Spawn("raider_boat", astern, AddHome(astern)));
+    const float guardWhole = guard->GetHealthComponent()->MaxHealth();
+
+    PlayFor(12.0);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship ran for port, or was sunk";
+    EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < whole)
+        << "He was fired on";
+    EXPECT_TRUE(guard && guard->GetHealthComponent()->Health() == guardWhole) << "His guard waited its turn";
+}
+
 } // namespace
 } // namespace Tests
