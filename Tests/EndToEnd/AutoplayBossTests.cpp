@@ -9,6 +9,7 @@
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tools/Drive/Autoplay/Autoplay.h"
+#include "Tools/Drive/Autoplay/FortDetour.h"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +135,15 @@ TEST_F(AutoplayBossTest, ABossThatHasComeOutForUsIsFoughtOnWhileHisGuardComesUp)
     EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < whole)
         << "He was fired on";
     EXPECT_TRUE(guard && guard->GetHealthComponent()->Health() == guardWhole) << "His guard waited its turn";
+}
+
+TEST_F(AutoplayBossTest, AWayWithNoFortInItLeadsToTheGoalWhereItIsNow) {
+    LoadWithBossAhead(200.0f);
+    Drive::Autoplay::FortDetour detour;
+    ASSERT_EQ(detour.WayTo(lair), lair) << "No fort lies in the way";
+    // He has sailed on a little, as he does between two looks: before, the way led to where he had been.
+    const Vector3 moved = lair + Vector3{12.0f, 0.0f, 5.0f};
+    EXPECT_EQ(detour.WayTo(moved), moved);
 }
 
 } // namespace
