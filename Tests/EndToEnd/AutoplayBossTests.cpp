@@ -9,6 +9,7 @@
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tools/Drive/Autoplay/Autoplay.h"
+#include "Tools/Drive/Autoplay/FortDetour.h"
 
 #include <gmock/gmock.h>
 
@@ -118,6 +119,31 @@ TEST_F(AutoplayBossTest, ABossBeatenDownIsFoughtOnWhateverErrandFallsDueInPort) 
     EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < beaten)
         << "He was fired on";
     EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), 150.0f) << "The ship stayed at him";
+}
+
+TEST_F(AutoplayBossTest, ABossThatHasComeOutForUsIsFoughtOnWhileHisGuardComesUp) {
+    const Ref<Enemy> boss = LoadWithBossAhead(30.0f);
+    ASSERT_TRUE(AwaitState(*boss, "ChaseState", 10.0) || StateOf(*boss) == "AttackState") << "He came out for us";
+    const float whole = boss->GetHealthComponent()->MaxHealth();
+    // Armed, in his waters and coming for us from astern: before, the ship turned from him to it, and was raked.
+    const Vector3 astern = start - Vector3{0.0f, 0.0f, 45.0f};
+    const Ref<Enemy> guard(Spawn("raider_boat", astern, AddHome(astern)));
+    const float guardWhole = guard->GetHealthComponent()->MaxHealth();
+
+    PlayFor(12.0);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship ran for port, or was sunk";
+    EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < whole)
+        << "He was fired on";
+    EXPECT_TRUE(guard && guard->GetHealthComponent()->Health() == guardWhole) << "His guard waited its turn";
+}
+
+TEST_F(AutoplayBossTest, AWayWithNoFortInItLeadsToTheGoalWhereItIsNow) {
+    LoadWithBossAhead(200.0f);
+    Drive::Autoplay::FortDetour detour;
+    ASSERT_EQ(detour.WayTo(lair), lair) << "No fort lies in the way";
+    // He has sailed on a little, as he does between two looks: before, the way led to where he had been.
+    const Vector3 moved = lair + Vector3{12.0f, 0.0f, 5.0f};
+    EXPECT_EQ(detour.WayTo(moved), moved);
 }
 
 } // namespace

@@ -497,6 +497,16 @@ Ref<EnemyController> BossGuard(const EnemyController& boss, const std::vector<Re
     return nullptr;
 }
 
+/// The boss that the quest asks for, once the fight with him is joined: he has come out for us, and lies near. Turned
+/// from now, for his guard, for loot or for home, he rakes us from astern all the way out of his reach, and mends
+/// whole once left: he is fought on, and his guard is answered once he is sunk or we are spent.
+Ref<EnemyController> BossAtGrips() {
+    const Ref<EnemyController> boss = QuestEnemy();
+    return boss && IsBoss(*boss) && IsBossWanted(*boss) && IsComingForUs(*boss) && Distance(*boss) < BossClearance
+               ? boss
+               : nullptr;
+}
+
 /// The nearest market that takes ore, a forge's, where it is smelted into steel.
 Ref<Corvane::Structures::BlackMarket> OreMarket() {
     Ref<Corvane::Structures::BlackMarket> nearest;
@@ -606,7 +616,8 @@ std::string SeaCaptain::Act() {
     }
     // Loot waits while a fight goes on about it: turned away to sail over it, the ship is raked or rammed from astern.
     // It stays afloat for minutes.
-    if (const Ref<Corvane::Pickups::PickupObject> loot = IsBeset() || IsRammed() ? nullptr : ChooseLoot()) {
+    if (const Ref<Corvane::Pickups::PickupObject> loot =
+            IsBeset() || IsRammed() || BossAtGrips() ? nullptr : ChooseLoot()) {
         _helm.SailTo(loot->GetTransform().Position());
         return "collecting loot";
     }
@@ -724,7 +735,7 @@ bool SeaCaptain::ShouldGoHome() {
                                   Lookout::PlayerStrengthShare() < BossReadiness;
     // A boss is fought whatever the odds: what ends a try is our hull or crew. And not at the first half of them: he
     // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
-    const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
+    const bool isBossFight = (_target && IsBoss(*_target) && Distance(*_target) < BossApproach) || BossAtGrips();
     // The gate, once open, is sailed for on what is left of the hull above a last stand, from wherever the ship
     // turned for home: the next sea takes it in whole, and home is as far off as the gate.
     const bool isCrossing = GatePilot::IsCrossingWanted();
@@ -974,10 +985,9 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     // us is outsailed, not fought: every ball it lands costs crew, which only port gives back. One alongside is fought.
     if (const Ref<EnemyController> boss = QuestEnemy(); boss && IsBoss(*boss) && IsBossWanted(*boss)) {
         const auto isShunnedHere = [this](const EnemyController& enemy) { return IsShunned(enemy); };
-        const Ref<EnemyController> guard =
-            boss->GetHealthComponent()->Health() > BossHardPressed * boss->GetHealthComponent()->MaxHealth()
-                ? BossGuard(*boss, enemies, isShunnedHere, _target.Get())
-                : nullptr;
+        const bool isFree = !BossAtGrips() && boss->GetHealthComponent()->Health() >
+                                                  BossHardPressed * boss->GetHealthComponent()->MaxHealth();
+        const Ref<EnemyController> guard = isFree ? BossGuard(*boss, enemies, isShunnedHere, _target.Get()) : nullptr;
         if (guard) {
             return guard;
         }
