@@ -52,6 +52,29 @@ TEST_F(AutoplayFightTest, AFoeAllButSunkIsFinishedOffThoughOurHullFellBelowHalfA
     EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), station), 120.0f) << "The ship stayed at him";
 }
 
+TEST_F(AutoplayFightTest, AFoeThatWeOutfightIsFoughtOnThoughOurHullFellBelowHalf) {
+    LoadEmptySea();
+    const Vector3 start = Player().GetTransform().Position();
+    // Within his sight, which he comes out at.
+    const Vector3 station = start + Vector3{0.0f, 0.0f, -50.0f};
+    const Ref<Enemy> foe(Spawn("raider_boat", station, AddHome(station)));
+    const auto& hull = *foe->GetHealthComponent();
+    auto& ours = *Player().unitEntity->healthComponent;
+    // Once the fight is begun: he has half his hull, well above all but sunk, and we a little less than half ours,
+    // with the crew whole. His guns would not take the rest before ours sank him; before, the ship turned for home,
+    // was raked all the way out of his reach, and he mended whole.
+    Tweens::DelayedCall(foe, 2.0f, {foe, [&] {
+                                        Hit(*foe->unitEntity, hull.Health() - 0.5f * hull.MaxHealth());
+                                        ours.ChangeHealth(0.45f * ours.MaxHealth() - ours.Health());
+                                    }});
+
+    bool isSunk = false;
+    foe->OnDeath.Add(foe.Get(), [&](Enemy&) { isSunk = true; });
+    PlayFor(40.0);
+    EXPECT_TRUE(isSunk) << "He was sunk";
+    EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), station), 120.0f) << "The ship stayed at him";
+}
+
 TEST_F(AutoplayFightTest, AThumbThatTheStickLetGoOfForABoardingIsPutDownAgain) {
     LoadEmptySea();
     const Vector3 start = Player().GetTransform().Position();

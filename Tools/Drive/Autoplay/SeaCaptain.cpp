@@ -118,6 +118,9 @@ constexpr float DangerDistance = 55.0f;
 /// Odds, the enemies' strength near by over ours, above which the ship runs for home. No lower than the odds at
 /// which the quest's own foe is taken on: below them, the ship would sail up to it and turn for home at its guns.
 constexpr float WorstOdds = 1.0f;
+/// How much a foe's hull times firepower is reckoned above what it is, in a fight fought out to its end: our balls miss
+/// as we come round, and his do not all.
+constexpr float FightMargin = 1.5f;
 /// Hold filled, as a share, at which the cargo is taken to market.
 constexpr float FullHold = 0.85f;
 /// Nearer than this, in metres, a ship lies at a mine to load its ore.
@@ -568,6 +571,16 @@ float Odds() {
     return theirs / std::max(OurStrength(), 1.0f);
 }
 
+/// What a fight with this foe, fought out to its end, is reckoned to leave of our hull, as a share of its whole. Each
+/// side's balls take the other's hull at the rate of its firepower, so the one whose hull times firepower is the
+/// greater outlasts the other, keeping its hull times one less the other's strength over its own. Whatever keeps it
+/// company, or lies close by us, fights on its side; and the reckoning allows for balls that miss.
+float HullAfterFight(const EnemyController& foe) {
+    const float theirs = std::max(StrengthInCompany(foe), Odds() * OurStrength());
+    const float odds = FightMargin * theirs / std::max(OurStrength(), 1.0f);
+    return Lookout::PlayerHealthShare() * (1.0f - odds);
+}
+
 } // namespace
 
 std::string SeaCaptain::Act() {
@@ -711,22 +724,30 @@ bool SeaCaptain::ShouldGoHome() {
     // A ship that turned for home keeps on: its hull mends on the way, but only port mends it all.
     // One that is outnumbered makes for home only until it has shaken them off.
     // Unless the foe alongside, or the keep under fire, is all but sunk: turning away would give it time to mend.
-    const bool isFoeBeaten =
-        _target && !_target->unitEntity->IsDead() &&
-        Distance(*_target) < (IsBoss(*_target) ? BossApproach : FinishingReach) &&
+    const bool isFoeAlive = _target && !_target->unitEntity->IsDead();
+    const bool isFoeAllButSunk =
+        isFoeAlive && Distance(*_target) < (IsBoss(*_target) ? BossApproach : FinishingReach) &&
         _target->GetHealthComponent()->Health() <
             (IsBoss(*_target) ? BossFinishingHull : FinishingHull) * _target->GetHealthComponent()->MaxHealth();
+    // Or the foe that comes for us would be sunk before he had taken our hull to its last stand, or our crew to its
+    // last: turned from, he rakes us from astern all the way out of his reach, and then mends whole. A prize is not
+    // reckoned so: what is fought for there is its crew.
+    const float crew = Lookout::PlayerCrewShare();
+    const float hullAfter = isFoeAlive ? HullAfterFight(*_target) : 0.0f;
+    const bool isOutfought = isFoeAlive && !IsBoss(*_target) && !IsWantedPrize(*_target) && IsComingForUs(*_target) &&
+                             Distance(*_target) < FinishingReach && hullAfter > LastStandHealth &&
+                             crew - (Lookout::PlayerHealthShare() - hullAfter) > RetreatCrew;
+    const bool isFoeBeaten = isFoeAllButSunk || isOutfought;
     // Crews are lost and won back in boarding at every turn; before a boss, whose guns cut them down, they count.
     const float strength = Armourer::IsBossAhead() ? Lookout::PlayerStrengthShare() : Lookout::PlayerHealthShare();
     const bool isBossAllButSunk =
-        isFoeBeaten && IsBoss(*_target) &&
+        isFoeAllButSunk && IsBoss(*_target) &&
         _target->GetHealthComponent()->Health() < BossAllButSunk * _target->GetHealthComponent()->MaxHealth();
     const bool isFinishing = (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) &&
                              (strength > LastStandHealth || (isBossAllButSunk && strength > 0.0f));
     // Outside a boss fight the crew counts on its own line: it dwindles at every hit, while the hull mends on the way.
     // Nor is a fight far off set out for with half a crew: what is lost on the way there leaves too few for it. The
     // gate, once open, is sailed for whatever is left.
-    const float crew = Lookout::PlayerCrewShare();
     const bool isSettingOut = _isSailingToFight && _target && !IsBoss(*_target) && Distance(*_target) > SetOutDistance;
     const bool isCrewSpent =
         (crew < RetreatCrew || (isSettingOut && crew < SetOutCrew)) && !isFinishing && !GatePilot::IsCrossingWanted();
