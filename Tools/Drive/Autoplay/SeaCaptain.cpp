@@ -751,9 +751,14 @@ bool SeaCaptain::ShouldGoHome() {
     const bool isSettingOut = _isSailingToFight && _target && !IsBoss(*_target) && Distance(*_target) > SetOutDistance;
     const bool isCrewSpent =
         (crew < RetreatCrew || (isSettingOut && crew < SetOutCrew)) && !isFinishing && !GatePilot::IsCrossingWanted();
-    // The crew, unlike the hull, mends only in port: a boss is sought out with both whole.
+    // The crew, unlike the hull, mends only in port: a boss is sought out with both whole. But one beaten down that
+    // has drawn off for his lair is followed while half of both are left: left, he mends whole there.
+    const bool isBossBeatenDown =
+        isFoeAlive && IsBoss(*_target) &&
+        _target->GetHealthComponent()->Health() < BossFinishingHull * _target->GetHealthComponent()->MaxHealth() &&
+        Lookout::PlayerStrengthShare() > RetreatHealth;
     const bool isUnreadyForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach &&
-                                  Lookout::PlayerStrengthShare() < BossReadiness;
+                                  Lookout::PlayerStrengthShare() < BossReadiness && !isBossBeatenDown;
     // A boss is fought whatever the odds: what ends a try is our hull or crew. And not at the first half of them: he
     // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
     const bool isBossFight = (_target && IsBoss(*_target) && Distance(*_target) < BossApproach) || BossAtGrips();
