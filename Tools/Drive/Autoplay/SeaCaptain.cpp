@@ -776,8 +776,13 @@ bool SeaCaptain::ShouldGoHome() {
         _isRunningForHome = false;
     }
     const float retreatAt = isBossFight || isCrossing ? LastStandHealth : RetreatHealth;
-    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing) ||
-                        (isCrewSpent && !isBossFight);
+    const bool isBattered = strength < retreatAt && !isFinishing;
+    const bool isShortHanded = isCrewSpent && !isBossFight;
+    if (!_isRunningForHome && (isUnreadyForBoss || isBattered || isShortHanded)) {
+        // Told on the way, for whoever reads the log: each is a different fault when it comes too soon.
+        _homeFor = isUnreadyForBoss ? "mending before the boss" : isBattered ? "mending" : "a fresh crew";
+    }
+    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || isBattered || isShortHanded;
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
     // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
     const auto quest = ActiveQuest();
@@ -796,7 +801,7 @@ bool SeaCaptain::ShouldGoHome() {
     const bool isErrandDue =
         !isAtBoss && (Lookout::HoldShare() >= FullHold || IsQuestInPort() || isShoppingDue || isMineDueAtHome);
     if (_isRunningForHome) {
-        _homeFor = "mending";
+        // As it was set when the ship turned for home.
     } else if (_isAtJetty) {
         _homeFor = "the berth at hand";
     } else if (isFinishingOff) {
