@@ -120,7 +120,7 @@ constexpr float DangerDistance = 55.0f;
 constexpr float WorstOdds = 1.0f;
 /// How much a foe's hull times firepower is reckoned above what it is, in a fight fought out to its end: our balls miss
 /// as we come round, and his do not all.
-constexpr float FightMargin = 1.5f;
+constexpr float FightMargin = 1.2f;
 /// Hold filled, as a share, at which the cargo is taken to market.
 constexpr float FullHold = 0.85f;
 /// Nearer than this, in metres, a ship lies at a mine to load its ore.
