@@ -9,6 +9,7 @@
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tools/Drive/Autoplay/Autoplay.h"
+#include "Tools/Drive/Autoplay/FortDetour.h"
 
 #include <gmock/gmock.h>
 
@@ -26,10 +27,16 @@ class AutoplayBossTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
+        AskFor("boss_pirate_king");
+    }
+
+    /// Makes the one quest to sink this boss.
+    void AskFor(const std::string& boss) {
         _questline.questlineId = "test_boss";
         _questline.quests = Content::ReadQuests(CsvTable::Parse(
-            "GUID,Id,Kind,Target Count,Target,Ship,Rewards\n0,quest_boss_pirate_king,DefeatBoss,1,boss_pirate_king,,",
+            fmt::format("GUID,Id,Kind,Target Count,Target,Ship,Rewards\n0,quest_{0},DefeatBoss,1,{0},,", boss),
             "Quests.csv"));
+        _boss = boss;
         auto& coordinator = Resolve<Questlines::Core::QuestlinesCoordinator>();
         coordinator.registry = nullptr;
         coordinator.questlines = {&_questline};
@@ -42,7 +49,7 @@ protected:
         LoadEmptySea();
         start = Player().GetTransform().Position();
         lair = start + Vector3{0.0f, 0.0f, metres};
-        return Ref<Enemy>(Spawn("boss_pirate_king", lair, AddHome(lair)));
+        return Ref<Enemy>(Spawn(_boss, lair, AddHome(lair)));
     }
 
     /// Lets the scripted player act for a while: it cannot reach the second sea in that time.
@@ -56,6 +63,7 @@ protected:
 
 private:
     Questlines::Core::QuestlineSO _questline; ///< Outlives the game.
+    std::string _boss;
 };
 
 TEST_F(AutoplayBossTest, OnTheWayToABossWhatComesForUsIsFoughtAndATraderThatPassesByIsLetGo) {
@@ -118,6 +126,46 @@ TEST_F(AutoplayBossTest, ABossBeatenDownIsFoughtOnWhateverErrandFallsDueInPort) 
     EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < beaten)
         << "He was fired on";
     EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), 150.0f) << "The ship stayed at him";
+}
+
+TEST_F(AutoplayBossTest, ABossBeatenDownThatHasDrawnOffIsFollowedWhileHalfOurCrewIsLeft) {
+    // A boss far stronger than our ship lies beyond where a fight with him is joined, as when he has drawn off for his
+    // lair, with half his hull gone; our crew, which mends only in port, is down by more than a fresh try would set out
+    // with. Before, the ship made for home, and he mended whole. He lies astern, away from home.
+    AskFor("boss_ash_tyrant");
+    const Ref<Enemy> boss = LoadWithBossAhead(-260.0f);
+    Hit(*boss->unitEntity, 0.5f * boss->GetHealthComponent()->MaxHealth());
+    auto& crew = *Player().unitEntity->crewComponent;
+    crew.ChangeHealth(0.62f * crew.MaxHealth() - crew.Health());
+
+    PlayFor(12.0);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship ran for port, or was sunk";
+    EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), 220.0f) << "The ship went after him";
+}
+
+TEST_F(AutoplayBossTest, ABossThatHasComeOutForUsIsFoughtOnWhileHisGuardComesUp) {
+    const Ref<Enemy> boss = LoadWithBossAhead(30.0f);
+    ASSERT_TRUE(AwaitState(*boss, "ChaseState", 10.0) || StateOf(*boss) == "AttackState") << "He came out for us";
+    const float whole = boss->GetHealthComponent()->MaxHealth();
+    // Armed, in his waters and coming for us from astern: before, the ship turned from him to it, and was raked.
+    const Vector3 astern = start - Vector3{0.0f, 0.0f, 45.0f};
+    const Ref<Enemy> guard(Spawn("raider_boat", astern, AddHome(astern)));
+    const float guardWhole = guard->GetHealthComponent()->MaxHealth();
+
+    PlayFor(12.0);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship ran for port, or was sunk";
+    EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < whole)
+        << "He was fired on";
+    EXPECT_TRUE(guard && guard->GetHealthComponent()->Health() == guardWhole) << "His guard waited its turn";
+}
+
+TEST_F(AutoplayBossTest, AWayWithNoFortInItLeadsToTheGoalWhereItIsNow) {
+    LoadWithBossAhead(200.0f);
+    Drive::Autoplay::FortDetour detour;
+    ASSERT_EQ(detour.WayTo(lair), lair) << "No fort lies in the way";
+    // He has sailed on a little, as he does between two looks: before, the way led to where he had been.
+    const Vector3 moved = lair + Vector3{12.0f, 0.0f, 5.0f};
+    EXPECT_EQ(detour.WayTo(moved), moved);
 }
 
 } // namespace

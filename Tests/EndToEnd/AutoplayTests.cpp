@@ -96,10 +96,14 @@ TEST_F(AutoplayTest, OreFromAMerchantsHoldIsSmeltedAtOnceForTheHuntersThatItBrin
     const int steel = wallet.GetValue(Corvane::Economy::CurrencyType::Steel);
     ASSERT_THAT(Drive::Autoplay::Lookout::Quests(), testing::Not(testing::IsEmpty()));
 
-    // Nothing to fight, and a quest for ships: the forge's market is the only errand.
+    // The ship may be home by the end, after a fight with a guard that came out later: its hold is then gone with the
+    // sea, and the steel tells.
+    const Ref<Corvane::Holding::Hold> hold = player.hold;
+
+    // Nothing to fight at first, and a quest for ships: the forge's market is the only errand.
     std::ostringstream printed;
     EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 180.0), std::runtime_error);
-    EXPECT_EQ(player.hold->GetAmount(Corvane::Holding::HoldResourceType::Ore), 0);
+    EXPECT_TRUE(!hold || hold->GetAmount(Corvane::Holding::HoldResourceType::Ore) == 0);
     EXPECT_EQ(wallet.GetValue(Corvane::Economy::CurrencyType::Steel), steel + 3);
 }
 

@@ -7,6 +7,7 @@
 #include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
 #include "Scripts/Strategies/Input/AISailingInputStrategy.h"
 #include "Tests/EndToEnd/PortTest.h"
+#include "Tools/Drive/Autoplay/Navigator.h"
 
 namespace Tests {
 
@@ -52,6 +53,29 @@ TEST_F(Navigation, PathsGoRoundLandWithoutCuttingCorners) {
     EXPECT_TRUE(FindPath({-1, 40}, {40, 40}).empty()) << "From outside the grid";
     EXPECT_TRUE(FindPath({40, 40}, {40, 50}, 0.0f, 100.0f).empty()) << "Beyond the world's edge";
     EXPECT_EQ(GetGrid().FindNearestFreeCell({41, 40}, nullptr), (Vector2Int{42, 40}));
+}
+
+TEST_F(Navigation, TheScriptedPlayerComesAtAPlaceOnTheShoreFromItsLandingWhateverSideItSailsFrom) {
+    // An island five cells across, with a market on its eastern shore: from the west, every point on the line back
+    // towards the ship is ashore.
+    for (int x = 40; x <= 44; ++x) {
+        for (int y = 38; y <= 42; ++y) {
+            Block({{x, y}});
+        }
+    }
+    const Vector2Int market{44, 40};
+    for (const Vector2Int from : {Vector2Int{30, 40}, Vector2Int{50, 40}}) {
+        SCOPED_TRACE(testing::Message() << from.x << " " << from.y);
+        const std::vector<Vector3> way =
+            Drive::Autoplay::WayToLanding(GetGrid().GridToWorldCenter(from), GetGrid().GridToWorldCenter(market));
+        ASSERT_FALSE(way.empty());
+        for (const Vector3 point : way) {
+            EXPECT_TRUE(GetGrid().IsWalkable(GetGrid().WorldToGrid(point))) << "Across the island";
+        }
+        const Vector2Int landing = GetGrid().WorldToGrid(way.back());
+        EXPECT_EQ(landing.x, 45) << "At the market's own shore";
+        EXPECT_LE(std::abs(landing.y - market.y), 1);
+    }
 }
 
 TEST_F(Navigation, PathsTackTowardsTheWind) {

@@ -52,7 +52,9 @@ Vector3 Turned(Vector3 direction, float degrees) {
 Vector3 FortDetour::WayTo(Vector3 goal, const std::vector<std::pair<Vector3, float>>& shunned) {
     // The ways are planned again now and then, and whenever the goal has moved off: he sails his rounds.
     if (_detourLooks-- > 0 && (goal - _detourGoal).Horizontal().Magnitude() < DetourReplan) {
-        return _detour;
+        // A way that needed no detour leads to the goal where it is now: one that moves, a boss, is not sailed at
+        // where he was a few looks ago, bow on, instead of being engaged.
+        return _detour == _detourGoal ? goal : _detour;
     }
     _detourLooks = DetourLooks;
     _detourGoal = goal;

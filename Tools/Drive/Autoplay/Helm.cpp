@@ -1,5 +1,9 @@
 #include "Tools/Drive/Autoplay/Helm.h"
 
+#include "Engine/Scene/ComponentLookups.h"
+#include "Scripts/CustomJoystick/CustomJoystick.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Units/ShipUnitEntity.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Driver.h"
 
@@ -20,6 +24,14 @@ constexpr float AlongsideRange = 18.0f;
 /// Between the keels of two ships that lie side by side.
 constexpr float SideBySide = 4.5f;
 
+/// Whether the stick under a thumb that is held down has let go of it: a boarding takes the stick over, and one that is
+/// called off as it begins gives it back with the thumb still down, which the stick takes up only as a fresh touch.
+bool IsThumbIgnored(const Fingers& fingers) {
+    const Ref<CustomJoystick> joystick = FindInScene<CustomJoystick>();
+    const auto player = Lookout::Player();
+    return fingers.IsSteering() && joystick && !joystick->IsTouched() && player && !player->unitEntity->IsBoarded();
+}
+
 } // namespace
 
 void Helm::SteerFor(Vector3 point, float throttle) {
@@ -28,6 +40,10 @@ void Helm::SteerFor(Vector3 point, float throttle) {
 
 void Helm::SailTo(Vector3 point) {
     SteerFor(_navigator.NextPoint(Lookout::PlayerPosition(), point));
+}
+
+void Helm::LandAt(Vector3 place) {
+    SteerFor(_navigator.NextPointAshore(Lookout::PlayerPosition(), place));
 }
 
 void Helm::Engage(Vector3 target, Vector3 velocity, float distance, Broadside broadside) {
@@ -89,6 +105,10 @@ void Helm::Fire() {
 }
 
 void Helm::Steer(Vector2 course, float throttle) {
+    // Lifted and put down again, as a player does when the stick does not answer.
+    if (IsThumbIgnored(_driver->Touch())) {
+        _driver->Touch().Release();
+    }
     if (course.Magnitude() > 0.0f && _driver->Touch().CanSteer()) {
         _driver->Touch().Stick(course.Normalized() * throttle);
     }

@@ -23,6 +23,8 @@ public:
     void SteerFor(Engine::Vector3 point, float throttle = 1.0f);
     /// Heads for it by a way round the land.
     void SailTo(Engine::Vector3 point);
+    /// Heads for a place on land by a way to its landing, round its island when that faces away.
+    void LandAt(Engine::Vector3 place);
     /// Keeps the target off one side, so that a broadside bears on it, at about this distance in metres: circles one
     /// that lies still, and comes alongside one under way. The velocity is in metres per second.
     void Engage(Engine::Vector3 target, Engine::Vector3 velocity, float distance,

@@ -1,6 +1,8 @@
 #include "Tools/Drive/Autoplay/Navigator.h"
 
 #include "Engine/Scene/SceneManager.h"
+#include "Scripts/Navigation/Grid/NavigationGrid.h"
+#include "Scripts/Navigation/Items/INavigationGridItem.h"
 #include "Scripts/Navigation/Pathfinding/IPathfindingService.h"
 #include "Tools/Drive/Driver.h"
 
@@ -39,10 +41,36 @@ std::vector<Vector3> WayBetween(Vector3 from, Vector3 to) {
     return way;
 }
 
+std::vector<Vector3> WayToLanding(Vector3 from, Vector3 place) {
+    std::vector<Vector3> way = WayBetween(from, place);
+    auto& grid = SceneManager::SceneContainer().Resolve<Corvane::Navigation::Grid::NavigationGrid>();
+    const Vector2Int cell = grid.WorldToGrid(place);
+    // Only land: a ship lying on the place is sailed at, as before, since it moves off.
+    const auto* const item = grid.IsInsideGrid(cell) ? grid.GetItem(cell) : nullptr;
+    if (!way.empty() || item == nullptr ||
+        dynamic_cast<const Corvane::Navigation::Items::IDynamicNavigationGridItem*>(item) != nullptr) {
+        return way;
+    }
+    const Vector2Int landing = grid.FindNearestFreeCell(cell, nullptr);
+    if (landing != cell) {
+        SceneManager::SceneContainer().Resolve<Corvane::Navigation::Pathfinding::IPathfindingService>().TryBuildPath(
+            from, grid.GridToWorldCenter(landing), way, 0.0f, AnyRadiusSqr);
+    }
+    return way;
+}
+
 Vector3 Navigator::NextPoint(Vector3 here, Vector3 there) {
+    return Follow(here, there, false);
+}
+
+Vector3 Navigator::NextPointAshore(Vector3 here, Vector3 place) {
+    return Follow(here, place, true);
+}
+
+Vector3 Navigator::Follow(Vector3 here, Vector3 there, bool isAshore) {
     const double now = _driver->GetClock().Elapsed();
     if (Apart(there, _destination) > ReplanDistance || now - _plannedAt > ReplanSeconds) {
-        Plan(here, there);
+        Plan(here, there, isAshore);
         _plannedAt = now;
     }
     while (!_path.empty() && Apart(_path.front(), here) < PassedDistance) {
@@ -51,9 +79,9 @@ Vector3 Navigator::NextPoint(Vector3 here, Vector3 there) {
     return _path.empty() ? there : _path.front();
 }
 
-void Navigator::Plan(Vector3 here, Vector3 there) {
+void Navigator::Plan(Vector3 here, Vector3 there, bool isAshore) {
     _destination = there;
-    _path = WayBetween(here, there);
+    _path = isAshore ? WayToLanding(here, there) : WayBetween(here, there);
 }
 
 } // namespace Drive::Autoplay

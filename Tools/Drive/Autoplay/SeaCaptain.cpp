@@ -89,6 +89,15 @@ constexpr float RetreatHealth = 0.5f;
 /// Its hull left, as a share, below which a foe close by is finished off first, as long as ours is above the other.
 constexpr float FinishingHull = 0.3f;
 constexpr float LastStandHealth = 0.2f;
+/// Metres within which a foe all but sunk is still alongside: two ships that pass broadside to broadside open that
+/// much in a few seconds, and one turned for home then is raked from astern by a foe that a broadside would end.
+constexpr float FinishingReach = 110.0f;
+/// Hull left, as a share, above which a ship that turned for home turns back to finish a foe all but sunk within
+/// that reach: well above a last stand, it takes the broadside that answers ours.
+constexpr float RallyHealth = 0.35f;
+/// Hull left, as a share of its whole, below which the quest's own foe is fought on within that reach whatever comes
+/// up in its company: turned from for another of its kind far off, it mends whole before it is come back to.
+constexpr float BeatenHull = 0.5f;
 /// A boss mends whole in his lair once left: one beaten down this far is fought to our last stand.
 constexpr float BossFinishingHull = 0.55f;
 /// And one beaten down this far is fought on to our last man: a broadside or two ends him.
@@ -109,6 +118,9 @@ constexpr float DangerDistance = 55.0f;
 /// Odds, the enemies' strength near by over ours, above which the ship runs for home. No lower than the odds at
 /// which the quest's own foe is taken on: below them, the ship would sail up to it and turn for home at its guns.
 constexpr float WorstOdds = 1.0f;
+/// How much a foe's hull times firepower is reckoned above what it is, in a fight fought out to its end: our balls miss
+/// as we come round, and his do not all.
+constexpr float FightMargin = 1.2f;
 /// Hold filled, as a share, at which the cargo is taken to market.
 constexpr float FullHold = 0.85f;
 /// Nearer than this, in metres, a ship lies at a mine to load its ore.
@@ -488,6 +500,16 @@ Ref<EnemyController> BossGuard(const EnemyController& boss, const std::vector<Re
     return nullptr;
 }
 
+/// The boss that the quest asks for, once the fight with him is joined: he has come out for us, and lies near. Turned
+/// from now, for his guard, for loot or for home, he rakes us from astern all the way out of his reach, and mends
+/// whole once left: he is fought on, and his guard is answered once he is sunk or we are spent.
+Ref<EnemyController> BossAtGrips() {
+    const Ref<EnemyController> boss = QuestEnemy();
+    return boss && IsBoss(*boss) && IsBossWanted(*boss) && IsComingForUs(*boss) && Distance(*boss) < BossClearance
+               ? boss
+               : nullptr;
+}
+
 /// The nearest market that takes ore, a forge's, where it is smelted into steel.
 Ref<Corvane::Structures::BlackMarket> OreMarket() {
     Ref<Corvane::Structures::BlackMarket> nearest;
@@ -530,7 +552,7 @@ std::optional<std::string> SmeltOreAboard(Helm& helm) {
     // Told before the stick moves: that lets the game run on, and a docking that ends then takes us into port.
     std::string sailing = fmt::format(
         "sailing to the forge's market to smelt {} ore, which brings hunters, {:.0f} m off", ore, Distance(*market));
-    helm.SailTo(market->GetTransform().Position());
+    helm.LandAt(market->GetTransform().Position());
     return sailing;
 }
 
@@ -547,6 +569,16 @@ float Odds() {
         }
     }
     return theirs / std::max(OurStrength(), 1.0f);
+}
+
+/// What a fight with this foe, fought out to its end, is reckoned to leave of our hull, as a share of its whole. Each
+/// side's balls take the other's hull at the rate of its firepower, so the one whose hull times firepower is the
+/// greater outlasts the other, keeping its hull times one less the other's strength over its own. Whatever keeps it
+/// company, or lies close by us, fights on its side; and the reckoning allows for balls that miss.
+float HullAfterFight(const EnemyController& foe) {
+    const float theirs = std::max(StrengthInCompany(foe), Odds() * OurStrength());
+    const float odds = FightMargin * theirs / std::max(OurStrength(), 1.0f);
+    return Lookout::PlayerHealthShare() * (1.0f - odds);
 }
 
 } // namespace
@@ -597,7 +629,8 @@ std::string SeaCaptain::Act() {
     }
     // Loot waits while a fight goes on about it: turned away to sail over it, the ship is raked or rammed from astern.
     // It stays afloat for minutes.
-    if (const Ref<Corvane::Pickups::PickupObject> loot = IsBeset() || IsRammed() ? nullptr : ChooseLoot()) {
+    if (const Ref<Corvane::Pickups::PickupObject> loot =
+            IsBeset() || IsRammed() || BossAtGrips() ? nullptr : ChooseLoot()) {
         _helm.SailTo(loot->GetTransform().Position());
         return "collecting loot";
     }
@@ -691,40 +724,65 @@ bool SeaCaptain::ShouldGoHome() {
     // A ship that turned for home keeps on: its hull mends on the way, but only port mends it all.
     // One that is outnumbered makes for home only until it has shaken them off.
     // Unless the foe alongside, or the keep under fire, is all but sunk: turning away would give it time to mend.
-    const bool isFoeBeaten =
-        _target && !_target->unitEntity->IsDead() &&
-        Distance(*_target) < (IsBoss(*_target) ? BossApproach : DangerDistance) &&
+    const bool isFoeAlive = _target && !_target->unitEntity->IsDead();
+    const bool isFoeAllButSunk =
+        isFoeAlive && Distance(*_target) < (IsBoss(*_target) ? BossApproach : FinishingReach) &&
         _target->GetHealthComponent()->Health() <
             (IsBoss(*_target) ? BossFinishingHull : FinishingHull) * _target->GetHealthComponent()->MaxHealth();
+    // Or the foe that comes for us would be sunk before he had taken our hull to its last stand, or our crew to its
+    // last: turned from, he rakes us from astern all the way out of his reach, and then mends whole. A prize is not
+    // reckoned so: what is fought for there is its crew.
+    const float crew = Lookout::PlayerCrewShare();
+    const float hullAfter = isFoeAlive ? HullAfterFight(*_target) : 0.0f;
+    const bool isOutfought = isFoeAlive && !IsBoss(*_target) && !IsWantedPrize(*_target) && IsComingForUs(*_target) &&
+                             Distance(*_target) < FinishingReach && hullAfter > LastStandHealth &&
+                             crew - (Lookout::PlayerHealthShare() - hullAfter) > RetreatCrew;
+    const bool isFoeBeaten = isFoeAllButSunk || isOutfought;
     // Crews are lost and won back in boarding at every turn; before a boss, whose guns cut them down, they count.
     const float strength = Armourer::IsBossAhead() ? Lookout::PlayerStrengthShare() : Lookout::PlayerHealthShare();
     const bool isBossAllButSunk =
-        isFoeBeaten && IsBoss(*_target) &&
+        isFoeAllButSunk && IsBoss(*_target) &&
         _target->GetHealthComponent()->Health() < BossAllButSunk * _target->GetHealthComponent()->MaxHealth();
     const bool isFinishing = (isFoeBeaten || _siege.IsKeepBelow(FinishingHull)) &&
                              (strength > LastStandHealth || (isBossAllButSunk && strength > 0.0f));
     // Outside a boss fight the crew counts on its own line: it dwindles at every hit, while the hull mends on the way.
     // Nor is a fight far off set out for with half a crew: what is lost on the way there leaves too few for it. The
     // gate, once open, is sailed for whatever is left.
-    const float crew = Lookout::PlayerCrewShare();
     const bool isSettingOut = _isSailingToFight && _target && !IsBoss(*_target) && Distance(*_target) > SetOutDistance;
     const bool isCrewSpent =
         (crew < RetreatCrew || (isSettingOut && crew < SetOutCrew)) && !isFinishing && !GatePilot::IsCrossingWanted();
-    // The crew, unlike the hull, mends only in port: a boss is sought out with both whole.
+    // The crew, unlike the hull, mends only in port: a boss is sought out with both whole. But one beaten down that
+    // has drawn off for his lair is followed while half of both are left: left, he mends whole there.
+    const bool isBossBeatenDown =
+        isFoeAlive && IsBoss(*_target) &&
+        _target->GetHealthComponent()->Health() < BossFinishingHull * _target->GetHealthComponent()->MaxHealth() &&
+        Lookout::PlayerStrengthShare() > RetreatHealth;
     const bool isUnreadyForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach &&
-                                  Lookout::PlayerStrengthShare() < BossReadiness;
+                                  Lookout::PlayerStrengthShare() < BossReadiness && !isBossBeatenDown;
     // A boss is fought whatever the odds: what ends a try is our hull or crew. And not at the first half of them: he
     // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
-    const bool isBossFight = _target && IsBoss(*_target) && Distance(*_target) < BossApproach;
+    const bool isBossFight = (_target && IsBoss(*_target) && Distance(*_target) < BossApproach) || BossAtGrips();
     // The gate, once open, is sailed for on what is left of the hull above a last stand, from wherever the ship
     // turned for home: the next sea takes it in whole, and home is as far off as the gate.
     const bool isCrossing = GatePilot::IsCrossingWanted();
     if (isCrossing && Lookout::PlayerHealthShare() > LastStandHealth) {
         _isRunningForHome = false;
     }
+    // Nor does the turn for home outlast a foe all but sunk, other than a boss, while our hull and crew are well above
+    // their last: it was set as the two passed apart, and once left he mends whole before the next sortie.
+    const bool isFinishingOff = isFoeBeaten && !IsBoss(*_target) && Lookout::PlayerHealthShare() > RallyHealth &&
+                                crew > RetreatCrew && !isCrossing;
+    if (isFinishingOff) {
+        _isRunningForHome = false;
+    }
     const float retreatAt = isBossFight || isCrossing ? LastStandHealth : RetreatHealth;
-    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || (strength < retreatAt && !isFinishing) ||
-                        (isCrewSpent && !isBossFight);
+    const bool isBattered = strength < retreatAt && !isFinishing;
+    const bool isShortHanded = isCrewSpent && !isBossFight;
+    if (!_isRunningForHome && (isUnreadyForBoss || isBattered || isShortHanded)) {
+        // Told on the way, for whoever reads the log: each is a different fault when it comes too soon.
+        _homeFor = isUnreadyForBoss ? "mending before the boss" : isBattered ? "mending" : "a fresh crew";
+    }
+    _isRunningForHome = _isRunningForHome || isUnreadyForBoss || isBattered || isShortHanded;
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
     // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
     const auto quest = ActiveQuest();
@@ -743,9 +801,11 @@ bool SeaCaptain::ShouldGoHome() {
     const bool isErrandDue =
         !isAtBoss && (Lookout::HoldShare() >= FullHold || IsQuestInPort() || isShoppingDue || isMineDueAtHome);
     if (_isRunningForHome) {
-        _homeFor = "mending";
+        // As it was set when the ship turned for home.
     } else if (_isAtJetty) {
         _homeFor = "the berth at hand";
+    } else if (isFinishingOff) {
+        return false; // Neither the odds nor an errand call it off: one more broadside ends it.
     } else if (Odds() > WorstOdds && !isBossFight) {
         _homeFor = "the odds";
     } else if (isErrandDue) {
@@ -956,10 +1016,9 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     // us is outsailed, not fought: every ball it lands costs crew, which only port gives back. One alongside is fought.
     if (const Ref<EnemyController> boss = QuestEnemy(); boss && IsBoss(*boss) && IsBossWanted(*boss)) {
         const auto isShunnedHere = [this](const EnemyController& enemy) { return IsShunned(enemy); };
-        const Ref<EnemyController> guard =
-            boss->GetHealthComponent()->Health() > BossHardPressed * boss->GetHealthComponent()->MaxHealth()
-                ? BossGuard(*boss, enemies, isShunnedHere, _target.Get())
-                : nullptr;
+        const bool isFree = !BossAtGrips() && boss->GetHealthComponent()->Health() >
+                                                  BossHardPressed * boss->GetHealthComponent()->MaxHealth();
+        const Ref<EnemyController> guard = isFree ? BossGuard(*boss, enemies, isShunnedHere, _target.Get()) : nullptr;
         if (guard) {
             return guard;
         }
@@ -1010,6 +1069,15 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     }
     // A fight once begun is seen through, unless it drags on.
     if (_target && !_target->unitEntity->IsDead() && IsPrey(*_target, boldnessFor(*_target)) && !IsShunned(*_target)) {
+        return _target;
+    }
+    // The quest's own, once beaten down, is fought on while it keeps near, whatever comes up in its company: turned
+    // from for another of its kind far off, it mends whole before it is come back to.
+    if (_target && !_target->unitEntity->IsDead() && !IsBoss(*_target) && !Lookout::IsBoardingWanted() &&
+        IsQuestFoe(*_target) &&
+        _target->GetHealthComponent()->Health() < BeatenHull * _target->GetHealthComponent()->MaxHealth() &&
+        Distance(*_target) < FinishingReach && Strength(*_target) < questBoldness * OurStrength() &&
+        !IsShunned(*_target)) {
         return _target;
     }
     // Of the quest's own, the nearest first. The one that its arrow points at tells whether better guns are wanted.

@@ -1,0 +1,137 @@
+#include "Content/Quests/QuestTable.h"
+#include "Engine/Core/CsvTable.h"
+#include "Engine/Tween/Tweens.h"
+#include "Scripts/Questlines/Core/QuestlineSO.h"
+#include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
+#include "Scripts/Saves/Core/SaveEvents.h"
+#include "Scripts/Saves/Core/SavesKeys.h"
+#include "Scripts/Units/Player/PlayerController.h"
+#include "Tests/EndToEnd/EnemyTest.h"
+#include "Tools/Drive/Autoplay/Autoplay.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace Tests {
+namespace {
+
+using namespace Engine;
+using Drive::Autoplay::Autoplay;
+using Drive::Autoplay::Goal;
+
+/// The empty first sea, with one armed ship for the scripted player to fight.
+class AutoplayFightTest : public EnemyTest {
+protected:
+    /// Lets the scripted player act for a while: it cannot reach the second sea in that time.
+    void PlayFor(double seconds) {
+        std::ostringstream printed;
+        EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, seconds), std::runtime_error);
+    }
+};
+
+TEST_F(AutoplayFightTest, AFoeAllButSunkIsFinishedOffThoughOurHullFellBelowHalfAsTheTwoLayApart) {
+    LoadEmptySea();
+    const Vector3 start = Player().GetTransform().Position();
+    // On the far side of us from home, at its own station: running for home leaves it behind.
+    const Vector3 station = start + Vector3{0.0f, 0.0f, -100.0f};
+    const Ref<Enemy> foe(Spawn("guard_tartane", station, AddHome(station)));
+    const auto& hull = *foe->GetHealthComponent();
+    auto& ours = *Player().unitEntity->healthComponent;
+    // Once the fight is begun, while the two lie further apart than a broadside reaches: the blow that he struck and
+    // the one that beat him down. Before, the ship turned for home there and kept on, and he mended whole.
+    Tweens::DelayedCall(foe, 2.0f, {foe, [&] {
+                                        Hit(*foe->unitEntity, hull.Health() - 0.1f * hull.MaxHealth());
+                                        ours.ChangeHealth(0.45f * ours.MaxHealth() - ours.Health());
+                                    }});
+
+    bool isSunk = false;
+    foe->OnDeath.Add(foe.Get(), [&](Enemy&) { isSunk = true; });
+    PlayFor(40.0);
+    EXPECT_TRUE(isSunk) << "He was sunk";
+    EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), station), 120.0f) << "The ship stayed at him";
+}
+
+TEST_F(AutoplayFightTest, AFoeThatWeOutfightIsFoughtOnThoughOurHullFellBelowHalf) {
+    LoadEmptySea();
+    const Vector3 start = Player().GetTransform().Position();
+    // Within his sight, which he comes out at.
+    const Vector3 station = start + Vector3{0.0f, 0.0f, -50.0f};
+    const Ref<Enemy> foe(Spawn("raider_boat", station, AddHome(station)));
+    const auto& hull = *foe->GetHealthComponent();
+    auto& ours = *Player().unitEntity->healthComponent;
+    // Once the fight is begun: he has half his hull, well above all but sunk, and we a little less than half ours,
+    // with the crew whole. His guns would not take the rest before ours sank him; before, the ship turned for home,
+    // was raked all the way out of his reach, and he mended whole.
+    Tweens::DelayedCall(foe, 2.0f, {foe, [&] {
+                                        Hit(*foe->unitEntity, hull.Health() - 0.5f * hull.MaxHealth());
+                                        ours.ChangeHealth(0.45f * ours.MaxHealth() - ours.Health());
+                                    }});
+
+    bool isSunk = false;
+    foe->OnDeath.Add(foe.Get(), [&](Enemy&) { isSunk = true; });
+    PlayFor(40.0);
+    EXPECT_TRUE(isSunk) << "He was sunk";
+    EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), station), 120.0f) << "The ship stayed at him";
+}
+
+TEST_F(AutoplayFightTest, AThumbThatTheStickLetGoOfForABoardingIsPutDownAgain) {
+    LoadEmptySea();
+    const Vector3 start = Player().GetTransform().Position();
+    const Vector3 station = start + Vector3{0.0f, 0.0f, -250.0f};
+    const Ref<Enemy> foe(Spawn("guard_tartane", station, AddHome(station)));
+    // On the way there, a boarding takes the stick over and is called off at once, as when its prize sinks: before,
+    // the thumb stayed down on a stick that no longer followed it, and the ship drifted on.
+    Tweens::DelayedCall(foe, 3.0f, {foe, [this] { Player().SetBoardingInputMode(false); }});
+    Tweens::DelayedCall(foe, 3.1f, {foe, [this] { Player().SetBoardingInputMode(true); }});
+
+    PlayFor(30.0);
+    ASSERT_TRUE(foe);
+    EXPECT_LT(DistanceToPlayer(*foe), 150.0f) << "The ship sailed on for him";
+}
+
+/// The same, with a questline whose one quest is to sink two ships of a class.
+class AutoplayQuestFoeTest : public AutoplayFightTest {
+protected:
+    void SetUp() override {
+        AutoplayFightTest::SetUp();
+        _questline.questlineId = "test_sink_class";
+        _questline.quests = Content::ReadQuests(CsvTable::Parse(
+            "GUID,Id,Kind,Target Count,Target,Ship,Rewards\n0,quest_sink_class,KillEnemies,2,Tartane,,", "Quests.csv"));
+        auto& coordinator = Resolve<Questlines::Core::QuestlinesCoordinator>();
+        coordinator.registry = nullptr;
+        coordinator.questlines = {&_questline};
+        Corvane::Saves::SaveEvents::OnCloudDataApplied().Raise(Corvane::Saves::SavesKeys::Questlines);
+        Play("wait 0.1");
+    }
+
+private:
+    Questlines::Core::QuestlineSO _questline; ///< Outlives the game.
+};
+
+TEST_F(AutoplayQuestFoeTest, TheQuestsFoeBeatenDownIsFoughtOnWhenHisCompanyComesUp) {
+    LoadEmptySea();
+    const Vector3 start = Player().GetTransform().Position();
+    const Vector3 station = start + Vector3{0.0f, 0.0f, -80.0f};
+    const Ref<Enemy> beaten(Spawn("guard_tartane", station, AddHome(station)));
+    const auto& hull = *beaten->GetHealthComponent();
+    Hit(*beaten->unitEntity, 0.6f * hull.MaxHealth());
+    const float left = hull.Health();
+    // Another of his class, whole and alone, across the sea.
+    const Vector3 far = start + Vector3{240.0f, 0.0f, 0.0f};
+    const Ref<Enemy> other(Spawn("guard_tartane", far, AddHome(far)));
+    // Once he is sailed for, a stronger ship comes to anchor beside him, on his far side: before, he was no longer one
+    // to take on, and the ship made for the other while he mended.
+    Tweens::DelayedCall(beaten, 2.0f, {beaten, [this, station] {
+                                           const Vector3 beside = station + Vector3{0.0f, 0.0f, -40.0f};
+                                           Spawn("guard_brig", beside, AddHome(beside));
+                                       }});
+
+    PlayFor(25.0);
+    ASSERT_TRUE(other) << "The ship stayed at sea";
+    EXPECT_TRUE(!beaten || beaten->unitEntity->IsDead() || hull.Health() < left) << "He was fired on";
+    EXPECT_GT(DistanceToPlayer(*other), 200.0f) << "The other was left for later";
+}
+
+} // namespace
+} // namespace Tests
