@@ -28,51 +28,39 @@ protected:
         std::ostringstream printed;
         EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, seconds), std::runtime_error);
     }
+
+    /// Once the fight is begun, he is struck down to a share of his hull and our ship to a little less than half of
+    /// hers, with the crew whole; she must sink him rather than turn for home while he mends whole.
+    void ExpectFoughtOut(const std::string& foeId, float ahead, float foeShareLeft) {
+        LoadEmptySea();
+        const Vector3 station = Player().GetTransform().Position() + Vector3{0.0f, 0.0f, -ahead};
+        const Ref<Enemy> foe(Spawn(foeId, station, AddHome(station)));
+        const auto& hull = *foe->GetHealthComponent();
+        auto& ours = *Player().unitEntity->healthComponent;
+        Tweens::DelayedCall(foe, 2.0f, {foe, [&] {
+                                            Hit(*foe->unitEntity, hull.Health() - foeShareLeft * hull.MaxHealth());
+                                            ours.ChangeHealth(0.45f * ours.MaxHealth() - ours.Health());
+                                        }});
+
+        bool isSunk = false;
+        foe->OnDeath.Add(foe.Get(), [&](Enemy&) { isSunk = true; });
+        PlayFor(40.0);
+        EXPECT_TRUE(isSunk) << foeId << " was sunk";
+        EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), station), 120.0f) << "The ship stayed at him";
+    }
 };
 
 TEST_F(AutoplayFightTest, AFoeAllButSunkIsFinishedOffThoughOurHullFellBelowHalfAsTheTwoLayApart) {
-    LoadEmptySea();
-    const Vector3 start = Player().GetTransform().Position();
-    // On the far side of us from home, at its own station: running for home leaves it behind.
-    const Vector3 station = start + Vector3{0.0f, 0.0f, -100.0f};
-    const Ref<Enemy> foe(Spawn("guard_tartane", station, AddHome(station)));
-    const auto& hull = *foe->GetHealthComponent();
-    auto& ours = *Player().unitEntity->healthComponent;
-    // Once the fight is begun, while the two lie further apart than a broadside reaches: the blow that he struck and
-    // the one that beat him down. Before, the ship turned for home there and kept on, and he mended whole.
-    Tweens::DelayedCall(foe, 2.0f, {foe, [&] {
-                                        Hit(*foe->unitEntity, hull.Health() - 0.1f * hull.MaxHealth());
-                                        ours.ChangeHealth(0.45f * ours.MaxHealth() - ours.Health());
-                                    }});
-
-    bool isSunk = false;
-    foe->OnDeath.Add(foe.Get(), [&](Enemy&) { isSunk = true; });
-    PlayFor(40.0);
-    EXPECT_TRUE(isSunk) << "He was sunk";
-    EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), station), 120.0f) << "The ship stayed at him";
+    // On the far side of us from home, at his own station: running for home leaves him behind. The blows fall while
+    // the two lie further apart than a broadside reaches; before, the ship turned for home there and kept on.
+    ExpectFoughtOut("guard_tartane", 100.0f, 0.1f);
 }
 
 TEST_F(AutoplayFightTest, AFoeThatWeOutfightIsFoughtOnThoughOurHullFellBelowHalf) {
-    LoadEmptySea();
-    const Vector3 start = Player().GetTransform().Position();
-    // Within his sight, which he comes out at.
-    const Vector3 station = start + Vector3{0.0f, 0.0f, -50.0f};
-    const Ref<Enemy> foe(Spawn("raider_boat", station, AddHome(station)));
-    const auto& hull = *foe->GetHealthComponent();
-    auto& ours = *Player().unitEntity->healthComponent;
-    // Once the fight is begun: he has half his hull, well above all but sunk, and we a little less than half ours,
-    // with the crew whole. His guns would not take the rest before ours sank him; before, the ship turned for home,
-    // was raked all the way out of his reach, and he mended whole.
-    Tweens::DelayedCall(foe, 2.0f, {foe, [&] {
-                                        Hit(*foe->unitEntity, hull.Health() - 0.5f * hull.MaxHealth());
-                                        ours.ChangeHealth(0.45f * ours.MaxHealth() - ours.Health());
-                                    }});
-
-    bool isSunk = false;
-    foe->OnDeath.Add(foe.Get(), [&](Enemy&) { isSunk = true; });
-    PlayFor(40.0);
-    EXPECT_TRUE(isSunk) << "He was sunk";
-    EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), station), 120.0f) << "The ship stayed at him";
+    // Within his sight, which he comes out at, with half his hull, well above all but sunk: his guns would not take
+    // the rest of ours before ours sank him. Before, the ship turned for home and was raked all the way out of his
+    // reach.
+    ExpectFoughtOut("raider_boat", 50.0f, 0.5f);
 }
 
 TEST_F(AutoplayFightTest, AThumbThatTheStickLetGoOfForABoardingIsPutDownAgain) {
