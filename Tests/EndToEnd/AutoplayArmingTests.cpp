@@ -6,18 +6,13 @@
 #include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
 #include "Tests/EndToEnd/GameTest.h"
-#include "Tools/Drive/Autoplay/Autoplay.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace Tests {
 namespace {
 
 using namespace Corvane;
-using Drive::Autoplay::Autoplay;
-using Drive::Autoplay::Goal;
 
 class AutoplayArmingTest : public GameTest {
 protected:
@@ -58,8 +53,7 @@ TEST_F(AutoplayArmingTest, APlayerPutsTheBestGunsInTheDockOnItsShipBeforeItSetsS
     Restart();
     Play("until scene Port 30");
 
-    std::ostringstream printed;
-    EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 15.0), std::runtime_error);
+    AutoplayFor(15.0);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Map_1") << "It set sail once armed";
     EXPECT_THAT(Mounted(), testing::ElementsAre("Long_2", "Mid_0", "Mid_0", "Mid_0", "Mid_1", "Mid_2"))
         << "The empty mounts took the best, the weakest gun made room for the next on a full page, and grapeshot waits "
@@ -77,8 +71,7 @@ TEST_F(AutoplayArmingTest, APlayerBuysTheGunsItLooksAtAndOnlyAsManyAsItMounts) {
     wallet.Set(Economy::CurrencyType::Coins, 1500);
     const std::size_t ownedBefore = Resolve<Saves::WeaponsSave>().OwnedWeapons().size();
 
-    std::ostringstream printed;
-    EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 40.0), std::runtime_error);
+    AutoplayFor(40.0);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Map_1") << "It set sail once armed";
     EXPECT_THAT(Mounted(), testing::ElementsAre("Mid_0", "Mid_0", "Mid_0", "Mid_0", "Mid_2", "Mid_2"));
     EXPECT_EQ(Resolve<Saves::WeaponsSave>().OwnedWeapons().size(), ownedBefore + 2)
@@ -97,8 +90,7 @@ TEST_F(AutoplayArmingTest, APlayerSailsTheStrongestShipItOwnsWithTheGunsOfTheOne
     Restart();
     Play("until scene Port 30");
 
-    std::ostringstream printed;
-    EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 20.0), std::runtime_error);
+    AutoplayFor(20.0);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Map_1") << "It set sail";
     EXPECT_EQ(Resolve<Saves::ShipsSave>().GetSelectedShipData()->id, "player_brig");
     EXPECT_THAT(Mounted(), testing::ElementsAre("Mid_0", "Mid_0", "Mid_0", "Mid_0"));

@@ -8,19 +8,14 @@
 #include "Scripts/Saves/Core/SavesKeys.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
-#include "Tools/Drive/Autoplay/Autoplay.h"
 #include "Tools/Drive/Autoplay/FortDetour.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace Tests {
 namespace {
 
 using namespace Engine;
-using Drive::Autoplay::Autoplay;
-using Drive::Autoplay::Goal;
 
 /// The first sea with no ship of its own, and a questline whose one quest is to sink its boss.
 class AutoplayBossTest : public EnemyTest {
@@ -52,12 +47,6 @@ protected:
         return Ref<Enemy>(Spawn(_boss, lair, AddHome(lair)));
     }
 
-    /// Lets the scripted player act for a while: it cannot reach the second sea in that time.
-    void PlayFor(double seconds) {
-        std::ostringstream printed;
-        EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, seconds), std::runtime_error);
-    }
-
     Vector3 start; ///< Where our ship lay as the sea was loaded.
     Vector3 lair;  ///< Where the boss lies.
 
@@ -80,7 +69,7 @@ TEST_F(AutoplayBossTest, OnTheWayToABossWhatComesForUsIsFoughtAndATraderThatPass
         const auto& hull = *other.GetHealthComponent();
         const float whole = hull.MaxHealth();
 
-        PlayFor(25.0);
+        AutoplayFor(25.0);
         if (isFought) {
             EXPECT_LT(hull.Health(), whole) << "It came for us, and was fired on";
         } else {
@@ -101,7 +90,7 @@ TEST_F(AutoplayBossTest, OnTheWayToABossAShipAtAnchorIsSailedRoundOutOfItsSight)
 
     float nearest = Math::Infinity;
     for (int look = 0; look < 12; ++look) {
-        PlayFor(5.0);
+        AutoplayFor(5.0);
         ASSERT_TRUE(brigantine && SceneManager::ActiveSceneName() == "Map_1") << "The ship was sunk, or ran for port";
         nearest = std::min(nearest, DistanceToPlayer(*brigantine));
     }
@@ -121,7 +110,7 @@ TEST_F(AutoplayBossTest, ABossBeatenDownIsFoughtOnWhateverErrandFallsDueInPort) 
         hold.ForceAddLoot(Corvane::Holding::HoldResourceType::Coins, 10);
     }
 
-    PlayFor(30.0);
+    AutoplayFor(30.0);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship ran for port, or was sunk";
     EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < beaten)
         << "He was fired on";
@@ -138,7 +127,7 @@ TEST_F(AutoplayBossTest, ABossBeatenDownThatHasDrawnOffIsFollowedWhileHalfOurCre
     auto& crew = *Player().unitEntity->crewComponent;
     crew.ChangeHealth(0.62f * crew.MaxHealth() - crew.Health());
 
-    PlayFor(12.0);
+    AutoplayFor(12.0);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship ran for port, or was sunk";
     EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), 220.0f) << "The ship went after him";
 }
@@ -152,7 +141,7 @@ TEST_F(AutoplayBossTest, ABossThatHasComeOutForUsIsFoughtOnWhileHisGuardComesUp)
     const Ref<Enemy> guard(Spawn("raider_boat", astern, AddHome(astern)));
     const float guardWhole = guard->GetHealthComponent()->MaxHealth();
 
-    PlayFor(12.0);
+    AutoplayFor(12.0);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship ran for port, or was sunk";
     EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < whole)
         << "He was fired on";

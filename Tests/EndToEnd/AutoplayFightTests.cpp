@@ -7,28 +7,17 @@
 #include "Scripts/Saves/Core/SavesKeys.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
-#include "Tools/Drive/Autoplay/Autoplay.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace Tests {
 namespace {
 
 using namespace Engine;
-using Drive::Autoplay::Autoplay;
-using Drive::Autoplay::Goal;
 
 /// The empty first sea, with one armed ship for the scripted player to fight.
 class AutoplayFightTest : public EnemyTest {
 protected:
-    /// Lets the scripted player act for a while: it cannot reach the second sea in that time.
-    void PlayFor(double seconds) {
-        std::ostringstream printed;
-        EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, seconds), std::runtime_error);
-    }
-
     /// Once the fight is begun, he is struck down to a share of his hull and our ship to a little less than half of
     /// hers, with the crew whole; she must sink him rather than turn for home while he mends whole.
     void ExpectFoughtOut(const std::string& foeId, float ahead, float foeShareLeft) {
@@ -44,7 +33,7 @@ protected:
 
         bool isSunk = false;
         foe->OnDeath.Add(foe.Get(), [&](Enemy&) { isSunk = true; });
-        PlayFor(40.0);
+        AutoplayFor(40.0);
         EXPECT_TRUE(isSunk) << foeId << " was sunk";
         EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), station), 120.0f) << "The ship stayed at him";
     }
@@ -73,7 +62,7 @@ TEST_F(AutoplayFightTest, AThumbThatTheStickLetGoOfForABoardingIsPutDownAgain) {
     Tweens::DelayedCall(foe, 3.0f, {foe, [this] { Player().SetBoardingInputMode(false); }});
     Tweens::DelayedCall(foe, 3.1f, {foe, [this] { Player().SetBoardingInputMode(true); }});
 
-    PlayFor(30.0);
+    AutoplayFor(30.0);
     ASSERT_TRUE(foe);
     EXPECT_LT(DistanceToPlayer(*foe), 150.0f) << "The ship sailed on for him";
 }
@@ -115,7 +104,7 @@ TEST_F(AutoplayQuestFoeTest, TheQuestsFoeBeatenDownIsFoughtOnWhenHisCompanyComes
                                            Spawn("guard_brig", beside, AddHome(beside));
                                        }});
 
-    PlayFor(25.0);
+    AutoplayFor(25.0);
     ASSERT_TRUE(other) << "The ship stayed at sea";
     EXPECT_TRUE(!beaten || beaten->unitEntity->IsDead() || hull.Health() < left) << "He was fired on";
     EXPECT_GT(DistanceToPlayer(*other), 200.0f) << "The other was left for later";

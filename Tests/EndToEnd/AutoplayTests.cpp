@@ -101,8 +101,7 @@ TEST_F(AutoplayTest, OreFromAMerchantsHoldIsSmeltedAtOnceForTheHuntersThatItBrin
     const Ref<Corvane::Holding::Hold> hold = player.hold;
 
     // Nothing to fight at first, and a quest for ships: the forge's market is the only errand.
-    std::ostringstream printed;
-    EXPECT_THROW(Autoplay(Game(), printed).Play(Goal::Map_2, 180.0), std::runtime_error);
+    AutoplayFor(180.0);
     EXPECT_TRUE(!hold || hold->GetAmount(Corvane::Holding::HoldResourceType::Ore) == 0);
     EXPECT_EQ(wallet.GetValue(Corvane::Economy::CurrencyType::Steel), steel + 3);
 }

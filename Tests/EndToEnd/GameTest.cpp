@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentLookups.h"
 #include "Scripts/Structures/RewardCamps/CampSpawnPoint.h"
 #include "Scripts/Structures/RewardCamps/RewardCamp.h"
+#include "Tools/Drive/Autoplay/Autoplay.h"
 #include "Tools/Drive/Script.h"
 
 #include <sstream>
@@ -49,6 +50,12 @@ void GameTest::ClearTheSea() {
 
 JsonReader GameTest::Ask(const std::string& command) {
     return {Json::Parse(Drive::RunCommand(Game(), command), command), command};
+}
+
+void GameTest::AutoplayFor(double seconds) {
+    std::ostringstream printed;
+    EXPECT_THROW(Drive::Autoplay::Autoplay(Game(), printed).Play(Drive::Autoplay::Goal::Map_2, seconds),
+                 std::runtime_error);
 }
 
 } // namespace Tests

@@ -26,6 +26,10 @@ protected:
     /// Quits, and starts again on the same data with the current `options`. Whatever was resolved is gone.
     void Restart();
 
+    /// Lets the scripted player act for so many seconds, in which it cannot reach the second sea: the run ends in the
+    /// failure to reach it, which is all that a test of its choices on the way waits for.
+    void AutoplayFor(double seconds);
+
     /// Leaves the player alone with the land of the sea just loaded: no enemy, and no camp now or later to stop at.
     void ClearTheSea();
 
