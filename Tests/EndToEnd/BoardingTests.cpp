@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/SpringJoint.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Scripts/Components/Health/HealthComponentWithBar.h"
 #include "Scripts/Crew/BoardingController.h"
 #include "Scripts/Crew/BoardingRewardsService.h"
@@ -11,6 +13,7 @@
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Corvane/GameEventsService.h"
 #include "Scripts/Saves/ForgeUpgradesSave.h"
+#include "Scripts/Ship/Components/SailsVisualizer.h"
 #include "Scripts/Ship/Components/ShipMovementComponent.h"
 #include "Scripts/Ship/Components/ShipPhysicsComponent.h"
 #include "Scripts/Ship/ShipController.h"
@@ -139,6 +142,27 @@ TEST_F(Boarding, LingeringStartsASkirmishInWhichTheHullsLieStillSideBySide) {
     EXPECT_NEAR(OwnShip().crewComponent->Health(),
                 OwnShip().crewComponent->MaxHealth() - enemy.GetCrewComponent()->MaxHealth(), 1.0f);
     EXPECT_FALSE(HasPickups());
+}
+
+/// Lashed together, the two ships take in their canvas, which would otherwise spread through each other's rigging; ours
+/// is set again when she is steered after the fight.
+TEST_F(Boarding, TheCrewsFightUnderFurledSailsAndOursAreSetAgainAfter) {
+    const auto furled = [](const Units::ShipUnitEntity& ship) {
+        return ship.ShipInstance()->sailsController->sails.front()->GetMaterial()->GetFloat("_UpSail");
+    };
+    Enemy& enemy = SpawnAt({-8.0f, 0.0f, 0.0f}, "fishing_boat");
+    Play("stick 0 1\nwait 1");
+    ASSERT_EQ(furled(OwnShip()), 0.0f);
+    Controller().StartBoarding(enemy.unitEntity);
+    Play("wait 1.5");
+    ASSERT_TRUE(Controller().IsBoarding());
+    EXPECT_EQ(furled(OwnShip()), 1.0f);
+    EXPECT_EQ(furled(*enemy.unitEntity), 1.0f);
+
+    Play("until tappable TakeLoot 10\ntap TakeLoot");
+    ASSERT_TRUE(AwaitBoarding(false, 3.0));
+    Play("release\nwait 0.5\nstick 0 1\nwait 1");
+    EXPECT_EQ(furled(OwnShip()), 0.0f);
 }
 
 TEST_F(Boarding, ALostSkirmishCostsTheShipAndTheWinnerSailsOn) {
