@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/SpringJoint.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Scripts/Components/Health/HealthComponentWithBar.h"
@@ -22,6 +24,7 @@
 #include "Scripts/UI/Buttons/BoardingAttachedButton.h"
 #include "Scripts/UI/Dialogs/BoardingLootDialog.h"
 #include "Scripts/UI/Health/AttachedHealthBar.h"
+#include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tests/Support/ShownBounds.h"
@@ -237,6 +240,30 @@ TEST_F(Boarding, TheButtonAndTheRingStandClearOfBothShipsBars) {
         }
         Sink(enemy);
         Play("wait 2");
+    }
+}
+
+/// Our bar hangs under our hull, and in a boarding on down under a larger ship lashed alongside, so that it lies on
+/// neither hull.
+TEST_F(Boarding, OurBarLiesOnNeitherHullWhileTheCrewsFight) {
+    OwnShip().healthComponent->ChangeHealth(-0.3f * OwnShip().healthComponent->MaxHealth());
+    for (const auto& [id, offset] :
+         {std::pair{"guard_frigate", Vector3{12.0f, 0.0f, 0.0f}}, {"guard_tartane", Vector3{-9.0f, 0.0f, 0.0f}}}) {
+        SCOPED_TRACE(id);
+        Enemy& enemy = SpawnAt(offset, id);
+        enemy.StopMovement();
+        Controller().StartBoarding(enemy.unitEntity);
+        Play("wait 1.5");
+        ASSERT_TRUE(Controller().IsBoarding());
+        std::vector<Ref<Collider>> colliders;
+        const Rect bar = ShownBounds(*OwnShip().healthComponent->HealthBar()->container);
+        for (const Transform* ship : {&OwnShip().GetTransform(), &enemy.unitEntity->GetTransform()}) {
+            const Rect hull = UI::ShipOnScreen(*UI::SolidBodyOf(*ship, colliders), *Camera::Main()).value();
+            EXPECT_FALSE(bar.Overlaps(hull)) << "The bar at " << bar.y << ".." << bar.Max().y << " lies on the hull at "
+                                             << hull.y << ".." << hull.Max().y;
+        }
+        Sink(enemy);
+        Play("wait 3");
     }
 }
 
