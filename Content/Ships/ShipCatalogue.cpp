@@ -20,6 +20,9 @@ namespace {
 // A health bar stands clear of the sails, in canvas units.
 constexpr float BarClearance = 120.0f;
 constexpr float BarRisePerLength = 7.0f;
+// The player's hangs just under the hull as the nearest camera shows it lying lengthwise on the screen.
+constexpr float BarClearanceBelow = 75.0f;
+constexpr float BarDropPerLength = 4.8f;
 // How far an enemy's bar with its loot reaches above its middle, and a bar with its crew below it.
 constexpr float BarReachUp = 110.0f;
 constexpr float BarReachDown = 45.0f;
@@ -108,7 +111,9 @@ void ReadHull(ShipModel& ship, const CsvRow& hull) {
 
     // The player's bar hangs below the ship, so that both crews can be read in a boarding.
     const bool isPlayers = ship.GetShipType().As<PlayerShipType>().has_value();
-    ship.hpBarOffset.y = (BarClearance + BarRisePerLength * Positive(hull, "length")) * (isPlayers ? -1.0f : 1.0f);
+    const float length = Positive(hull, "length");
+    ship.hpBarOffset.y =
+        isPlayers ? -(BarClearanceBelow + BarDropPerLength * length) : BarClearance + BarRisePerLength * length;
     ship.boardingButtonOffset.y =
         std::max(ship.hpBarOffset.y + BarReachUp, BoardableWordTop) + Kit::Gap + BoardingButtonHalf;
     ship.boardingRingOffset.y = ship.hpBarOffset.y - BarReachDown - Kit::Gap - BoardingRingHalf;

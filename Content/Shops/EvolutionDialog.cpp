@@ -5,6 +5,7 @@
 #include "Content/Shops/ShopPieces.h"
 #include "Engine/Render/Material.h"
 #include "Engine/UI/RectClip.h"
+#include "Engine/UI/Widget.h"
 #include "Scripts/UI/AngularShakeTween.h"
 #include "Scripts/UI/Dialogs/WeaponEvolutionDialog.h"
 #include "Scripts/UI/WeaponEvolution/EvolutionTreeView.h"
@@ -23,11 +24,39 @@ constexpr float ColumnSpacing = 380.0f;
 constexpr float LineWidth = 14.0f;
 constexpr float ElbowHeight = 166.0f; ///< Above a row's middle, and clear of a selected cell.
 
+/// As high as a 9:16 phone stretches the frame over the sheet, title and all.
+constexpr float TallestFrame = 2270.0f;
+
 /// How far below the top of its window the tree's viewport has its middle, for the highest row to just fit.
 constexpr float ViewportDepth = 690.0f;
 /// The window's height on a 3:4 screen, which the rows just fill. A taller screen gives the window more room, and the
 /// rows keep to its middle rather than leaving all of it empty below them.
 constexpr float ShortestWindow = 607.0f;
+
+/// Keeps a frame stretched over the sheet no taller than a given height. On a taller phone its top comes down and its
+/// foot stays over the sheet, so that the tree's rows fill their window as they do on a 9:16 one, not half of it.
+class HeightCap final : public Widget {
+public:
+    float tallest = TallestFrame; ///< Canvas units.
+
+private:
+    void Awake() override { _builtTop = GetRectTransform().OffsetMax().y; }
+
+    void LateUpdate() override {
+        RectTransform& frame = GetRectTransform();
+        const RectTransform* const parent = frame.ParentRect();
+        if (parent == nullptr) {
+            return;
+        }
+        const float betweenAnchors = parent->Size().y * (frame.AnchorMax().y - frame.AnchorMin().y);
+        const float top = std::min(_builtTop, tallest - betweenAnchors + frame.OffsetMin().y);
+        if (top != frame.OffsetMax().y) {
+            frame.SetOffsetMax({frame.OffsetMax().x, top});
+        }
+    }
+
+    float _builtTop = 0.0f; ///< Above the upper anchor, as the frame was built.
+};
 
 float ColumnX(size_t slot) {
     return (static_cast<float>(slot) - 1.0f) * ColumnSpacing;
@@ -155,6 +184,7 @@ void AddControls(WeaponEvolutionDialog& dialog, Kit::Parent column) {
 WeaponEvolutionDialog& BuildEvolutionDialog(GameObject& object) {
     const auto dialog = BuildDialog<WeaponEvolutionDialog>(object, "shop_evolution", Kit::MaxDialogHeight);
     StretchOverSheet(dialog.body);
+    dialog.body.Add<HeightCap>();
     dialog->backButton = dialog.close;
     AddBlueprintCounters(dialog.background);
     dialog->tree = AddTree(dialog.body);

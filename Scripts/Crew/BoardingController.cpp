@@ -12,6 +12,8 @@
 #include "Scripts/Game/CoroutineRunner.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/Layers.h"
+#include "Scripts/Ship/Components/SailsVisualizer.h"
+#include "Scripts/Ship/ShipController.h"
 #include "Scripts/Tutorial/Boarding/BoardingTutorialManager.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
 #include "Scripts/Utils/CollisionRelay.h"
@@ -33,6 +35,13 @@ constexpr float CrossingSeconds = 0.5f;
 std::string StateNameOf(const Interfaces::IShipUnit& ship) {
     const auto enemy = ship.GetTransform().GetComponent<Units::Enemies::EnemyController>();
     return std::string(enemy && enemy->GetStateMachine() != nullptr ? enemy->GetStateMachine()->ActiveStateName() : "");
+}
+
+/// A ship that is gone by the end of the fight has her sails let go when her hull returns to its pool.
+void HoldSailsFurled(const Ref<Interfaces::IShipUnit>& ship, bool isHeld) {
+    if (const Ref<Ship::ShipController> hull = ship ? ship->ShipInstance() : nullptr; hull && hull->sailsController) {
+        hull->sailsController->HoldFurled(isHeld);
+    }
 }
 
 } // namespace
@@ -114,6 +123,8 @@ void BoardingController::StartBoarding(ShipRef target) {
     target->OnDeath.Add(this, &BoardingController::HandleTargetDeath);
     _unit->SetBoarded(true);
     target->SetBoarded(true);
+    HoldSailsFurled(_unit, true);
+    HoldSailsFurled(target, true);
     SuppressPlayerAims(true);
     target->HideBoardingVisuals();
     skirmish->ForceStopSkirmish(target);
@@ -181,7 +192,8 @@ void BoardingController::PlayCapturedAnimation(float duration) {
 }
 
 void BoardingController::ResetState() {
-    _activeBoardingTarget = nullptr;
+    HoldSailsFurled(_unit, false);
+    HoldSailsFurled(std::exchange(_activeBoardingTarget, nullptr), false);
     _isCaptureFlowActive = false;
     _isBoarding = false;
     _unit->SetBoarded(false);

@@ -1,5 +1,9 @@
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/SpringJoint.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Scripts/Components/Health/HealthComponentWithBar.h"
 #include "Scripts/Crew/BoardingController.h"
 #include "Scripts/Crew/BoardingRewardsService.h"
@@ -11,6 +15,7 @@
 #include "Scripts/PickupObjects/PickupObject.h"
 #include "Scripts/Questlines/Corvane/GameEventsService.h"
 #include "Scripts/Saves/ForgeUpgradesSave.h"
+#include "Scripts/Ship/Components/SailsVisualizer.h"
 #include "Scripts/Ship/Components/ShipMovementComponent.h"
 #include "Scripts/Ship/Components/ShipPhysicsComponent.h"
 #include "Scripts/Ship/ShipController.h"
@@ -19,6 +24,7 @@
 #include "Scripts/UI/Buttons/BoardingAttachedButton.h"
 #include "Scripts/UI/Dialogs/BoardingLootDialog.h"
 #include "Scripts/UI/Health/AttachedHealthBar.h"
+#include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/UISystem/Screens/ScreenManager.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tests/Support/ShownBounds.h"
@@ -141,6 +147,27 @@ TEST_F(Boarding, LingeringStartsASkirmishInWhichTheHullsLieStillSideBySide) {
     EXPECT_FALSE(HasPickups());
 }
 
+/// Lashed together, the two ships take in their canvas, which would otherwise spread through each other's rigging; ours
+/// is set again when she is steered after the fight.
+TEST_F(Boarding, TheCrewsFightUnderFurledSailsAndOursAreSetAgainAfter) {
+    const auto furled = [](const Units::ShipUnitEntity& ship) {
+        return ship.ShipInstance()->sailsController->sails.front()->GetMaterial()->GetFloat("_UpSail");
+    };
+    Enemy& enemy = SpawnAt({-8.0f, 0.0f, 0.0f}, "fishing_boat");
+    Play("stick 0 1\nwait 1");
+    ASSERT_EQ(furled(OwnShip()), 0.0f);
+    Controller().StartBoarding(enemy.unitEntity);
+    Play("wait 1.5");
+    ASSERT_TRUE(Controller().IsBoarding());
+    EXPECT_EQ(furled(OwnShip()), 1.0f);
+    EXPECT_EQ(furled(*enemy.unitEntity), 1.0f);
+
+    Play("until tappable TakeLoot 10\ntap TakeLoot");
+    ASSERT_TRUE(AwaitBoarding(false, 3.0));
+    Play("release\nwait 0.5\nstick 0 1\nwait 1");
+    EXPECT_EQ(furled(OwnShip()), 0.0f);
+}
+
 TEST_F(Boarding, ALostSkirmishCostsTheShipAndTheWinnerSailsOn) {
     LeaveCrew(OwnShip(), 15.0f);
     Enemy& enemy = SpawnAt({-8.0f, 0.0f, 0.0f});
@@ -213,6 +240,30 @@ TEST_F(Boarding, TheButtonAndTheRingStandClearOfBothShipsBars) {
         }
         Sink(enemy);
         Play("wait 2");
+    }
+}
+
+/// Our bar hangs under our hull, and in a boarding on down under a larger ship lashed alongside, so that it lies on
+/// neither hull.
+TEST_F(Boarding, OurBarLiesOnNeitherHullWhileTheCrewsFight) {
+    OwnShip().healthComponent->ChangeHealth(-0.3f * OwnShip().healthComponent->MaxHealth());
+    for (const auto& [id, offset] :
+         {std::pair{"guard_frigate", Vector3{12.0f, 0.0f, 0.0f}}, {"guard_tartane", Vector3{-9.0f, 0.0f, 0.0f}}}) {
+        SCOPED_TRACE(id);
+        Enemy& enemy = SpawnAt(offset, id);
+        enemy.StopMovement();
+        Controller().StartBoarding(enemy.unitEntity);
+        Play("wait 1.5");
+        ASSERT_TRUE(Controller().IsBoarding());
+        std::vector<Ref<Collider>> colliders;
+        const Rect bar = ShownBounds(*OwnShip().healthComponent->HealthBar()->container);
+        for (const Transform* ship : {&OwnShip().GetTransform(), &enemy.unitEntity->GetTransform()}) {
+            const Rect hull = UI::ShipOnScreen(*UI::SolidBodyOf(*ship, colliders), *Camera::Main()).value();
+            EXPECT_FALSE(bar.Overlaps(hull)) << "The bar at " << bar.y << ".." << bar.Max().y << " lies on the hull at "
+                                             << hull.y << ".." << hull.Max().y;
+        }
+        Sink(enemy);
+        Play("wait 3");
     }
 }
 

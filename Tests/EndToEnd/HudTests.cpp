@@ -1,3 +1,4 @@
+#include "Content/Kit/Theme.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/Camera.h"
@@ -10,10 +11,13 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/WorldText.h"
 #include "Scripts/CustomJoystick/CustomJoystick.h"
+#include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/Wind.h"
 #include "Scripts/Markers/MarkersController.h"
 #include "Scripts/Markers/UIMarker.h"
 #include "Scripts/Markers/WorldMarker.h"
+#include "Scripts/Port/ShipGranter.h"
+#include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/StatusEffects/InvulnerabilityEffect.h"
 #include "Scripts/StatusEffects/PlayerStatusEffectsController.h"
 #include "Scripts/Structures/Jetty.h"
@@ -479,6 +483,36 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
     HoldBehindUs(foe, 40.0f);
     ASSERT_TRUE(foe.healthComponent->HealthBar()->IsVisible());
     EXPECT_LT(foe.healthComponent->HealthBar()->FromRest().Magnitude() * pointsPerUnit, 4.0f);
+}
+
+/// Our bar hangs under our hull, where it leaves room over her for a foe's alongside, and just under it: from the
+/// smallest of our ships to the largest, whichever way she lies.
+TEST_F(HudAtSeaTest, OurBarHangsJustUnderOurHull) {
+    for (const char* ship : {"player_tartane", "player_frigate", "player_shipoftheline"}) {
+        SCOPED_TRACE(ship);
+        Port::ShipGranter(Resolve<Saves::ShipsSave>())
+            .GrantShip(*Resolve<Corvane::Game::GameSettings>().GetShipByID(ship), nullptr);
+        SailTheFirstSea({540, 960});
+        auto& player = Resolve<Units::Player::PlayerController>();
+        player.unitEntity->SetInvulnerable(false);
+        player.unitEntity->healthComponent->ChangeHealth(-0.3f * player.unitEntity->healthComponent->MaxHealth());
+        player.unitEntity->SetInvulnerable(true);
+        const Vector3 at = player.GetTransform().Position();
+        const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
+        const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
+        // Lengthwise on the screen her hull reaches lowest; across it, her bar stays where it was.
+        for (const auto& [heading, isLengthwise] : {std::pair{0.0f, true}, {90.0f, false}, {180.0f, true}}) {
+            SCOPED_TRACE(heading);
+            player.Teleport(at, Quaternion::Euler(0.0f, heading, 0.0f));
+            Play("wait 1.5");
+            const Rect bar = ShownBounds(*player.unitEntity->healthComponent->HealthBar()->container);
+            const Rect ours = UI::ShipOnScreen(*OurHull(), *Camera::Main()).value();
+            EXPECT_GE(ours.y, bar.Max().y) << "The bar lies on our hull";
+            if (isLengthwise) {
+                EXPECT_LT(ours.y - bar.Max().y, Content::Kit::Margin * pointsPerUnit) << "The bar hangs far below her";
+            }
+        }
+    }
 }
 
 /// A foe just below ours on the screen keeps her bar by her own ship, clear of ours: over our masthead it would stand

@@ -1,4 +1,5 @@
 #include "Engine/Render/Camera.h"
+#include "Engine/Scene/Screen.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ScrollView.h"
@@ -19,6 +20,7 @@
 #include "Scripts/UI/Dialogs/WeaponsShopDialog.h"
 #include "Scripts/UI/Shop/Items/WeaponShopItem.h"
 #include "Scripts/UI/TopBarNavigation.h"
+#include "Scripts/UI/WeaponEvolution/WeaponEvolutionItem.h"
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
@@ -258,6 +260,28 @@ TEST_F(ShopDialogTest, ACannonIsLevelledThenEvolvedAndStaysSo) {
     RestartInPort();
     EXPECT_EQ(Weapons().back()->id, "Long_1");
     EXPECT_EQ(Weapons().back()->level, 0);
+}
+
+TEST_F(ShopDialogTest, TheEvolutionTreeFillsItsWindowOnEveryPhone) {
+    SelectNew("Mid_0", Cannon("Mid_0").UpgradeConfig().MaxLevel());
+    Tap({"OpenEvolution"});
+    const auto rowsOverWindow = [] {
+        float low = std::numeric_limits<float>::max();
+        float high = std::numeric_limits<float>::lowest();
+        for (const auto& cell : FindAllInScene<UI::WeaponEvolution::WeaponEvolutionItem>()) {
+            if (cell->Model() != nullptr) {
+                low = std::min(low, RectTransform::Of(*cell).ScreenRect().y);
+                high = std::max(high, RectTransform::Of(*cell).ScreenRect().Max().y);
+            }
+        }
+        return (high - low) / Drive::Widgets::Named("WeaponEvolutionDialog/Tree").at(0).rect.height;
+    };
+    for (const Vector2Int shape : {Vector2Int{540, 960}, Vector2Int{540, 1260}, Vector2Int{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Screen::SetSize(shape);
+        Play("wait 0.5");
+        EXPECT_GT(rowsOverWindow(), 0.35f); // A 9:16 phone shows them in two fifths of it, and a taller one as much.
+    }
 }
 
 TEST_F(ShopDialogTest, AQuickSecondTapBuysNothingThatIsNotPaidFor) {

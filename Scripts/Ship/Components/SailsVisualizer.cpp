@@ -36,12 +36,20 @@ void SailsVisualizer::ApplyMovement(bool hasInput, float inwindDot) {
         return;
     }
     _windDot = inwindDot;
+    const bool isSet = hasInput && !_isHeldFurled;
     if (_moving) {
         _sailMaterial->SetFloat(WindDispId, GetWindStrengthPropValue());
     }
-    if (std::exchange(_moving, hasInput) != hasInput) {
+    if (std::exchange(_moving, isSet) != isSet) {
         _upSailsTween.Kill();
-        _upSailsTween = Tweens::MaterialFloat(*_sailMaterial, UpSailId, hasInput ? 0.0f : 1.0f, FurlDuration);
+        _upSailsTween = Tweens::MaterialFloat(*_sailMaterial, UpSailId, isSet ? 0.0f : 1.0f, FurlDuration);
+    }
+}
+
+void SailsVisualizer::HoldFurled(bool isHeld) {
+    _isHeldFurled = isHeld;
+    if (isHeld) {
+        ApplyMovement(false, _windDot);
     }
 }
 

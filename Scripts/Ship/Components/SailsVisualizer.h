@@ -24,12 +24,18 @@ public:
     void ApplyMovement(bool hasInput, float inwindDot);
     /// How full the sails are, 0 to 1.
     float GetWindStrengthPropValue() const { return Engine::Math::Clamp01(_windDot + 0.5f); }
+    /// While held, the sails stay furled however the ship is steered: hulls lashed together in a boarding would
+    /// otherwise spread their canvas through each other's rigging.
+    void HoldFurled(bool isHeld);
 
 private:
+    void OnDisable() override { _isHeldFurled = false; } // A pooled hull starts its next life free.
+
     std::shared_ptr<Engine::Material> _sailMaterial; ///< Null until the sails have a colour.
     Engine::Tween _upSailsTween;
     float _windDot = 0.0f;
     bool _moving = false;
+    bool _isHeldFurled = false;
 };
 
 } // namespace Corvane::Ship::Components

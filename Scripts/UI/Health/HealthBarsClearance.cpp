@@ -105,6 +105,8 @@ void HealthBarsClearance::Look() {
             }
             if (shown && !IsOurs(*bar) && lift == 0.0f) {
                 lift = MoveOffOtherShips(*bar, *shown, isAtRest, ours, pointsPerUnit, gap.y);
+            } else if (shown && IsOurs(*bar)) {
+                lift = MoveUnderShipsAlongside(*bar, *shown, pointsPerUnit, gap.y);
             }
             const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) : 0.0f;
             _candidates.push_back({bar, group, shown, fromMiddle, lift, i, bar->IsVisible(),
@@ -279,6 +281,29 @@ float HealthBarsClearance::MoveOffOtherShips(AttachedHealthBar& bar, Rect& shown
     if (lift != 0.0f) {
         shown = {resting.x, resting.y + lift, resting.width, resting.height}; // The fades judge it where it goes.
     }
+    return lift;
+}
+
+float HealthBarsClearance::MoveUnderShipsAlongside(AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
+                                                   float gap) const {
+    const Vector2 fromRest = bar.FromRest() * pointsPerUnit;
+    const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
+    Rect moved = resting;
+    // Each step clears one more hull; there are never more than a few alongside.
+    for (size_t step = 0; step <= _shipBoxes.size(); ++step) {
+        const auto other =
+            std::ranges::find_if(_shipBoxes, [&](const auto& entry) { return entry.second.Overlaps(moved); });
+        if (other == _shipBoxes.end()) {
+            break;
+        }
+        moved.y = other->second.y - gap - moved.height;
+    }
+    const bool isClear = !IsCovered(moved) && std::ranges::none_of(_shipBoxes, [&](const auto& entry) {
+        return entry.second.Overlaps(moved);
+    });
+    const float lift = isClear ? moved.y - resting.y : 0.0f;
+    bar.SetLift(lift / pointsPerUnit);
+    shown = {resting.x, resting.y + lift, resting.width, resting.height}; // The fades judge it where it goes.
     return lift;
 }
 

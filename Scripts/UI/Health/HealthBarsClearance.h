@@ -25,7 +25,8 @@ class AttachedHealthBar;
 /// our hull for one below us on the screen. It stands past the bars that rest there, rather than hiding one or being
 /// hidden, so that both foes keep theirs. The bar of a ship that can be boarded stands over the label that calls for
 /// it. A foe's bar that would lie on another ship, up the screen from her own, moves under her own hull where that is
-/// clear, so that it neither hides that ship nor reads as hers.
+/// clear, so that it neither hides that ship nor reads as hers; ours, under our hull, goes on under a ship alongside
+/// that reaches lower.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
@@ -47,7 +48,7 @@ public:
     /// over a speck of a ship reads as clutter, far from the fight.
     float farthest = 100.0f;
 
-    /// Our own ship, whose bar stays where it is.
+    /// Our own ship, whose bar stays under her.
     void SetPlayer(Engine::Ref<Engine::Transform> player) { _player = player; }
 
 private:
@@ -75,6 +76,10 @@ private:
     /// or negative.
     float MoveOffOtherShips(AttachedHealthBar& bar, Engine::Rect& shown, bool isAtRest,
                             std::optional<Engine::Rect> ours, float pointsPerUnit, float gap) const;
+    /// Moves our bar, which hangs under our hull, on down under a ship whose box it would lie on, as one alongside in a
+    /// boarding that reaches lower on the screen than ours, where that is clear; the shown box moves with it. Returns
+    /// the lift, in screen points, which is 0 or negative.
+    float MoveUnderShipsAlongside(AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit, float gap) const;
     /// Where the ships with bars stand on the screen, rigging included, for this look.
     void FindShipBoxes();
     /// Whether the bar's ship lies lower on the screen than ours.

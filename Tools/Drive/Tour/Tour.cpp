@@ -18,7 +18,9 @@
 #include "Scripts/Game/Whirlpool/WhirlpoolZone.h"
 #include "Scripts/Inventory/PortInventory.h"
 #include "Scripts/Navigation/Grid/NavigationGrid.h"
+#include "Scripts/Port/ShipGranter.h"
 #include "Scripts/Questlines/Corvane/MapTransition/MapTransitionDockZone.h"
+#include "Scripts/Saves/ShipsSave.h"
 #include "Scripts/Saves/TutorialSave.h"
 #include "Scripts/Saves/WeaponsSave.h"
 #include "Scripts/Structures/BlackMarket.h"
@@ -107,13 +109,45 @@ private:
         Run("load Tutorial\nuntil hidden LoadingCurtain\nwait 2");
         FirstVoyage();
         CloseAll();
-        Run("load BoardingTutorial\nuntil hidden LoadingCurtain\nwait 2");
+        BoardingLesson();
+    }
+
+    /// As a player comes to it: in the ship bought after the first, through the go button that the shipyard relabels
+    /// for it while she is on show. The first ship is on show again afterwards, and the lesson counts as done.
+    void BoardingLesson() {
+        constexpr std::string_view Label = "Try Boarding!";
+        Run("load Port\nuntil scene Port\nuntil hidden LoadingCurtain\nwait 1");
+        auto& ships = _driver.Resolve<Saves::ShipsSave>();
+        auto& lessons = _driver.Resolve<Saves::TutorialSave>();
+        const auto& fleet = _driver.Resolve<Game::GameSettings>().availableShips;
+        const std::string first = ships.GetSelectedShipData()->guid;
+        const auto guns = ships.GetSelectedShipData()->equipment;
+        if (!ships.TryGetShipByID(fleet.at(1)->id)) {
+            Port::ShipGranter(ships).GrantShip(*fleet.at(1), fleet.front()); // She takes over the first one's guns.
+        }
+        ships.Select(ships.TryGetShipByID(fleet.at(1)->id)->guid);
+        lessons.ClearCompleted(Saves::TutorialType::Boarding);
+        Run("load Port\nuntil scene Port\nuntil hidden LoadingCurtain\nwait 1");
+        const auto go = Widgets::Named("Go/Label");
+        if (go.empty() || go.back().text != Label) {
+            _unseen.push_back(fmt::format("the go button did not offer the boarding lesson: \"{}\"",
+                                          go.empty() ? "" : go.back().text));
+        }
+        Run("tap Go\nuntil scene BoardingTutorial\nuntil hidden LoadingCurtain\nwait 2");
         Shot("boarding-lesson");
         Run("tap TutorialContinue\nwait 3");
         Shot("boarding-lesson-merchant");
         Run("stick 0 1\nwait 4");
         Shot("boarding-lesson-under-way");
         Run("release");
+        // Left before its end, the lesson puts back every save as it was when it began.
+        Run("load Port\nuntil scene Port\nuntil hidden LoadingCurtain\nwait 1");
+        // Leaving has put back the records' entries, so they are looked up again.
+        for (const auto& ship : ships.OwnedShips()) {
+            ship->equipment = ship->guid == first ? guns : Saves::EntryList<Saves::ShipSaveData::EquipmentData>{};
+        }
+        ships.Select(first); // Which saves them.
+        lessons.SetCompleted(Saves::TutorialType::Boarding);
     }
 
     /// Sails the lesson as a new player would, and pictures each stage as it opens, with what it is about in view:
