@@ -33,14 +33,14 @@ void* ComponentQuery::Match(Component& component) {
 }
 
 Component* ComponentQuery::Search(const GameObject* origin, Scope scope, Inactive inactive,
-                                  std::vector<Component*>* all) {
+                                  std::vector<Component*>* all, Accept accept, const void* test) {
     const auto searchBranches = [&](const std::vector<Transform*>& branches) -> Component* {
         for (const Transform* branch : branches) {
             const GameObject& object = branch->GetGameObject();
             if (inactive == Inactive::Skip && !object.IsActiveSelf()) {
                 continue;
             }
-            if (Component* const found = Search(&object, Scope::Children, inactive, all)) {
+            if (Component* const found = Search(&object, Scope::Children, inactive, all, accept, test)) {
                 return found;
             }
         }
@@ -53,24 +53,26 @@ Component* ComponentQuery::Search(const GameObject* origin, Scope scope, Inactiv
         return found != nullptr ? found : searchBranches(hierarchy.Roots(Residence::Persistent));
     }
 
-    Component* found = SearchOwn(*origin, all);
+    Component* found = SearchOwn(*origin, all, accept, test);
     if (found == nullptr && scope == Scope::Children) {
         return searchBranches(origin->GetTransform().Children());
     }
     if (scope == Scope::Parents) {
         for (auto above = origin->GetTransform().Parent(); above && found == nullptr; above = above->Parent()) {
             if (inactive == Inactive::Include || above->GetGameObject().IsActiveInHierarchy()) {
-                found = SearchOwn(above->GetGameObject(), all);
+                found = SearchOwn(above->GetGameObject(), all, accept, test);
             }
         }
     }
     return found;
 }
 
-Component* ComponentQuery::SearchOwn(const GameObject& object, std::vector<Component*>* all) {
+Component* ComponentQuery::SearchOwn(const GameObject& object, std::vector<Component*>* all, Accept accept,
+                                     const void* test) {
     for (size_t index = 0; index < object.ComponentCount(); ++index) {
         Component& component = object.ComponentAt(index);
-        if (Match(component) == nullptr) {
+        void* const match = Match(component);
+        if (match == nullptr || (accept != nullptr && !accept(test, match))) {
             continue;
         }
         if (all == nullptr) {

@@ -19,17 +19,21 @@ namespace Detail {
 class ComponentQuery {
 public:
     enum class Scope { Self, Parents, Children, Everywhere };
+    /// Whether a match, as the wanted type, is the one looked for; the test is the caller's own, passed as context.
+    using Accept = bool (*)(const void* test, void* match);
 
     constexpr explicit ComponentQuery(void* (*cast)(Component&)) : _cast(cast) {}
 
     /// The component as the wanted type, or null.
     void* Match(Component& component);
 
-    /// Depth first from the origin. Answers the first match; or, given a list, appends all and answers null.
-    Component* Search(const GameObject* origin, Scope scope, Inactive inactive, std::vector<Component*>* all);
+    /// Depth first from the origin. Answers the first match; or, given a list, appends all and answers null. With a
+    /// test, only matches that pass it count, and a search for the first stops at it.
+    Component* Search(const GameObject* origin, Scope scope, Inactive inactive, std::vector<Component*>* all,
+                      Accept accept = nullptr, const void* test = nullptr);
 
 private:
-    Component* SearchOwn(const GameObject& object, std::vector<Component*>* all);
+    Component* SearchOwn(const GameObject& object, std::vector<Component*>* all, Accept accept, const void* test);
 
     void* (*_cast)(Component&);
     std::vector<int32_t> _offsets;
@@ -55,6 +59,14 @@ Ref<T> AsMatch(Component* component) {
 template <class T>
 Ref<T> FindFirst(const GameObject* origin, ComponentQuery::Scope scope, Inactive inactive) {
     return AsMatch<T>(QueryFor<T>.Search(origin, scope, inactive, nullptr));
+}
+
+template <class T, class Test>
+Ref<T> FindFirst(const GameObject* origin, ComponentQuery::Scope scope, Inactive inactive, const Test& test) {
+    const ComponentQuery::Accept accept = [](const void* context, void* match) {
+        return static_cast<bool>((*static_cast<const Test*>(context))(*static_cast<T*>(match)));
+    };
+    return AsMatch<T>(QueryFor<T>.Search(origin, scope, inactive, nullptr, accept, &test));
 }
 
 /// Into a list of the caller's, which takes no memory once it has room for the answer.
@@ -104,6 +116,12 @@ public:
     template <class T>
     Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
         return Detail::FindFirst<T>(Origin(), Scope::Children, inactive);
+    }
+
+    /// The first for which the test holds: what the first of the whole list that passes would be, without the list.
+    template <class T, class Test>
+    Ref<T> GetComponentInChildren(const Test& test, Inactive inactive = Inactive::Skip) const {
+        return Detail::FindFirst<T>(Origin(), Scope::Children, inactive, test);
     }
 
     template <class T>

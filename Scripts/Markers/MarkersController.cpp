@@ -77,9 +77,6 @@ void MarkersController::Init(const Units::Data::UnitModel* model, Ref<Transform>
     _pointerIcons.reserve(usualMarkers);
     _layoutTaken.reserve(usualMarkers + keepClearOf.size());
     _pointerObstacles.reserve(usualMarkers * 2 + pointersKeepOff.size());
-    // More than a fort or a ship of the line has.
-    constexpr size_t usualColliders = 64;
-    _targetColliders.reserve(usualColliders);
 }
 
 void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
@@ -97,7 +94,7 @@ void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
     Tweens::Complete(marker->GetTransform());
     _markers[target] = {marker, type};
     if (type == MarkerType::Faction || type == MarkerType::Directional) {
-        _markers[target].body = UI::SolidBodyOf(target->GetTransform(), _targetColliders);
+        _markers[target].body = UI::SolidBodyOf(target->GetTransform());
         std::erase(_departedBodies, _markers[target].body);
     }
     // The layout of a frame then needs no more room than this.
@@ -273,7 +270,7 @@ void MarkersController::NotePointersObstacles() {
     _pointerObstacles.assign(_layoutTaken.begin(), _layoutTaken.end());
     // From above, our own masts and bowsprit reach out over the nearest pointers' ring.
     if (!_playerBody) {
-        _playerBody = UI::SolidBodyOf(*_playerTransform, _targetColliders);
+        _playerBody = UI::SolidBodyOf(*_playerTransform);
     }
     if (_playerBody && _playerBody->GetGameObject().IsActiveInHierarchy()) {
         if (const std::optional<Rect> seen = OnCanvas(*_playerBody)) {

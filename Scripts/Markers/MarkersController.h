@@ -134,9 +134,8 @@ private:
     std::vector<Engine::Vector3> _pointerIcons;
     std::vector<float> _edgeDistances;
     std::vector<Engine::Rect> _layoutTaken; ///< On the canvas, by the controls, pointers and markers placed so far.
-    std::vector<Engine::Rect> _pointerObstacles; ///< On the canvas: the ships in view and the widgets over them.
-    std::vector<Engine::Ref<Engine::Collider>> _targetColliders; ///< Those of the target being marked.
-    std::vector<Engine::Ref<WorldMarker>> _arrowsShown;          ///< Of this frame.
+    std::vector<Engine::Rect> _pointerObstacles;        ///< On the canvas: the ships in view and the widgets over them.
+    std::vector<Engine::Ref<WorldMarker>> _arrowsShown; ///< Of this frame.
     /// The bodies of targets whose markers are gone while they still show: a ship sinks for a while after its death.
     std::vector<Engine::Ref<Engine::Collider>> _departedBodies;
 };

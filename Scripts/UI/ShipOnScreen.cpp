@@ -19,14 +19,9 @@ constexpr float RigHeightPerLength = 0.6f;
 
 } // namespace
 
-Ref<Collider> SolidBodyOf(const Transform& target, std::vector<Ref<Collider>>& colliders) {
-    target.GetGameObject().GetComponentsInChildren<Collider>(colliders, Inactive::Include);
-    for (const Ref<Collider>& collider : colliders) {
-        if (!collider->isTrigger) {
-            return collider;
-        }
-    }
-    return nullptr;
+Ref<Collider> SolidBodyOf(const Transform& target) {
+    return target.GetGameObject().GetComponentInChildren<Collider>(
+        [](const Collider& collider) { return !collider.isTrigger; }, Inactive::Include);
 }
 
 std::optional<Rect> ShipOnScreen(const Collider& hull, const Camera& camera) {

@@ -4,7 +4,6 @@
 #include "Engine/Core/Ref.h"
 
 #include <optional>
-#include <vector>
 
 namespace Engine {
 class Camera;
@@ -14,10 +13,8 @@ class Transform;
 
 namespace Corvane::UI {
 
-/// The first solid collider under a ship or a fort, which is its hull. Looks through a list that the caller keeps,
-/// so that a look in play takes no memory.
-Engine::Ref<Engine::Collider> SolidBodyOf(const Engine::Transform& target,
-                                          std::vector<Engine::Ref<Engine::Collider>>& colliders);
+/// The first solid collider under a ship or a fort, which is its hull. Takes no memory, and stops at the hull.
+Engine::Ref<Engine::Collider> SolidBodyOf(const Engine::Transform& target);
 
 /// The screen box, in pixels, of a hull with the masts and sails that stand over it, which from above lean into the
 /// picture; nothing while a corner of it lies behind the camera.

@@ -77,8 +77,7 @@ protected:
 
     /// Our hull's collider, whose box on the screen the bars keep off.
     Ref<Collider> OurHull() {
-        std::vector<Ref<Collider>> colliders;
-        return UI::SolidBodyOf(Resolve<Units::Player::PlayerController>().unitEntity->GetTransform(), colliders);
+        return UI::SolidBodyOf(Resolve<Units::Player::PlayerController>().unitEntity->GetTransform());
     }
 
     /// Where the foe's bar is shown, in pixels, once it shows in full and off our ship, whose box it also gives.
@@ -300,8 +299,7 @@ void HudAtSeaTest::NoMarkerStandsOnTheShipAtTheFoot(std::string_view sea) {
     Ref<Collider> hull;
     for (const Ref<Units::Enemies::EnemyShipUnitEntity>& enemy :
          FindAllInScene<Units::Enemies::EnemyShipUnitEntity>()) {
-        std::vector<Ref<Collider>> colliders;
-        const Ref<Collider> body = UI::SolidBodyOf(enemy->GetTransform(), colliders);
+        const Ref<Collider> body = UI::SolidBodyOf(enemy->GetTransform());
         if (body && (!hull || body->WorldBounds().Size().Magnitude() > hull->WorldBounds().Size().Magnitude())) {
             foe = enemy;
             hull = body;
@@ -575,7 +573,6 @@ TEST_F(HudAtSeaTest, AFoesBarStaysOffTheShipUpTheScreenFromHer) {
     Units::Enemies::EnemyShipUnitEntity& lower = *first;
     Units::Enemies::EnemyShipUnitEntity& upper = *other;
     const Camera& camera = *Camera::Main();
-    std::vector<Ref<Collider>> colliders;
     const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
     const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
     int wouldLie = 0;
@@ -590,7 +587,7 @@ TEST_F(HudAtSeaTest, AFoesBarStaysOffTheShipUpTheScreenFromHer) {
         ASSERT_TRUE(bar && bar->IsVisible());
         EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
         const Rect shown = ShownBounds(*bar->container);
-        const Rect theOther = UI::ShipOnScreen(*UI::SolidBodyOf(upper.GetTransform(), colliders), camera).value();
+        const Rect theOther = UI::ShipOnScreen(*UI::SolidBodyOf(upper.GetTransform()), camera).value();
         const Vector2 fromRest = bar->FromRest() * pointsPerUnit;
         const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
         wouldLie += resting.Overlaps(theOther) ? 1 : 0;

@@ -191,8 +191,7 @@ TEST_F(TutorialTest, TheCaptainsCardLeavesOurShipInViewOnATallAndASquarePhone) {
         SailToStage(Buoys);
         Play("until tappable TutorialContinue");
         const auto popup = FindInScene<UI::Dialogs::TutorialPopup>();
-        std::vector<Ref<Collider>> colliders;
-        const Ref<Collider> hull = Corvane::UI::SolidBodyOf(Player().unitEntity->GetTransform(), colliders);
+        const Ref<Collider> hull = Corvane::UI::SolidBodyOf(Player().unitEntity->GetTransform());
         ASSERT_TRUE(hull && popup->infoImage->IsActiveAndEnabled());
         const Rect ship = Corvane::UI::ShipOnScreen(*hull, *Camera::Main()).value();
         const Rect card = RectTransform::Of(*popup->dialogGO).ScreenRect();

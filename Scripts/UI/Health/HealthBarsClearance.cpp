@@ -194,7 +194,7 @@ std::optional<Rect> HealthBarsClearance::OurShipShown() {
         return std::nullopt;
     }
     if (!_playerHull) {
-        _playerHull = SolidBodyOf(*_player, _colliders);
+        _playerHull = SolidBodyOf(*_player);
     }
     if (!_playerHull || !_playerHull->GetGameObject().IsActiveInHierarchy()) {
         return std::nullopt;
@@ -247,7 +247,7 @@ void HealthBarsClearance::FindShipBoxes() {
     AnyActiveBar([&](const Transform&, const AttachedHealthBar& bar) {
         const Ref<Transform> target = bar.Target();
         if (target && target->GetGameObject().IsActiveInHierarchy() && !IsOurs(bar)) {
-            if (const Ref<Collider> hull = SolidBodyOf(*target, _colliders)) {
+            if (const Ref<Collider> hull = SolidBodyOf(*target)) {
                 if (const std::optional<Rect> box = ShipOnScreen(*hull, *camera)) {
                     _shipBoxes.emplace_back(target.Get(), *box);
                 }

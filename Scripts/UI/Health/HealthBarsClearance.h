@@ -111,7 +111,6 @@ private:
     std::vector<int> _shownAtLook; ///< Instance ids of the bars that were in view at the last look.
     Engine::Ref<Engine::Transform> _player;
     Engine::Ref<Engine::Collider> _playerHull; ///< Looked for again when the ship is changed.
-    std::vector<Engine::Ref<Engine::Collider>> _colliders;
     float _sinceLook = Engine::Math::Infinity; ///< So that the first frame looks.
 };
 

@@ -166,5 +166,32 @@ TEST_F(LifeCycle, ALookUpIntoAKeptListFindsWhatAPlainOneDoesWithoutTakingMemoryO
     EXPECT_EQ(allocations.Count(), 0u);
 }
 
+TEST_F(LifeCycle, ALookUpWithATestFindsTheFirstOfTheWholeListThatPassesIt) {
+    GameObject& ship = GameObject::Create("Ship");
+    GameObject& wreck = ship.CreateChild("Wreck");
+    wreck.CreateChild("Deck");
+    wreck.SetActive(false);
+    ship.CreateChild("Hull").CreateChild("Deck");
+    ship.CreateChild("Mast");
+    struct Case {
+        std::string_view name;
+        Inactive inactive;
+        std::string_view parent; ///< Of the one found; empty for none.
+    };
+    for (const Case& wanted : {Case{"Deck", Inactive::Include, "Wreck"}, Case{"Deck", Inactive::Skip, "Hull"},
+                               Case{"Wreck", Inactive::Skip, ""}, Case{"Keel", Inactive::Include, ""}}) {
+        SCOPED_TRACE(wanted.parent);
+        const auto test = [&](const Transform& part) { return part.GetGameObject().Name() == wanted.name; };
+        const std::vector<Ref<Transform>> all = ship.GetComponentsInChildren<Transform>(wanted.inactive);
+        const auto first = std::ranges::find_if(all, [&](const Ref<Transform>& part) { return test(*part); });
+        const Ref<Transform> found = ship.GetComponentInChildren<Transform>(test, wanted.inactive);
+        EXPECT_EQ(found, first != all.end() ? *first : Ref<Transform>());
+        EXPECT_EQ(found ? found->Parent()->GetGameObject().Name() : "", wanted.parent);
+        const Allocations::Counter allocations;
+        ship.GetComponentInChildren<Transform>(test, wanted.inactive);
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+}
+
 } // namespace
 } // namespace Tests
