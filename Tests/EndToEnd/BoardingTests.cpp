@@ -255,10 +255,9 @@ TEST_F(Boarding, OurBarLiesOnNeitherHullWhileTheCrewsFight) {
         Controller().StartBoarding(enemy.unitEntity);
         Play("wait 1.5");
         ASSERT_TRUE(Controller().IsBoarding());
-        std::vector<Ref<Collider>> colliders;
         const Rect bar = ShownBounds(*OwnShip().healthComponent->HealthBar()->container);
         for (const Transform* ship : {&OwnShip().GetTransform(), &enemy.unitEntity->GetTransform()}) {
-            const Rect hull = UI::ShipOnScreen(*UI::SolidBodyOf(*ship, colliders), *Camera::Main()).value();
+            const Rect hull = UI::ShipOnScreen(*UI::SolidBodyOf(*ship), *Camera::Main()).value();
             EXPECT_FALSE(bar.Overlaps(hull)) << "The bar at " << bar.y << ".." << bar.Max().y << " lies on the hull at "
                                              << hull.y << ".." << hull.Max().y;
         }
