@@ -1,12 +1,19 @@
 #include "Content/Quests/QuestTable.h"
 #include "Engine/Core/CsvTable.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Time.h"
+#include "Scripts/Components/Hurtbox.h"
 #include "Scripts/Holding/Hold.h"
+#include "Scripts/Interfaces/IDamageSource.h"
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/Core/SaveEvents.h"
 #include "Scripts/Saves/Core/SavesKeys.h"
+#include "Scripts/Ship/Components/ShipSide.h"
+#include "Scripts/Ship/ShipController.h"
+#include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Weapon/Cannon.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tools/Drive/Autoplay/FortDetour.h"
 
@@ -146,6 +153,44 @@ TEST_F(AutoplayBossTest, ABossThatHasComeOutForUsIsFoughtOnWhileHisGuardComesUp)
     EXPECT_TRUE(!boss || boss->unitEntity->IsDead() || boss->GetHealthComponent()->Health() < whole)
         << "He was fired on";
     EXPECT_TRUE(guard && guard->GetHealthComponent()->Health() == guardWhole) << "His guard waited its turn";
+}
+
+TEST_F(AutoplayBossTest, ABroadsideIsLetGoOnlyWhenItsBallsWouldStrikeHim) {
+    // A ball carries our ship's way on top of its aim, so that a volley from a ship under way falls ahead of him unless
+    // he lies along our course. Before, a broadside went as soon as he lay abeam, and a third of them struck nothing
+    // while he raked us in turn.
+    for (const Vector3 offset : {Vector3{-40.0f, 0.0f, 20.0f}, Vector3{60.0f, 0.0f, 60.0f}}) {
+        SCOPED_TRACE(fmt::format("{} {}", offset.x, offset.z));
+        LoadEmptySea();
+        lair = Player().GetTransform().Position() + offset;
+        const Ref<Enemy> boss(Spawn("boss_pirate_king", lair, AddHome(lair)));
+        std::vector<double> volleys;
+        for (const auto side : {Corvane::Ship::ShipSideType::Left, Corvane::Ship::ShipSideType::Right}) {
+            for (const auto& cannon : Player().fireComponent->GetSide(side)->Cannons()) {
+                cannon->OnStartReload.Add(boss.Get(), [&volleys](float) {
+                    if (volleys.empty() || Time::PreciseGameTime() - volleys.back() > 1.0) {
+                        volleys.push_back(Time::PreciseGameTime());
+                    }
+                });
+            }
+        }
+        std::vector<double> strikes;
+        boss->ShipInstance()->hurtbox->OnDamaged.Add(
+            boss.Get(), [&strikes](const Corvane::Interfaces::IDamageSource& source, float) {
+                if (source.IsPlayer()) {
+                    strikes.push_back(Time::PreciseGameTime());
+                }
+            });
+
+        AutoplayFor(60.0);
+        ASSERT_GE(volleys.size(), 3u) << "He was fired on";
+        for (const double volley : volleys) {
+            // The guns start to reload once their balls are away, which reach him in well under a second.
+            EXPECT_TRUE(
+                std::ranges::any_of(strikes, [volley](double strike) { return std::abs(strike - volley) < 1.5; }))
+                << "The volley at " << volley << " s struck him";
+        }
+    }
 }
 
 TEST_F(AutoplayBossTest, AWayWithNoFortInItLeadsToTheGoalWhereItIsNow) {

@@ -41,6 +41,7 @@
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tools/Drive/Autoplay/Armourer.h"
+#include "Tools/Drive/Autoplay/FortDetour.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Autoplay/Quartermaster.h"
 #include "Tools/Drive/Autoplay/Siege.h"
@@ -142,6 +143,8 @@ constexpr float JettyReach = 2.0f * OffBerthDistance;
 constexpr float AgroundDrift = 3.0f;
 constexpr double AgroundSeconds = 12.0;
 constexpr double TurnAboutSeconds = 6.0;
+/// Degrees from the way home, to either side, of the course that turns a ship aground beyond the world's edge about.
+constexpr float AlongTheEdge = 75.0f;
 /// An enemy stronger than ours, times this, is not picked on. Strength is hull times guns.
 constexpr float Boldness = 0.6f;
 /// And for the one that the quest asks for, when it is not to be boarded.
@@ -669,6 +672,11 @@ std::optional<std::string> SeaCaptain::TurnAboutWhenAground() {
     const float side = ++_turnAbouts % 2 == 0 ? 1.0f : -1.0f;
     _turnAboutTowards =
         here - ship.Forward().Horizontal() * OffBerthDistance + ship.Right().Horizontal() * (side * OffBerthDistance);
+    // Beyond the world's edge the game turns a ship back for home whenever the stick points further out, which drives a
+    // bow that an island on the edge holds straight back into it: there it turns along the edge, a little inwards.
+    if (const float edge = player->MaxWorldRadius(); edge > 0.0f && _turnAboutTowards.Horizontal().Magnitude() > edge) {
+        _turnAboutTowards = here + Turned(-here.Horizontal().Normalized(), side * AlongTheEdge) * OffBerthDistance;
+    }
     if (_target) {
         _shunnedUntil[_target.Get()] = now + ShunSeconds; // Whatever it was, it lies the wrong side of the land.
     }
