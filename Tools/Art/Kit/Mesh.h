@@ -18,7 +18,7 @@ using Engine::Vector3;
 namespace Math = Engine::Math;
 
 /// Written as the material's name, which picks the shader in the game.
-enum class Material { Solid, Hull, Sail, Flag, Glow };
+enum class Material { Solid, Hull, Sail, Flag, Glow, Lava };
 
 struct Vertex {
     Vector3 position;

@@ -109,7 +109,7 @@ private:
         const auto above = [&](Vector2 point, float lift) {
             return Vector3::FromXZ(point, _shape.Height(summit, point) + lift);
         };
-        AddFan(Clip(triangle, withinPool), Material::Glow, [&](Vector2 point) {
+        AddFan(Clip(triangle, withinPool), Material::Lava, [&](Vector2 point) {
             const float heat = std::min(-withinCrust(point), withinPool(point)) * 0.4f;
             return Vertex{.position = above(point, 0.15f), .color = Color::Lerp(*_biome.lava, _biome.blossom, heat)};
         });
