@@ -70,6 +70,10 @@ constexpr float StructureStandOff = 40.0f; ///< From the coast behind its ring: 
 constexpr float ShipStandOff = 22.0f;
 constexpr float GateStandOff = 34.0f;     ///< Its berth lies before it.
 constexpr float FortStandOff = 65.0f;     ///< Clear of its towers and walls.
+constexpr float FortReach = 60.0f;        ///< From one part of a fort to the furthest other.
+constexpr float FortPassing = 46.0f;      ///< South of its middle, where the ship sails past it.
+constexpr float PassingRun = 30.0f;       ///< Metres of open water that the ship sails past a place.
+constexpr double PassingTime = 2.5;       ///< Seconds under way before the picture, for the view to follow her.
 constexpr float CameraForeground = 30.0f; ///< South of the ship, what the idle view has below it.
 constexpr float SquatScreen = 0.7f;       ///< Width over height.
 
@@ -335,12 +339,21 @@ private:
         VisitSome<Structures::RewardCamps::DamageBoostDealerCamp>("camp-damage-dealer", 1);
         VisitSome<Structures::RewardCamps::CampSpawnPoint>("camp-point", 1);
         std::set<std::string> forts;
-        for (const auto& fort : FindAllInScene<Units::Enemies::Buildings::BuildingEnemyController>()) {
+        const auto parts = FindAllInScene<Units::Enemies::Buildings::BuildingEnemyController>();
+        for (const auto& fort : parts) {
             // A fort's towers and gate each answer; one picture of each fort is enough.
             const Vector3 at = fort->GetTransform().Position();
             const std::string key = fmt::format("{:.0f},{:.0f}", std::round(at.x / 80.0f), std::round(at.z / 80.0f));
             if (forts.insert(key).second) {
-                LookAt(at, "fort", FortStandOff);
+                Vector3 middle = Vector3::Zero;
+                int count = 0;
+                for (const auto& part : parts) {
+                    if (Vector3::Distance(part->GetTransform().Position(), at) < FortReach) {
+                        middle += part->GetTransform().Position();
+                        ++count;
+                    }
+                }
+                SailPast(middle / static_cast<float>(count), "fort", FortPassing);
             }
         }
         if (const auto gate = FindInScene<Questlines::Corvane::MapTransition::MapTransitionDockZone>()) {
@@ -407,6 +420,44 @@ private:
         camera->ReturnToDefault();
         mark.Destroy();
         _driver.Wait(CameraSettles);
+    }
+
+    /// As a player comes upon it: under way across the view below it, with a thumb on the stick, and the camera
+    /// following the ship as it always does. A fort, seen so, shows its guns turned on her. Where no open water runs
+    /// past it, the game's own shot of the place.
+    void SailPast(Vector3 target, const std::string& name, float standOff) {
+        const auto grid = FindInScene<Navigation::Grid::NavigationGrid>();
+        const auto isWater = [&](Vector3 point) { return !grid || grid->IsWalkable(grid->WorldToGrid(point)); };
+        const auto along = [](float bearing) { return Quaternion::Euler(0, bearing, 0) * Vector3::Forward; };
+        const auto isOpenCourse = [&](Vector3 from, Vector3 heading) {
+            for (float ahead = 0.0f; ahead <= PassingRun; ahead += 6.0f) {
+                if (!isWater(from + heading * ahead)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        for (const float reach : {standOff, standOff * 1.25f, standOff * 0.8f}) {
+            for (const float turn : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f}) {
+                const Vector3 from = target + along(180.0f + turn) * reach;
+                for (const Vector3 heading : {Vector3::Right, Vector3::Left}) {
+                    // Starting short of the place, so that she is abreast of it when the picture is taken.
+                    const Vector3 start = from - heading * (PassingRun * 0.5f);
+                    if (isOpenCourse(start, heading)) {
+                        CloseAll();
+                        Player().Teleport(start.Horizontal(), Quaternion::LookRotation(heading));
+                        _driver.Touch().Stick(Vector2{heading.x, heading.z});
+                        _driver.Wait(PassingTime);
+                        SitOutAd();
+                        Shot(name);
+                        _driver.Touch().Release();
+                        _driver.Wait(CameraSettles);
+                        return;
+                    }
+                }
+            }
+        }
+        LookAt(target, name, FortStandOff);
     }
 
     /// Open water at about that distance from the target, to the south if it can be: a ship put on land would sit in
