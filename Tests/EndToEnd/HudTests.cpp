@@ -601,6 +601,44 @@ TEST_F(HudAtSeaTest, AFoesBarStaysOffTheShipUpTheScreenFromHer) {
     EXPECT_GE(wouldLie, 1) << "The ships never came where the bar would lie on the other";
 }
 
+/// Two foes sail close together just up the screen from us, one a little higher and to the side: the bar over the
+/// lower one would lie on the hull and sails of the other, and under her own hull lies our ship. It waits until they
+/// part, as a bar that another would cover does, while the other's bar, on no ship, stays.
+TEST_F(HudAtSeaTest, AFoesBarThatCanGoNowhereElseWaitsOffTheShipThatItWouldLieOn) {
+    const auto [first, other] = TwoWoundedFoes({540, 960});
+    ASSERT_TRUE(first && other);
+    Units::Enemies::EnemyShipUnitEntity& lower = *first;
+    Units::Enemies::EnemyShipUnitEntity& upper = *other;
+    const Camera& camera = *Camera::Main();
+    const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
+    const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
+    int wouldLie = 0;
+    for (const float aside : {-9.0f, -6.0f, 6.0f, 9.0f}) {
+        SCOPED_TRACE(aside);
+        for (int frame = 0; frame < 30; ++frame) {
+            PlaceFromUs(lower, 0.0f, 12.0f);
+            PlaceFromUs(upper, aside, 20.0f);
+            Game().Wait(0.05);
+        }
+        const Ref<UI::Health::AttachedHealthBar> bar = lower.healthComponent->HealthBar();
+        const Ref<UI::Health::AttachedHealthBar> theOthersBar = upper.healthComponent->HealthBar();
+        ASSERT_TRUE(bar && bar->IsVisible() && theOthersBar && theOthersBar->IsVisible());
+        const Rect shown = ShownBounds(*bar->container);
+        const Rect theOther = UI::ShipOnScreen(*UI::SolidBodyOf(upper.GetTransform()), camera).value();
+        const Vector2 fromRest = bar->FromRest() * pointsPerUnit;
+        const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
+        wouldLie += resting.Overlaps(theOther) ? 1 : 0;
+        EXPECT_FALSE(shown.Overlaps(theOther) && bar->GetComponent<CanvasGroup>()->Alpha() > 0.05f)
+            << "The bar at " << shown.x << ".." << shown.Max().x << ", " << shown.y << ".." << shown.Max().y
+            << " shows on the other ship at " << theOther.x << ".." << theOther.Max().x << ", " << theOther.y << ".."
+            << theOther.Max().y;
+        if (!ShownBounds(*theOthersBar->container).Overlaps(UI::ShipOnScreen(*OurHull(), camera).value())) {
+            EXPECT_GT(theOthersBar->GetComponent<CanvasGroup>()->Alpha(), 0.95f) << "The other ship's bar went too";
+        }
+    }
+    EXPECT_GE(wouldLie, 1) << "The ships never came where the bar would lie on the other";
+}
+
 /// A beaten ship that can be boarded has a label over her that says so, where her bar would lie across it: the bar
 /// stands over the label.
 TEST_F(HudAtSeaTest, TheBarOfAShipThatCanBeBoardedStandsOverTheLabelThatSaysSo) {

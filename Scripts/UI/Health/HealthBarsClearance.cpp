@@ -109,8 +109,9 @@ void HealthBarsClearance::Look() {
                 lift = MoveUnderShipsAlongside(*bar, *shown, pointsPerUnit, gap.y);
             }
             const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) : 0.0f;
+            const Transform* liesOn = shown && lift == 0.0f && !IsOurs(*bar) ? ShipUnder(*bar, *shown) : nullptr;
             _candidates.push_back({bar, group, shown, fromMiddle, lift, i, bar->IsVisible(),
-                                   bar->IsVisible() && !WasShown(child), !IsOurs(*bar) && IsFar(*bar)});
+                                   bar->IsVisible() && !WasShown(child), !IsOurs(*bar) && IsFar(*bar), liesOn});
         }
     }
     // Bars that rest over their own ships first, and the moved ones, which have left their places already, stack past
@@ -122,10 +123,17 @@ void HealthBarsClearance::Look() {
     _wanted.clear();
     _kept.clear();
     _shownAtLook.clear();
+    _waitingOff.clear();
     for (const Candidate& candidate : _candidates) {
         std::optional<Rect> shown = candidate.shown;
-        bool covered = shown && (candidate.isFar || IsCovered(*shown) ||
+        // Of two that lie on each other's ships, the first to wait lets the other stay.
+        const bool liesOnAnother =
+            candidate.liesOn && std::ranges::find(_waitingOff, candidate.liesOn) == _waitingOff.end();
+        bool covered = shown && (candidate.isFar || IsCovered(*shown) || liesOnAnother ||
                                  std::ranges::any_of(_kept, [&](Rect other) { return other.Overlaps(*shown); }));
+        if (liesOnAnother && candidate.bar) {
+            _waitingOff.push_back(candidate.bar->Target().Get());
+        }
         if (covered && !candidate.isFar && candidate.lift != 0.0f && candidate.bar) {
             if (const std::optional<float> further = Stacked(*shown, candidate.lift < 0.0f)) {
                 candidate.bar->SetLift((candidate.lift + *further) / pointsPerUnit);
@@ -305,6 +313,13 @@ float HealthBarsClearance::MoveUnderShipsAlongside(AttachedHealthBar& bar, Rect&
     bar.SetLift(lift / pointsPerUnit);
     shown = {resting.x, resting.y + lift, resting.width, resting.height}; // The fades judge it where it goes.
     return lift;
+}
+
+const Transform* HealthBarsClearance::ShipUnder(const AttachedHealthBar& bar, Rect shown) const {
+    const Transform* const hers = bar.Target().Get();
+    const auto other = std::ranges::find_if(
+        _shipBoxes, [&](const auto& entry) { return entry.first != hers && entry.second.Overlaps(shown); });
+    return other != _shipBoxes.end() ? other->first : nullptr;
 }
 
 bool HealthBarsClearance::IsBelowUs(const AttachedHealthBar& bar) const {

@@ -25,8 +25,8 @@ class AttachedHealthBar;
 /// our hull for one below us on the screen. It stands past the bars that rest there, rather than hiding one or being
 /// hidden, so that both foes keep theirs. The bar of a ship that can be boarded stands over the label that calls for
 /// it. A foe's bar that would lie on another ship, up the screen from her own, moves under her own hull where that is
-/// clear, so that it neither hides that ship nor reads as hers; ours, under our hull, goes on under a ship alongside
-/// that reaches lower.
+/// clear, so that it neither hides that ship nor reads as hers, and otherwise waits until the two part, as a bar that
+/// another covers does; ours, under our hull, goes on under a ship alongside that reaches lower.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
@@ -82,6 +82,8 @@ private:
     float MoveUnderShipsAlongside(AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit, float gap) const;
     /// Where the ships with bars stand on the screen, rigging included, for this look.
     void FindShipBoxes();
+    /// The ship, other than the bar's own, whose box the shown bar lies on, if any.
+    const Engine::Transform* ShipUnder(const AttachedHealthBar& bar, Engine::Rect shown) const;
     /// Whether the bar's ship lies lower on the screen than ours.
     bool IsBelowUs(const AttachedHealthBar& bar) const;
     /// The height on the screen, in pixels, of the top of the boarding label over the bar's ship, if it has one.
@@ -99,8 +101,9 @@ private:
         float lift = 0.0f;       ///< Screen points over where it rests, to clear our rigging; negative is under.
         int order = 0;           ///< Among the children.
         bool isVisible = false;
-        bool isNew = false; ///< In view now, and not at the look before.
-        bool isFar = false; ///< Further from our ship than the farthest a bar is shown.
+        bool isNew = false;                        ///< In view now, and not at the look before.
+        bool isFar = false;                        ///< Further from our ship than the farthest a bar is shown.
+        const Engine::Transform* liesOn = nullptr; ///< Another ship that the bar, at rest, would lie on.
     };
     // Of the last look; kept to spare allocations.
     std::vector<Candidate> _candidates;
@@ -108,7 +111,8 @@ private:
     std::vector<Engine::Rect> _covered; ///< In screen points, at the last look.
     std::vector<std::pair<const Engine::Transform*, Engine::Rect>> _shipBoxes; ///< By each bar's ship, at this look.
     std::vector<std::pair<Engine::Ref<Engine::CanvasGroup>, float>> _wanted; ///< Each bar's alpha, from the last look.
-    std::vector<int> _shownAtLook; ///< Instance ids of the bars that were in view at the last look.
+    std::vector<int> _shownAtLook;                     ///< Instance ids of the bars that were in view at the last look.
+    std::vector<const Engine::Transform*> _waitingOff; ///< Ships whose bars wait, at this look, off another ship.
     Engine::Ref<Engine::Transform> _player;
     Engine::Ref<Engine::Collider> _playerHull; ///< Looked for again when the ship is changed.
     float _sinceLook = Engine::Math::Infinity; ///< So that the first frame looks.
