@@ -20,7 +20,7 @@ void main() {
     gl_Position = WorldToClip(position);
 }
 #else
-const float PlateSize = 4.5;   // Metres across a plate of crust, with the melt about it.
+const float PlateSize = 6.0;   // Metres across a plate of crust, with the melt about it.
 const float DriftSpeed = 0.08; // Metres per second that the crust creeps across the pool.
 const vec3 CrustColor = vec3(0.24, 0.14, 0.14);
 const vec3 WhiteHeat = vec3(1.0, 0.95, 0.62);
@@ -77,8 +77,8 @@ void main() {
     // Some plates have cooled to a crust; the rest have melted back into the flow. The cooler the melt, the larger.
     vec2 plate = Plates((vPlace + drift) / PlateSize);
     float edge = mix(0.34, 0.2, smoothstep(0.35, 0.6, 1.0 - streaks));
-    float crust = step(plate.y, 0.5) * smoothstep(edge, edge + 0.06, plate.x);
-    float rim = step(plate.y, 0.5) * smoothstep(edge - 0.08, edge, plate.x) * (1.0 - crust);
+    float crust = step(plate.y, 0.45) * smoothstep(edge, edge + 0.06, plate.x);
+    float rim = step(plate.y, 0.45) * smoothstep(edge - 0.08, edge, plate.x) * (1.0 - crust);
     vec3 crustColor = mix(CrustColor, vColor.rgb * 0.45, 0.2 * (1.0 - smoothstep(0.0, 0.35, plate.x - edge)));
     vec3 color = mix(melt, crustColor, crust);
     color = mix(color, WhiteHeat, rim * 0.55);
