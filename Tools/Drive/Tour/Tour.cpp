@@ -75,6 +75,7 @@ constexpr float FortPassing = 46.0f;      ///< South of its middle, where the sh
 constexpr float PassingRun = 30.0f;       ///< Metres of open water that the ship sails past a place.
 constexpr double PassingTime = 2.5;       ///< Seconds under way before the picture, for the view to follow her.
 constexpr float CameraForeground = 30.0f; ///< South of the ship, what the idle view has below it.
+constexpr float WhirlpoolAcross = 24.0f;  ///< Most to the side of the ship, so that the whole whirlpool is in view.
 constexpr float SquatScreen = 0.7f;       ///< Width over height.
 
 class Tour {
@@ -462,8 +463,9 @@ private:
 
     /// Open water at about that distance from the target, to the south if it can be: a ship put on land would sit in
     /// the island with the camera looking at rock. Better still, the water behind it is open too, where the camera
-    /// looks from when the view idles, so that no hill fills the foreground.
-    Vector3 OpenWaterOff(Vector3 target, float standOff) const {
+    /// looks from when the view idles, so that no hill fills the foreground. No further to the target's side than the
+    /// most given, which keeps the target well inside the view that follows the ship.
+    Vector3 OpenWaterOff(Vector3 target, float standOff, float mostAcross = Math::Infinity) const {
         const auto grid = FindInScene<Navigation::Grid::NavigationGrid>();
         const auto along = [](float bearing) { return Quaternion::Euler(0, bearing, 0) * Vector3::Forward; };
         const auto isWater = [&](Vector3 point) { return !grid || grid->IsWalkable(grid->WorldToGrid(point)); };
@@ -479,7 +481,7 @@ private:
             for (const float reach : {standOff, standOff * 1.5f, standOff * 2.0f}) {
                 for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
                     const Vector3 from = target + along(180.0f + turn) * reach;
-                    if (isOpen(from, withForeground)) {
+                    if (isOpen(from, withForeground) && std::abs(from.x - target.x) <= mostAcross) {
                         return from;
                     }
                 }
@@ -518,7 +520,7 @@ private:
             return;
         }
         const Ref<Game::Whirlpool::Whirlpool> pool = opened();
-        Look(OpenWaterOff(pool->GetTransform().Position(), ShipStandOff * 1.6f),
+        Look(OpenWaterOff(pool->GetTransform().Position(), ShipStandOff * 1.6f, WhirlpoolAcross),
              "whirlpool-" + zone.GetGameObject().Name());
         // It holds the ship until it closes. A ship that the pool has thrown against ours may be boarded meanwhile,
         // and its spoils pause the sea until they are taken, as a player would take them.
