@@ -76,9 +76,9 @@ void main() {
     melt *= flicker;
     // Some plates have cooled to a crust; the rest have melted back into the flow. The cooler the melt, the larger.
     vec2 plate = Plates((vPlace + drift) / PlateSize);
-    float edge = mix(0.34, 0.2, smoothstep(0.35, 0.6, 1.0 - streaks));
-    float crust = step(plate.y, 0.45) * smoothstep(edge, edge + 0.06, plate.x);
-    float rim = step(plate.y, 0.45) * smoothstep(edge - 0.08, edge, plate.x) * (1.0 - crust);
+    float edge = mix(0.4, 0.26, smoothstep(0.35, 0.6, 1.0 - streaks));
+    float crust = step(plate.y, 0.28) * smoothstep(edge, edge + 0.06, plate.x);
+    float rim = step(plate.y, 0.28) * smoothstep(edge - 0.08, edge, plate.x) * (1.0 - crust);
     vec3 crustColor = mix(CrustColor, vColor.rgb * 0.45, 0.2 * (1.0 - smoothstep(0.0, 0.35, plate.x - edge)));
     vec3 color = mix(melt, crustColor, crust);
     color = mix(color, WhiteHeat, rim * 0.55);
