@@ -731,6 +731,9 @@ private:
         _driver.Wait(CameraSettles);
         if (takesPicture) {
             SitOutAd();
+            if (!OpenDialogs().empty()) {
+                CloseAll(); // The offer of a camp that a letting go of the stick has opened where she came to rest.
+            }
             Shot(name);
         }
     }
