@@ -127,9 +127,11 @@ GameObject& AddLooks(ShipController& ship, const ModelNode& model, const ShipPla
     ship.sailsController = object.AddComponent<SailsVisualizer>();
     ship.sailsController->sails = {AddPart(intact, model, "Sails")};
     ship.sailsController->sails.front()->SetMaterial(PerRun<ShipMaterials>().furledSails);
+    const Ref<MeshRenderer> yards = AddPart(intact, model, "Yards");
+    ship.sailsController->drawnIn = {ship.sailsController->sails.front()->GetTransform(), yards->GetTransform()};
 
     ship.fireController = object.AddComponent<ShipDamageVisualizer>();
-    ship.fireController->shipRenderers = {AddPart(intact, model, "Hull")};
+    ship.fireController->shipRenderers = {AddPart(intact, model, "Hull"), yards};
     ship.fireController->fireEffects = AddShipFires(intact, model, plan);
     return intact;
 }
@@ -192,7 +194,9 @@ AttachmentsController& AddPortVariant(GameObject& hull, const ModelNode& model, 
 
     const ShipMaterials& materials = PerRun<ShipMaterials>();
     auto& looks = object.AddComponent<ShipPortVisualHolder>();
-    looks.parts = {{AddPart(object, model, "Hull")}, Material::Shared("Hull"), materials.unsoldHull};
+    looks.parts = {{AddPart(object, model, "Hull"), AddPart(object, model, "Yards")},
+                   Material::Shared("Hull"),
+                   materials.unsoldHull};
     looks.sails = {{AddPart(object, model, "Sails")}, materials.ownedSails, materials.unsoldSails};
     const Bounds outline = model.GetBounds();
     looks.bounds = {AddMarker(object, outline.min.WithY(0.0f)), AddMarker(object, outline.max)};

@@ -147,25 +147,39 @@ TEST_F(Boarding, LingeringStartsASkirmishInWhichTheHullsLieStillSideBySide) {
     EXPECT_FALSE(HasPickups());
 }
 
-/// Lashed together, the two ships take in their canvas, which would otherwise spread through each other's rigging; ours
-/// is set again when she is steered after the fight.
-TEST_F(Boarding, TheCrewsFightUnderFurledSailsAndOursAreSetAgainAfter) {
+/// Lashed together, the two ships take in their canvas, which would otherwise spread through each other's rigging, and
+/// draw in their yards, which would otherwise run through each other's masts; ours are set and spread again when she is
+/// steered after the fight.
+TEST_F(Boarding, TheCrewsFightUnderFurledSailsAndDrawnInYardsAndOursAreSetAgainAfter) {
     const auto furled = [](const Units::ShipUnitEntity& ship) {
         return ship.ShipInstance()->sailsController->sails.front()->GetMaterial()->GetFloat("_UpSail");
     };
-    Enemy& enemy = SpawnAt({-8.0f, 0.0f, 0.0f}, "fishing_boat");
+    // How far her yards reach out from her keel, in world units.
+    const auto yardsReach = [](const Units::ShipUnitEntity& ship) {
+        const Transform& yards = *ship.ShipInstance()->sailsController->drawnIn.back();
+        const Bounds& bounds = yards.GetComponent<MeshRenderer>()->mesh->GetBounds();
+        return std::max(-bounds.min.x, bounds.max.x) * yards.LocalScale().x;
+    };
+    Enemy& enemy = SpawnAt({-8.0f, 0.0f, 0.0f}, "guard_tartane");
     Play("stick 0 1\nwait 1");
     ASSERT_EQ(furled(OwnShip()), 0.0f);
+    const float spread = yardsReach(OwnShip());
     Controller().StartBoarding(enemy.unitEntity);
     Play("wait 1.5");
     ASSERT_TRUE(Controller().IsBoarding());
     EXPECT_EQ(furled(OwnShip()), 1.0f);
     EXPECT_EQ(furled(*enemy.unitEntity), 1.0f);
+    // Each ship keeps her yards on her own side of the water between the two keels.
+    const float ownSide = DistanceToPlayer(enemy) * 0.5f;
+    ASSERT_GT(spread, ownSide) << "Her yards would not have reached over the other ship anyway";
+    EXPECT_LT(yardsReach(OwnShip()), ownSide);
+    EXPECT_LT(yardsReach(*enemy.unitEntity), ownSide);
 
     Play("until tappable TakeLoot 10\ntap TakeLoot");
     ASSERT_TRUE(AwaitBoarding(false, 3.0));
     Play("release\nwait 0.5\nstick 0 1\nwait 1");
     EXPECT_EQ(furled(OwnShip()), 0.0f);
+    EXPECT_EQ(yardsReach(OwnShip()), spread);
 }
 
 TEST_F(Boarding, ALostSkirmishCostsTheShipAndTheWinnerSailsOn) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Tween/MaterialTweens.h"
+#include "Engine/Tween/Tweens.h"
 #include "Scripts/Ship/Components/ShipDamageVisualizer.h"
 
 namespace Corvane::Ship::Components {
@@ -47,9 +48,38 @@ void SailsVisualizer::ApplyMovement(bool hasInput, float inwindDot) {
 }
 
 void SailsVisualizer::HoldFurled(bool isHeld) {
-    _isHeldFurled = isHeld;
+    const bool wasHeld = std::exchange(_isHeldFurled, isHeld);
     if (isHeld) {
         ApplyMovement(false, _windDot);
+    }
+    if (wasHeld != isHeld) {
+        DrawIn(isHeld);
+    }
+}
+
+void SailsVisualizer::DrawIn(bool isDrawnIn) {
+    for (Tween& tween : _drawInTweens) {
+        tween.Kill();
+    }
+    _drawInTweens.clear();
+    const Vector3 spread{isDrawnIn ? drawnInSpan : 1.0f, 1.0f, 1.0f};
+    for (const Ref<Transform>& part : drawnIn) {
+        if (part) {
+            _drawInTweens.push_back(Tweens::Scale(part, spread, FurlDuration));
+        }
+    }
+}
+
+void SailsVisualizer::OnDisable() {
+    _isHeldFurled = false;
+    for (Tween& tween : _drawInTweens) {
+        tween.Kill();
+    }
+    _drawInTweens.clear();
+    for (const Ref<Transform>& part : drawnIn) {
+        if (part) {
+            part->SetLocalScale(Vector3::One);
+        }
     }
 }
 

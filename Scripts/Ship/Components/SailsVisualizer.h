@@ -17,6 +17,10 @@ namespace Corvane::Ship::Components {
 class SailsVisualizer final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::MeshRenderer>> sails;
+    /// The yards and the canvas furled on them, which are drawn in towards the keel while the sails are held furled:
+    /// two ships lashed side by side would otherwise run their yards through each other's masts.
+    std::vector<Engine::Ref<Engine::Transform>> drawnIn;
+    float drawnInSpan = 0.35f; ///< Of their spread athwartships, while drawn in.
 
     /// Also readies the ShipDamageVisualizer on its object.
     void InitSetSailColor(Engine::Color color);
@@ -29,10 +33,12 @@ public:
     void HoldFurled(bool isHeld);
 
 private:
-    void OnDisable() override { _isHeldFurled = false; } // A pooled hull starts its next life free.
+    void OnDisable() override; // A pooled hull starts its next life free.
+    void DrawIn(bool isDrawnIn);
 
     std::shared_ptr<Engine::Material> _sailMaterial; ///< Null until the sails have a colour.
     Engine::Tween _upSailsTween;
+    std::vector<Engine::Tween> _drawInTweens;
     float _windDot = 0.0f;
     bool _moving = false;
     bool _isHeldFurled = false;

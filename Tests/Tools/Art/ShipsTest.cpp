@@ -64,7 +64,9 @@ TEST(ShipModels, EveryKindHasUsableMountsAndFitsTheBattleBudget) {
     for (const Node& ship : ships) {
         SCOPED_TRACE(ship.name);
         ExpectUsableMounts(ship);
-        EXPECT_LE(Child(ship, "Hull").mesh.triangles.size() + Child(ship, "Sails").mesh.triangles.size(), 4500u);
+        EXPECT_LE(Child(ship, "Hull").mesh.triangles.size() + Child(ship, "Yards").mesh.triangles.size() +
+                      Child(ship, "Sails").mesh.triangles.size(),
+                  4500u);
     }
 }
 

@@ -179,7 +179,7 @@ void Rig::AddHeadgear() {
 void Rig::AddYard(Vector3 from, Vector3 to) {
     const Vector3 overhang = (to - from).Normalized() * 0.25f;
     const float radius = MastRadius() * 0.5f;
-    _spars += Spar(from - overhang, to + overhang, radius, radius, 4, _livery.spars).Smoothed(100.0f);
+    _yards += Spar(from - overhang, to + overhang, radius, radius, 4, _livery.spars).Smoothed(100.0f);
 }
 
 void Rig::AddRope(Vector3 from, Vector3 to) {

@@ -10,6 +10,8 @@ public:
     Rig(const HullForm& form, const Livery& livery);
 
     const Mesh& Spars() const { return _spars; }
+    /// The yards, booms and gaffs, apart from the masts: a ship lashed alongside another draws them in.
+    const Mesh& Yards() const { return _yards; }
     const Mesh& Sails() const { return _sails; }
 
     /// The top of the tallest mast, where the flag flies.
@@ -34,6 +36,7 @@ private:
     const Livery& _livery;
     float _scale;
     Mesh _spars;
+    Mesh _yards;
     Mesh _sails;
 };
 

@@ -98,6 +98,7 @@ Node BuildShip(const ShipDesign& design, const Livery& livery) {
 
     Node ship{fmt::format("Ship_{}_{}", livery.name, design.name)};
     ship.Add("Hull", (body + rig.Spars() + staff).WithMaterial(Material::Hull));
+    ship.Add("Yards", rig.Yards().WithMaterial(Material::Hull));
     ship.Add("Sails", rig.Sails());
     AddFlag(ship, rig.Masthead(), scale);
     AddMounts(form, ship);

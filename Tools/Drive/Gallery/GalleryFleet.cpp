@@ -124,6 +124,7 @@ void AddShipStates() {
         Transform& ship = Launch(Squadrons.front(), "Ship_Player_Brigantine", position, 128.0f);
         for (const auto& [property, value] : values) {
             ValuesOf(ship, "Hull").SetFloat(property, value);
+            ValuesOf(ship, "Yards").SetFloat(property, value);
             ValuesOf(ship, "Sails").SetFloat(property, value);
         }
         return &ship;
