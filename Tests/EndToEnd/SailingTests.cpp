@@ -107,6 +107,16 @@ TEST_F(SailingTest, ALongReachAcrossTheFirstSeaTakesNoMemory) {
     EXPECT_EQ(allocations.Count(), 0u);
 }
 
+/// A minute on the third sea, as its whirlpools open and a shower sets in, takes none either.
+TEST_F(SailingTest, AMinuteOfShowersAndWhirlpoolsOnTheThirdSeaTakesNoMemory) {
+    PutToSea("Map_3");
+    Play("stick 0.6 0.8\nwait 7");
+
+    const Allocations::Counter allocations;
+    Game().Step(3600);
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
 TEST_F(SailingTest, LandStopsTheShipAndTheEdgeOfTheChartTurnsItBack) {
     PutToSea();
     MoveTo({0.0f, 200.0f}, 180.0f);
