@@ -88,6 +88,7 @@ void MarkersController::Init(const Units::Data::UnitModel* model, Ref<Transform>
     _pointerObstacles.reserve(usualMarkers * 2 + pointersKeepOff.size());
     _arrowsShown.reserve(usualMarkers);
     _departedBodies.reserve(usualMarkers);
+    _edgeDistances.reserve(usualMarkers);
 }
 
 void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
@@ -117,6 +118,7 @@ void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
     MakeRoom(_layoutTaken, LayoutRoom(markers));
     MakeRoom(_arrowsShown, markers);
     MakeRoom(_departedBodies, markers);
+    MakeRoom(_edgeDistances, markers);
 }
 
 size_t MarkersController::LayoutRoom(size_t markers) const {
