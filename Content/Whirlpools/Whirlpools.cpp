@@ -8,6 +8,8 @@
 #include "Scripts/Game/Whirlpool/Whirlpool.h"
 #include "Scripts/Game/Whirlpool/WhirlpoolZone.h"
 
+#include <algorithm>
+
 namespace Content {
 
 using namespace Engine;
@@ -16,7 +18,7 @@ namespace Layers = Corvane::Layers;
 
 namespace {
 
-constexpr int PooledWhirlpools = 4;
+constexpr int PooledWhirlpools = 4; ///< At the least; a sea whose zones can keep more open at once makes as many.
 
 Whirlpool& BuildWhirlpool(GameObject& object, const JsonReader& data) {
     object.SetLayer(Layers::Trigger);
@@ -57,6 +59,8 @@ WhirlpoolCatalogue::WhirlpoolCatalogue() {
 }
 
 void AddWhirlpools(const SeaMap& map) {
+    // Made with the sea, so that no opening in play has to build one.
+    int mostOpen = 0;
     for (const JsonReader& entry : map.json.OptionalItems("whirlpools")) {
         GameObject& object = GameObject::Create(entry.Get<std::string>("name"));
         auto& zone = object.AddComponent<WhirlpoolZone>();
@@ -69,7 +73,9 @@ void AddWhirlpools(const SeaMap& map) {
             point.SetPosition(Vector3::FromXZ(position));
             zone.spawnPoints.emplace_back(point);
         }
+        mostOpen += std::min(zone.maxActiveWhirlpools, static_cast<int>(zone.spawnPoints.size()));
     }
+    PerRun<WhirlpoolCatalogue>().pool.pools.front().poolSize = std::max(PooledWhirlpools, mostOpen);
 }
 
 } // namespace Content

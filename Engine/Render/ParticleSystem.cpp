@@ -3,6 +3,8 @@
 #include "Engine/Render/Quad.h"
 #include "Engine/Scene/Runtime.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -258,6 +260,10 @@ void ParticleSystem::MakeRoom() {
                               ? static_cast<size_t>(expected)
                               : std::max(_particles.capacity() * 2, static_cast<size_t>(expected));
     _particles.reserve(std::min(static_cast<size_t>(std::max(maxParticles, 0)), std::max(wanted, fewest)));
+}
+
+void ParticleSystem::MakeRoomFor(int particles) {
+    _particles.reserve(static_cast<size_t>(std::clamp(particles, 0, std::max(maxParticles, 0))));
 }
 
 std::pair<Vector3, Vector3> ParticleSystem::PickStartAndHeading() {

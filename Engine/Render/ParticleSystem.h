@@ -109,6 +109,8 @@ public:
     /// from a pool: room is made then for as many particles as its rate and bursts keep alive, so that the first
     /// emission in play allocates nothing.
     void Construct() { MakeRoom(); }
+    /// Room at once for this many particles, for a system whose rate its owner raises in play, as a shower grows.
+    void MakeRoomFor(int particles);
 
     /// After a teleport, so that the jump does not count as distance travelled.
     void ForgetLastPosition() { _lastPosition.reset(); }

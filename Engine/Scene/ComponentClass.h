@@ -34,6 +34,9 @@ struct ComponentClass {
     bool Has(Hook hook) const { return (absentHooks >> static_cast<int>(hook) & 1) == 0; }
     void MarkAbsent(Hook hook) { absentHooks |= 1u << static_cast<int>(hook); }
 
+    /// How many classes of component have been made so far.
+    static size_t Count() { return s_count; }
+
     template <class T>
     static ComponentClass& Of() {
         static ComponentClass description{TypeKeyOf<T>, s_count++, InjectorOf<T>()};

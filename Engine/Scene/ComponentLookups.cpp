@@ -1,9 +1,11 @@
 #include "Engine/Scene/ComponentLookups.h"
 
+#include "Engine/Scene/ComponentClass.h"
 #include "Engine/Scene/Hierarchy.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/Transform.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Engine::Detail {
@@ -21,7 +23,9 @@ ObjectId IdentityOfComponent(const Component& component) {
 void* ComponentQuery::Match(Component& component) {
     const size_t classIndex = component._class->index;
     if (classIndex >= _offsets.size()) {
-        _offsets.resize(classIndex + 1, NotAsked);
+        // Room for every class made so far: a look-up that meets a class for the first time in play, long after the
+        // class was made, then takes no memory.
+        _offsets.resize(std::max(classIndex + 1, ComponentClass::Count()), NotAsked);
     }
     auto* const address = reinterpret_cast<std::byte*>(&component);
     int32_t& offset = _offsets[classIndex];

@@ -1,5 +1,6 @@
 #include "Scripts/EnvironmentVisual/EnvironmentTimeEffectController.h"
 
+#include "Engine/Core/Math.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Game/GlobalEnvironmentController.h"
@@ -16,6 +17,8 @@ constexpr float DownpourRate = 500.0f; ///< Drops a second.
 } // namespace
 
 void EnvironmentTimeEffectController::Awake() {
+    // A shower's rate rises from nothing, so the drops of a downpour are given their room before the first falls.
+    rainEffect->MakeRoomFor(Math::CeilToInt(DownpourRate * rainEffect->startLifetime.max));
     Tweens::Sequence(this)
         .Append(SwitchTo(0.0f))
         .AppendInterval(noRainTime)

@@ -49,6 +49,15 @@ void SetVisible(MarkerData& data, bool isVisible) {
     }
 }
 
+/// Room for at least `count`, in steps that at least double, so that a voyage that meets ever more targets at once
+/// takes memory for them only now and then.
+template <class T>
+void MakeRoom(std::vector<T>& items, size_t count) {
+    if (items.capacity() < count) {
+        items.reserve(std::max(count, 2 * items.capacity()));
+    }
+}
+
 void SetEmphasis(MarkerData& data, bool emphasized, float scale) {
     if (data.emphasized != emphasized) {
         data.emphasized = emphasized;
@@ -75,8 +84,11 @@ void MarkersController::Init(const Units::Data::UnitModel* model, Ref<Transform>
     _edgeMarkersLeaving.reserve(usualMarkers);
     _pointersShown.reserve(usualMarkers);
     _pointerIcons.reserve(usualMarkers);
-    _layoutTaken.reserve(usualMarkers + keepClearOf.size());
+    _layoutTaken.reserve(LayoutRoom(usualMarkers));
     _pointerObstacles.reserve(usualMarkers * 2 + pointersKeepOff.size());
+    _arrowsShown.reserve(usualMarkers);
+    _departedBodies.reserve(usualMarkers);
+    _edgeDistances.reserve(usualMarkers);
 }
 
 void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
@@ -98,13 +110,20 @@ void MarkersController::AddMarker(Ref<IMarkerTarget> target) {
         std::erase(_departedBodies, _markers[target].body);
     }
     // The layout of a frame then needs no more room than this.
-    _edgeMarkersShown.reserve(_markers.Size());
-    _edgeMarkersLeaving.reserve(_markers.Size());
-    _pointersShown.reserve(_markers.Size());
-    _pointerIcons.reserve(_markers.Size());
-    _layoutTaken.reserve(2 * _markers.Size() + keepClearOf.size());
-    _arrowsShown.reserve(_markers.Size());
-    _departedBodies.reserve(_markers.Size());
+    const size_t markers = _markers.Size();
+    MakeRoom(_edgeMarkersShown, markers);
+    MakeRoom(_edgeMarkersLeaving, markers);
+    MakeRoom(_pointersShown, markers);
+    MakeRoom(_pointerIcons, markers);
+    MakeRoom(_layoutTaken, LayoutRoom(markers));
+    MakeRoom(_arrowsShown, markers);
+    MakeRoom(_departedBodies, markers);
+    MakeRoom(_edgeDistances, markers);
+}
+
+size_t MarkersController::LayoutRoom(size_t markers) const {
+    // The bodies in view and the markers and pointers placed, besides the controls.
+    return 2 * markers + keepClearOf.size();
 }
 
 void MarkersController::Dress(Marker& marker, const IMarkerTarget& target) {

@@ -116,6 +116,8 @@ private:
     /// nearest targets keep their place. One that is still shrinking away vanishes at once where another now stands.
     void LayOutEdgeMarkers();
     bool IsOffScreen(Engine::Vector3 position) const;
+    /// What a frame's layout notes at most on the canvas while this many targets are marked.
+    size_t LayoutRoom(size_t markers) const;
     /// How full the hold is, in 0..1; nothing while it carries no ore.
     std::optional<float> HoldFillWithOre() const;
 

@@ -96,6 +96,27 @@ TEST_F(SailingTest, TheShipFollowsTheStickAndDriftsWhenItIsReleased) {
     EXPECT_NEAR(Velocity().x, 0.0f, 0.3f);
 }
 
+/// Out past the home island the ship's step solves more contacts at once than before, the HUD shows its first pointer
+/// around her, and more of the sea's marked places come in range at once than so far: all of it finds its room ready.
+TEST_F(SailingTest, ALongReachAcrossTheFirstSeaTakesNoMemory) {
+    PutToSea();
+    Play("stick 0.6 0.8\nwait 7");
+
+    const Allocations::Counter allocations;
+    Game().Step(600);
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
+/// A minute on the third sea, as its whirlpools open and a shower sets in, takes none either.
+TEST_F(SailingTest, AMinuteOfShowersAndWhirlpoolsOnTheThirdSeaTakesNoMemory) {
+    PutToSea("Map_3");
+    Play("stick 0.6 0.8\nwait 7");
+
+    const Allocations::Counter allocations;
+    Game().Step(3600);
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
 TEST_F(SailingTest, LandStopsTheShipAndTheEdgeOfTheChartTurnsItBack) {
     PutToSea();
     MoveTo({0.0f, 200.0f}, 180.0f);

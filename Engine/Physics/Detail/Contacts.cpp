@@ -40,6 +40,13 @@ const btManifoldPoint* DeepestPoint(const btPersistentManifold* manifold) {
 
 } // namespace
 
+Contacts::Contacts() {
+    // What a step of a lively sea touches, in both lists, as they change places every step.
+    constexpr size_t usualTouches = 64;
+    _touches.reserve(usualTouches);
+    _lastTouches.reserve(usualTouches);
+}
+
 void Contacts::Find(btCollisionWorld& world, Solver& solver) {
     _touches.swap(_lastTouches);
     _touches.clear();

@@ -15,6 +15,8 @@ class Solver;
 /// the order in which their colliders were enabled, so that a run repeats exactly.
 class Contacts {
 public:
+    Contacts();
+
     /// Before the bodies move.
     void Find(btCollisionWorld& world, Solver& solver);
 

@@ -7,6 +7,21 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 namespace Engine::Detail {
+namespace {
+
+/// Of each kind, what a step of a lively sea gathers, so that the first ship to touch another or the shore in a voyage
+/// takes no memory.
+constexpr size_t UsualCount = 64;
+
+} // namespace
+
+Solver::Solver() {
+    _bodies.reserve(UsualCount);
+    _solverBodies.reserve(UsualCount);
+    _contacts.reserve(UsualCount);
+    _contactColliders.reserve(UsualCount);
+    _joints.reserve(UsualCount);
+}
 
 void Solver::Add(btPersistentManifold& contact) {
     // Contacts are found between colliders but act on bodies, which take their place until the solve is done.

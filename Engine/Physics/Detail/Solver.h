@@ -11,6 +11,8 @@ class Body;
 /// Gathers the contacts and rigid joints of one step, and has Bullet find the velocities that satisfy them all.
 class Solver {
 public:
+    Solver();
+
     /// Both must last until Solve.
     void Add(btPersistentManifold& contact);
     void Add(btTypedConstraint& joint, Body& first, Body& second);

@@ -24,6 +24,9 @@ void DynamicGridItem::UpdateCells() {
         return;
     }
 
+    if (_current.capacity() == 0) {
+        MakeRoom(bounds);
+    }
     std::swap(_current, _previous);
     _current.clear();
     _grid->GetCellsForBounds(bounds, _current);
@@ -37,6 +40,18 @@ void DynamicGridItem::UpdateCells() {
             _grid->TrySetItem(cell, this);
         }
     }
+}
+
+void DynamicGridItem::MakeRoom(const Bounds& bounds) {
+    // However the hull turns or heels, each side of the box around it spans no more than the diagonal of this one.
+    const Vector3 reach = Vector3::One * (bounds.Size().Magnitude() * 0.5f);
+    const Vector2Int low = _grid->WorldToGrid(bounds.Center() - reach);
+    const Vector2Int high = _grid->WorldToGrid(bounds.Center() + reach);
+    // One cell more each way, for a box that lies across a cell's edge.
+    const auto side = [](int from, int to) { return static_cast<size_t>(std::max(to - from + 2, 0)); };
+    const size_t cells = side(low.x, high.x) * side(low.y, high.y);
+    _current.reserve(cells);
+    _previous.reserve(cells);
 }
 
 } // namespace Corvane::Navigation::Items

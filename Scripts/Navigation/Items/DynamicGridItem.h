@@ -2,6 +2,10 @@
 
 #include "Scripts/Navigation/Items/GridItem.h"
 
+namespace Engine {
+struct Bounds;
+}
+
 namespace Corvane::Navigation::Items {
 
 /// A ship on the navigation grid. While enabled it holds the free cells under the box around its hull.
@@ -15,6 +19,8 @@ private:
     void OnDisable() override;
 
     void UpdateCells();
+    /// Room in both lists for the cells under the hull in any pose, so that her turns in play take no memory.
+    void MakeRoom(const Engine::Bounds& bounds);
 
     /// Each runs from the lowest cell of its range to the highest.
     std::vector<Engine::Vector2Int> _current;
