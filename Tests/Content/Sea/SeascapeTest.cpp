@@ -75,9 +75,8 @@ TEST_F(SeascapeTest, ShotFliesOnOverTheSandAndIsStoppedOnlyByLandAsHighAsItFlies
             const Vector3 seaward = Vector3::FromYaw(bearing);
             const Vector3 from = (island.Position() + seaward * 200.0f).WithY(MuzzleHeight);
             if (const auto hit = Physics::Raycast(from, -seaward, 200.0f)) {
-                const bool isUnderLand = std::ranges::any_of(high, [&](Vector3 point) {
-                    return (point - hit->point).Horizontal().Magnitude() < Reach;
-                });
+                const bool isUnderLand = std::ranges::any_of(
+                    high, [&](Vector3 point) { return (point - hit->point).Horizontal().Magnitude() < Reach; });
                 stoppedInTheAir += isUnderLand ? 0 : 1;
             }
         }
