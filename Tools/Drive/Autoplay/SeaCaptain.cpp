@@ -723,6 +723,7 @@ bool SeaCaptain::IsWorthRetrying(const Questlines::Core::QuestHandle& quest) con
 
 void SeaCaptain::Arrive() {
     _isRunningForHome = false;
+    _isUnderWayForBoss = false;
     _isAtJetty = false;
     _purseAtSea.reset();
     _inPortAt = _driver->GetClock().Elapsed();
@@ -765,8 +766,15 @@ bool SeaCaptain::ShouldGoHome() {
         isFoeAlive && IsBoss(*_target) &&
         _target->GetHealthComponent()->Health() < BossFinishingHull * _target->GetHealthComponent()->MaxHealth() &&
         Lookout::PlayerStrengthShare() > RetreatHealth;
-    const bool isUnreadyForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach &&
-                                  Lookout::PlayerStrengthShare() < BossReadiness && !isBossBeatenDown;
+    // Readiness is judged as the ship sets out for him. Once under way it sails on with what the way there costs, down
+    // to where it would be turned back from any fight: the way home and out again runs through the same waters, and
+    // costs as much again.
+    const bool isSettingOutForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach;
+    if (isSettingOutForBoss && Lookout::PlayerStrengthShare() >= BossReadiness) {
+        _isUnderWayForBoss = true;
+    }
+    const bool isUnreadyForBoss = isSettingOutForBoss && Lookout::PlayerStrengthShare() < BossReadiness &&
+                                  !isBossBeatenDown && !_isUnderWayForBoss;
     // A boss is fought whatever the odds: what ends a try is our hull or crew. And not at the first half of them: he
     // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
     const bool isBossFight = (_target && IsBoss(*_target) && Distance(*_target) < BossApproach) || BossAtGrips();
@@ -791,6 +799,7 @@ bool SeaCaptain::ShouldGoHome() {
         _homeFor = isUnreadyForBoss ? "mending before the boss" : isBattered ? "mending" : "a fresh crew";
     }
     _isRunningForHome = _isRunningForHome || isUnreadyForBoss || isBattered || isShortHanded;
+    _isUnderWayForBoss = _isUnderWayForBoss && !_isRunningForHome;
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
     // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
     const auto quest = ActiveQuest();

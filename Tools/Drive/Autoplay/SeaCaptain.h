@@ -97,10 +97,11 @@ private:
     BossFight _bossFight;
     GatePilot _gatePilot;
     bool _isLeavingBerth = false;
-    bool _isRunningForHome = false; ///< Until it is in port.
-    bool _isAtJetty = false;        ///< Come to be taken in: it stays until it is.
-    std::string _homeFor;           ///< What the ship last made for home for, as the log tells it.
-    std::optional<int> _purseAtSea; ///< Coins in the wallet as the ship set out.
+    bool _isRunningForHome = false;  ///< Until it is in port.
+    bool _isUnderWayForBoss = false; ///< Set out for the boss ready for him, until it turns for home.
+    bool _isAtJetty = false;         ///< Come to be taken in: it stays until it is.
+    std::string _homeFor;            ///< What the ship last made for home for, as the log tells it.
+    std::optional<int> _purseAtSea;  ///< Coins in the wallet as the ship set out.
     bool _isOutgunned = false;
     double _inPortAt = 0.0; ///< Last.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
