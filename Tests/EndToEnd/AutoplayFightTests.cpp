@@ -1,12 +1,15 @@
 #include "Content/Quests/QuestTable.h"
 #include "Engine/Core/CsvTable.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/Core/SaveEvents.h"
 #include "Scripts/Saves/Core/SavesKeys.h"
+#include "Scripts/Structures/Jetty.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Tests/EndToEnd/EnemyTest.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
 
 #include <gmock/gmock.h>
 
@@ -50,6 +53,39 @@ TEST_F(AutoplayFightTest, AFoeThatWeOutfightIsFoughtOnThoughOurHullFellBelowHalf
     // the rest of ours before ours sank him. Before, the ship turned for home and was raked all the way out of his
     // reach.
     ExpectFoughtOut("raider_boat", 50.0f, 0.5f);
+}
+
+TEST_F(AutoplayFightTest, AShipThatRunsForHomeSailsRoundAFortThatLiesInTheWay) {
+    // Battered, beyond the watch near home from the jetty, where the way home runs under its guns. Before, it was
+    // sailed straight through their reach.
+    LoadEmptySea();
+    const Vector3 entrance = Drive::Autoplay::Lookout::HomeJetty()->GetTransform().TransformPoint({0.0f, 0.0f, 12.0f});
+    const auto circles = Drive::Autoplay::Lookout::FortCircles(0.0f);
+    const auto watch = std::ranges::min_element(
+        circles, {}, [&](const auto& circle) { return (circle.first - entrance).Horizontal().Magnitude(); });
+    ASSERT_NE(watch, circles.end());
+    const auto [middle, reach] = *watch;
+    MovePlayer(middle + (middle - entrance).Horizontal().Normalized() * (reach + 40.0f));
+    auto& hull = *Player().unitEntity->healthComponent;
+    hull.ChangeHealth(0.3f * hull.MaxHealth() - hull.Health());
+    const float before = Vector3::Distance(Player().GetTransform().Position(), entrance);
+
+    // Looked at every second, while it is at sea.
+    float nearest = Math::Infinity;
+    const Ref<Corvane::Units::Player::PlayerController> ship(Player());
+    for (int second = 1; second <= 40; ++second) {
+        Tweens::DelayedCall(ship, static_cast<float>(second),
+                            {ship, [&] {
+                                 nearest = std::min(
+                                     nearest, (ship->GetTransform().Position() - middle).Horizontal().Magnitude());
+                             }});
+    }
+
+    AutoplayFor(40.0);
+    EXPECT_GT(nearest, reach) << "The ship kept out of the watch's reach";
+    EXPECT_TRUE(SceneManager::ActiveSceneName() == "Port" ||
+                Vector3::Distance(Player().GetTransform().Position(), entrance) < before - 100.0f)
+        << "The ship made for home";
 }
 
 TEST_F(AutoplayFightTest, AThumbThatTheStickLetGoOfForABoardingIsPutDownAgain) {

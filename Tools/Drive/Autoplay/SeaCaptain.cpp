@@ -856,8 +856,10 @@ std::string SeaCaptain::GoHome() {
         return "leaving the berth, to come back to it";
     }
     _isLeavingBerth = false;
+    // Round the forts: a ship that runs for home is battered or short-handed already, and a fort's guns fire on
+    // whatever sails through their reach.
     if (!isTakenIn) {
-        _helm.SailTo(entrance);
+        _helm.SailTo(_homeDetour.WayTo(entrance));
     }
     return fmt::format("docking at the home jetty for {}, {:.0f} m from its berth, with the hold {:.0f}% full and the "
                        "hull or crew at {:.0f}%",

@@ -116,6 +116,7 @@ private:
     std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
     Engine::Ref<Engine::Transform> _visiting;
     FortDetour _placeDetour;          ///< On the way to it, or to the mine.
+    FortDetour _homeDetour;           ///< On the way home to port.
     bool _isLyingAtPlace = false;     ///< At the last act: the helm let go at the quest's place, or at a mine.
     std::optional<int> _forgeTriedAt; ///< The quest's progress at the last try on this visit.
     double _forgeTriedTime = 0.0;     ///< And when it was.
