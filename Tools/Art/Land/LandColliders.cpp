@@ -21,7 +21,7 @@ constexpr float ColliderDepth = 4.0f;
 /// that it stops any hull square on, about as high as the ground, and below every gun's muzzle, so that shot flies on
 /// over a low shore as it is seen to.
 constexpr float BeachColliderHeight = 2.0f;
-constexpr float WaterTolerance = 3.0f;      // How far from the shore a collider may reach.
+constexpr float WaterTolerance = 3.0f; // How far from the shore a collider may reach.
 constexpr float SmallestPiece = 8.0f;
 constexpr float SampleSpacing = 1.5f;
 constexpr std::string_view ColliderPrefix = "Collider_";
