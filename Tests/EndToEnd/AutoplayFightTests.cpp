@@ -140,10 +140,18 @@ TEST_F(AutoplayQuestFoeTest, TheQuestsFoeBeatenDownIsFoughtOnWhenHisCompanyComes
                                            Spawn("guard_brig", beside, AddHome(beside));
                                        }});
 
+    // Once he is sunk the other is sailed for, as it should be: what counts is where the ship kept while he was afloat.
+    std::optional<float> otherWhenSunk;
+    beaten->OnDeath.Add(beaten.Get(), [&](Enemy&) {
+        if (other) {
+            otherWhenSunk = DistanceToPlayer(*other);
+        }
+    });
+
     AutoplayFor(25.0);
     ASSERT_TRUE(other) << "The ship stayed at sea";
     EXPECT_TRUE(!beaten || beaten->unitEntity->IsDead() || hull.Health() < left) << "He was fired on";
-    EXPECT_GT(DistanceToPlayer(*other), 200.0f) << "The other was left for later";
+    EXPECT_GT(otherWhenSunk.value_or(DistanceToPlayer(*other)), 200.0f) << "The other was left for later";
 }
 
 } // namespace
