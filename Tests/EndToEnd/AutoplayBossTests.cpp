@@ -2,6 +2,7 @@
 #include "Engine/Core/CsvTable.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Time.h"
+#include "Engine/Tween/Tweens.h"
 #include "Scripts/Components/Hurtbox.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Interfaces/IDamageSource.h"
@@ -137,6 +138,42 @@ TEST_F(AutoplayBossTest, ABossBeatenDownThatHasDrawnOffIsFollowedWhileHalfOurCre
     AutoplayFor(12.0);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship ran for port, or was sunk";
     EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), 220.0f) << "The ship went after him";
+}
+
+TEST_F(AutoplayBossTest, ACrewThinnedOnTheWayToABossSailsOnButOneThatSetsOutThinMendsFirst) {
+    // A ship that set out ready loses hands to what it meets on the way, down to less than it would set out with.
+    // Before, it turned back for port, and the next try lost as many in the same waters. One that is that short from
+    // the start is mended first. He lies astern, away from home.
+    const struct {
+        bool isUnderWay;
+        bool sailsOn;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& [isUnderWay, sailsOn] : cases) {
+        SCOPED_TRACE(isUnderWay ? "under way" : "setting out");
+        const Ref<Enemy> boss = LoadWithBossAhead(-400.0f);
+        auto& crew = *Player().unitEntity->crewComponent;
+        float before = Vector3::Distance(Player().GetTransform().Position(), lair);
+        const auto thin = [&] {
+            crew.ChangeHealth(0.6f * crew.MaxHealth() - crew.Health());
+            before = Vector3::Distance(Player().GetTransform().Position(), lair);
+        };
+        if (isUnderWay) {
+            Tweens::DelayedCall(boss, 5.0f, {boss, thin});
+        } else {
+            thin();
+        }
+
+        AutoplayFor(20.0);
+        if (sailsOn) {
+            ASSERT_EQ(SceneManager::ActiveSceneName(), "Map_1") << "The ship was sunk, or was taken into port";
+            EXPECT_LT(Vector3::Distance(Player().GetTransform().Position(), lair), before - 50.0f)
+                << "The ship sailed on for him";
+        } else {
+            EXPECT_TRUE(SceneManager::ActiveSceneName() == "Port" ||
+                        Vector3::Distance(Player().GetTransform().Position(), lair) > before)
+                << "The ship made for home";
+        }
+    }
 }
 
 TEST_F(AutoplayBossTest, ABossThatHasComeOutForUsIsFoughtOnWhileHisGuardComesUp) {

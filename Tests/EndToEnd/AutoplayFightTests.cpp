@@ -1,12 +1,23 @@
 #include "Content/Quests/QuestTable.h"
 #include "Engine/Core/CsvTable.h"
+#include "Engine/Core/Enum.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Time.h"
 #include "Engine/Tween/Tweens.h"
+#include "Scripts/Components/Hurtbox.h"
+#include "Scripts/Interfaces/IDamageSource.h"
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/Core/SaveEvents.h"
 #include "Scripts/Saves/Core/SavesKeys.h"
+#include "Scripts/Ship/Components/ShipSide.h"
+#include "Scripts/Ship/ShipController.h"
+#include "Scripts/Structures/Jetty.h"
+#include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/Weapon/Cannon.h"
 #include "Tests/EndToEnd/EnemyTest.h"
+#include "Tools/Drive/Autoplay/Lookout.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +63,39 @@ TEST_F(AutoplayFightTest, AFoeThatWeOutfightIsFoughtOnThoughOurHullFellBelowHalf
     ExpectFoughtOut("raider_boat", 50.0f, 0.5f);
 }
 
+TEST_F(AutoplayFightTest, AShipThatRunsForHomeSailsRoundAFortThatLiesInTheWay) {
+    // Battered, beyond the watch near home from the jetty, where the way home runs under its guns. Before, it was
+    // sailed straight through their reach.
+    LoadEmptySea();
+    const Vector3 entrance = Drive::Autoplay::Lookout::HomeJetty()->GetTransform().TransformPoint({0.0f, 0.0f, 12.0f});
+    const auto circles = Drive::Autoplay::Lookout::FortCircles(0.0f);
+    const auto watch = std::ranges::min_element(
+        circles, {}, [&](const auto& circle) { return (circle.first - entrance).Horizontal().Magnitude(); });
+    ASSERT_NE(watch, circles.end());
+    const auto [middle, reach] = *watch;
+    MovePlayer(middle + (middle - entrance).Horizontal().Normalized() * (reach + 40.0f));
+    auto& hull = *Player().unitEntity->healthComponent;
+    hull.ChangeHealth(0.3f * hull.MaxHealth() - hull.Health());
+    const float before = Vector3::Distance(Player().GetTransform().Position(), entrance);
+
+    // Looked at every second, while it is at sea.
+    float nearest = Math::Infinity;
+    const Ref<Corvane::Units::Player::PlayerController> ship(Player());
+    for (int second = 1; second <= 40; ++second) {
+        Tweens::DelayedCall(ship, static_cast<float>(second),
+                            {ship, [&] {
+                                 nearest = std::min(
+                                     nearest, (ship->GetTransform().Position() - middle).Horizontal().Magnitude());
+                             }});
+    }
+
+    AutoplayFor(40.0);
+    EXPECT_GT(nearest, reach) << "The ship kept out of the watch's reach";
+    EXPECT_TRUE(SceneManager::ActiveSceneName() == "Port" ||
+                Vector3::Distance(Player().GetTransform().Position(), entrance) < before - 100.0f)
+        << "The ship made for home";
+}
+
 TEST_F(AutoplayFightTest, AThumbThatTheStickLetGoOfForABoardingIsPutDownAgain) {
     LoadEmptySea();
     const Vector3 start = Player().GetTransform().Position();
@@ -65,6 +109,46 @@ TEST_F(AutoplayFightTest, AThumbThatTheStickLetGoOfForABoardingIsPutDownAgain) {
     AutoplayFor(30.0);
     ASSERT_TRUE(foe);
     EXPECT_LT(DistanceToPlayer(*foe), 150.0f) << "The ship sailed on for him";
+}
+
+TEST_F(AutoplayFightTest, AVolleyIsLetGoOnlyWhenItsBallsWouldStrikeTheFoe) {
+    // A ball carries our ship's way on top of its aim, so that a volley from a ship under way falls ahead of a foe
+    // abeam unless he lies along our course. Before, a volley went as soon as he lay near the beam, and many of them
+    // struck nothing while he raked us in turn.
+    for (const Vector3 offset : {Vector3{-40.0f, 0.0f, 20.0f}, Vector3{60.0f, 0.0f, 60.0f}}) {
+        SCOPED_TRACE(fmt::format("{} {}", offset.x, offset.z));
+        LoadEmptySea();
+        const Vector3 station = Player().GetTransform().Position() + offset;
+        const Ref<Enemy> foe(Spawn("guard_tartane", station, AddHome(station)));
+        std::vector<double> volleys;
+        for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
+            if (const auto mounted = Player().fireComponent->GetSide(side)) {
+                for (const auto& cannon : mounted->Cannons()) {
+                    cannon->OnStartReload.Add(foe.Get(), [&volleys](float) {
+                        if (volleys.empty() || Time::PreciseGameTime() - volleys.back() > 1.0) {
+                            volleys.push_back(Time::PreciseGameTime());
+                        }
+                    });
+                }
+            }
+        }
+        std::vector<double> strikes;
+        foe->ShipInstance()->hurtbox->OnDamaged.Add(
+            foe.Get(), [&strikes](const Corvane::Interfaces::IDamageSource& source, float) {
+                if (source.IsPlayer()) {
+                    strikes.push_back(Time::PreciseGameTime());
+                }
+            });
+
+        AutoplayFor(40.0);
+        ASSERT_GE(volleys.size(), 3u) << "He was fired on";
+        for (const double volley : volleys) {
+            // The guns start to reload once their balls are away, which reach him in well under a second.
+            EXPECT_TRUE(
+                std::ranges::any_of(strikes, [volley](double strike) { return std::abs(strike - volley) < 1.5; }))
+                << "The volley at " << volley << " s struck him";
+        }
+    }
 }
 
 /// The same, with a questline whose one quest is to sink two ships of a class.
@@ -104,10 +188,18 @@ TEST_F(AutoplayQuestFoeTest, TheQuestsFoeBeatenDownIsFoughtOnWhenHisCompanyComes
                                            Spawn("guard_brig", beside, AddHome(beside));
                                        }});
 
+    // Once he is sunk the other is sailed for, as it should be: what counts is where the ship kept while he was afloat.
+    std::optional<float> otherWhenSunk;
+    beaten->OnDeath.Add(beaten.Get(), [&](Enemy&) {
+        if (other) {
+            otherWhenSunk = DistanceToPlayer(*other);
+        }
+    });
+
     AutoplayFor(25.0);
     ASSERT_TRUE(other) << "The ship stayed at sea";
     EXPECT_TRUE(!beaten || beaten->unitEntity->IsDead() || hull.Health() < left) << "He was fired on";
-    EXPECT_GT(DistanceToPlayer(*other), 200.0f) << "The other was left for later";
+    EXPECT_GT(otherWhenSunk.value_or(DistanceToPlayer(*other)), 200.0f) << "The other was left for later";
 }
 
 } // namespace

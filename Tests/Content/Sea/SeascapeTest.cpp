@@ -55,6 +55,35 @@ TEST_F(SeascapeTest, EveryIslandIsSolidWhereItShowsAndNowhereElse) {
     }
 }
 
+TEST_F(SeascapeTest, ShotFliesOnOverTheSandAndIsStoppedOnlyByLandAsHighAsItFlies) {
+    // As low as any gun's muzzle stands, and how near a shore's drawn land that high must be to where it stops a ball.
+    constexpr float MuzzleHeight = 2.2f;
+    constexpr float Reach = 5.0f;
+    constexpr float Sag = 0.5f;
+    for (const JsonReader& entry : JsonReader::Load("Data/Art/Islands.json")["islands"].Items()) {
+        const auto name = entry.Get<std::string>("name");
+        SCOPED_TRACE(name);
+        const Transform& island = LoadLand(name, {40, -25}, 70)->GetTransform();
+        std::vector<Vector3> high;
+        for (const MeshVertex& vertex : Model::Load(name).mesh->Vertices()) {
+            if (const Vector3 point = island.TransformPoint(vertex.position); point.y >= MuzzleHeight - Sag) {
+                high.push_back(point);
+            }
+        }
+        int stoppedInTheAir = 0;
+        for (float bearing = 0.0f; bearing < 360.0f; bearing += 10.0f) {
+            const Vector3 seaward = Vector3::FromYaw(bearing);
+            const Vector3 from = (island.Position() + seaward * 200.0f).WithY(MuzzleHeight);
+            if (const auto hit = Physics::Raycast(from, -seaward, 200.0f)) {
+                const bool isUnderLand = std::ranges::any_of(
+                    high, [&](Vector3 point) { return (point - hit->point).Horizontal().Magnitude() < Reach; });
+                stoppedInTheAir += isUnderLand ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(stoppedInTheAir, 0) << "of 36 bearings, a ball stopped where no land stands as high";
+    }
+}
+
 TEST_F(SeascapeTest, StructuresStandAshoreAndLeaveTheirBerthsOpen) {
     struct Case {
         std::string island;

@@ -17,8 +17,11 @@ namespace Art {
 namespace {
 
 constexpr float ColliderDepth = 4.0f;
-constexpr float BeachColliderHeight = 4.0f; // Enough to stop any hull; shot may fly over.
-constexpr float WaterTolerance = 3.0f;      // How far from the shore a collider may reach.
+/// Over the sand and the ground inland of it, which the terraces' own colliders do not cover: above a hull's axis, so
+/// that it stops any hull square on, about as high as the ground, and below every gun's muzzle, so that shot flies on
+/// over a low shore as it is seen to.
+constexpr float BeachColliderHeight = 2.0f;
+constexpr float WaterTolerance = 3.0f; // How far from the shore a collider may reach.
 constexpr float SmallestPiece = 8.0f;
 constexpr float SampleSpacing = 1.5f;
 constexpr std::string_view ColliderPrefix = "Collider_";

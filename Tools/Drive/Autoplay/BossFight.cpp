@@ -20,6 +20,7 @@
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tools/Drive/Autoplay/FortDetour.h"
+#include "Tools/Drive/Autoplay/Gunnery.h"
 #include "Tools/Drive/Autoplay/Helm.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 
@@ -42,13 +43,6 @@ constexpr float KitingBand = 25.0f;
 constexpr float AngleGain = 8.0f;
 /// Degrees off the beam that a loaded broadside turns at most, to edge in or out; and within which it is fired.
 constexpr float PresentingAngle = 25.0f;
-/// The share of a broadside's guns whose balls have to strike him for it to be worth the volley.
-constexpr float StrikingShare = 0.5f;
-/// Seconds of a ball's flight that are followed, in steps of this many.
-constexpr float FlightSeconds = 2.0f;
-constexpr float FlightStep = 0.02f;
-/// His hull left, as a share, below which one gun is worth a volley.
-constexpr float FinishingHull = 0.2f;
 /// Past the beam, towards it, when it lies far inside our reach.
 constexpr float MaxKitingAngle = 120.0f;
 /// In metres per second, below which our own speed is not reckoned with.
@@ -146,45 +140,18 @@ bool IsLoaded() {
     return false;
 }
 
-/// Whether a ball from this gun, let go now, would strike his hull. It flies off at the velocity that the gun gives it,
-/// which carries our own way on top of its aim, so that a ship under way throws its shot ahead of where it aims; and
-/// he sails on while it flies. A player sees as much in where his shot falls. One that would only graze his side or his
-/// bow, and so strike or not as he turns, is not reckoned on.
-bool WouldStrike(const Cannon& gun, const Ref<Rigidbody>& ours, const EnemyController& boss, Vector3 bossVelocity) {
-    const auto ship = boss.ShipInstance();
-    const auto hull = ship && ship->collider ? ship->collider.As<CapsuleCollider>() : nullptr;
-    const auto velocity = hull ? gun.TryGetFireVelocity(boss.GetTransform(), ours) : std::nullopt;
-    if (!velocity) {
-        return false;
-    }
-    // In his own frame, where his keel lies still and the ball flies past it at the difference of the two speeds.
-    const Transform& body = hull->GetTransform();
-    const Vector3 keel = body.Forward().Horizontal().Normalized() * std::max(hull->height / 2.0f - hull->radius, 0.0f);
-    const Vector3 start = gun.FirePointPosition();
-    const Vector3 offset = (start - body.TransformPoint(hull->center)).Horizontal();
-    const Vector3 drift = (*velocity - bossVelocity).Horizontal();
-    for (float t = 0.0f; t <= FlightSeconds; t += FlightStep) {
-        if (start.y + velocity->y * t + Physics::Gravity.y * t * t / 2.0f < 0.0f) {
-            return false; // In the sea short of him, or past him.
-        }
-        const Vector3 ball = offset + drift * t;
-        const float along =
-            keel.SqrMagnitude() > 0.0f ? std::clamp(Vector3::Dot(ball, keel) / keel.SqrMagnitude(), -1.0f, 1.0f) : 0.0f;
-        if ((ball - keel * along).Magnitude() < hull->radius) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// Whether a side with all its guns loaded has it in its sector and within the reach of all of them, and enough of
 /// their balls would strike him: a volley lets go of the stick, and the sails with it, so one gun alone is not worth
 /// the way lost, nor is a broadside that falls ahead of him.
-bool IsInOurSights(const EnemyController& boss, Vector3 bossVelocity) {
+bool IsInOurSights(const EnemyController& boss) {
     const Vector3 position = boss.GetTransform().Position();
+    const auto mark = Mark::Of(boss);
+    if (!mark) {
+        return false;
+    }
     // All but sunk, he is finished with whatever is loaded: waiting for the whole side gives him time to mend.
     const auto& hull = *boss.GetHealthComponent();
-    const bool isAllButSunk = hull.Health() < FinishingHull * hull.MaxHealth();
+    const bool isAllButSunk = hull.Health() < Gunnery::AllButSunk * hull.MaxHealth();
     for (const auto side : {Corvane::Ship::ShipSideType::Left, Corvane::Ship::ShipSideType::Right}) {
         const auto mounted = Lookout::Player()->fireComponent->GetSide(side);
         const auto isReady = [](const auto& cannon) { return cannon->IsReady(); };
@@ -194,16 +161,7 @@ bool IsInOurSights(const EnemyController& boss, Vector3 bossVelocity) {
                            : std::ranges::all_of(mounted->Cannons(), isReady))) {
             continue;
         }
-        int guns = 0;
-        int striking = 0;
-        for (const auto& cannon : mounted->Cannons()) {
-            if (cannon->IsReady() && !cannon->FiresInSalvo()) {
-                ++guns;
-                striking += WouldStrike(*cannon, mounted->GetRigidbody(), boss, bossVelocity) ? 1 : 0;
-            }
-        }
-        if (striking > 0 &&
-            (isAllButSunk || static_cast<float>(striking) >= StrikingShare * static_cast<float>(guns))) {
+        if (Gunnery::Reckon(*mounted, *mark).IsWorthFiring(isAllButSunk)) {
             return true;
         }
     }
@@ -258,7 +216,7 @@ std::string BossFight::Act(const EnemyController& boss) {
     const float apart = (bossAt - here).Horizontal().Magnitude();
     const int hull = Math::RoundToInt(boss.GetHealthComponent()->Health());
     const std::string& foe = boss.Model()->id;
-    if (IsInOurSights(boss, velocity)) {
+    if (IsInOurSights(boss)) {
         _helm->Fire(); // The stick is taken again at the next moment: the volley goes as it is let go.
         return fmt::format("firing on the {} ({} hull left), {:.0f} m off", foe, hull, apart);
     }

@@ -42,6 +42,7 @@
 #include "Scripts/Weapon/Data/CannonModel.h"
 #include "Tools/Drive/Autoplay/Armourer.h"
 #include "Tools/Drive/Autoplay/FortDetour.h"
+#include "Tools/Drive/Autoplay/Gunnery.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Autoplay/Quartermaster.h"
 #include "Tools/Drive/Autoplay/Siege.h"
@@ -60,16 +61,9 @@ namespace {
 
 /// Within the reach of the first cannons, with room to turn.
 constexpr float BroadsideDistance = 24.0f;
-/// Degrees off the beam, or off the bow, within which a volley is fired; and between which distances, in metres.
-constexpr float AbeamTolerance = 14.0f;
-constexpr float AheadTolerance = 10.0f;
 /// Within the reach of the first grapeshot.
 constexpr float GrapeshotReach = 30.0f;
 constexpr float GrapeshotDistance = 20.0f;
-/// Of a ball, in metres per second, near enough for every gun.
-constexpr float BallSpeed = 55.0f;
-constexpr float NearestShot = 10.0f;
-constexpr float FurthestShot = 40.0f;
 /// Metres that double what an enemy's strength is reckoned to cost.
 constexpr float WorthSailing = 150.0f;
 /// Nearer than this, in metres, an enemy is fought before any other.
@@ -237,27 +231,23 @@ Ref<Corvane::Structures::Smithing::Mine> OwnedMine() {
     return nearest;
 }
 
-/// Whether a volley now would be likely to hit: the target abeam, or dead ahead for the bow, and in reach, where it
-/// will be when the balls arrive. They leave with the ship's own way on them, so it is the ships' way on each other
-/// that counts.
+/// Whether a volley now would strike the target, from any side, or for grapeshot from its own side and within its
+/// reach. A foe all but sunk is worth any one gun.
 bool IsInSights(const EnemyController& target, std::optional<Corvane::Ship::ShipSideType> side = std::nullopt) {
-    const auto player = Lookout::Player();
-    const Transform& ship = player->GetTransform();
-    Vector3 toTarget = (target.GetTransform().Position() - ship.Position()).Horizontal();
-    const auto ours = player->GetComponent<Rigidbody>();
-    const auto theirs = target.GetRigidbody();
-    const Vector3 drift =
-        (theirs ? theirs->LinearVelocity() : Vector3::Zero) - (ours ? ours->LinearVelocity() : Vector3::Zero);
-    toTarget = toTarget + drift.Horizontal() * (toTarget.Magnitude() / BallSpeed);
-    const float angle = Vector3::Angle(ship.Forward().Horizontal(), toTarget);
-    const bool isAbeam = std::abs(angle - 90.0f) < AbeamTolerance;
-    const bool isAhead = angle < AheadTolerance;
-    if (side) {
-        const bool isToStarboard = Vector3::Cross(ship.Forward(), toTarget).y > 0.0f;
-        return isAbeam && isToStarboard == (*side == Corvane::Ship::ShipSideType::Right) &&
-               toTarget.Magnitude() < GrapeshotReach;
+    const auto mark = Mark::Of(target);
+    if (!mark) {
+        return false;
     }
-    return (isAbeam || isAhead) && toTarget.Magnitude() > NearestShot && toTarget.Magnitude() < FurthestShot;
+    const auto& hull = *target.GetHealthComponent();
+    const bool isAllButSunk = hull.Health() < Gunnery::AllButSunk * hull.MaxHealth();
+    for (const auto type : EnumValues<Corvane::Ship::ShipSideType>) {
+        const auto mounted = Lookout::Player()->fireComponent->GetSide(type);
+        if (mounted && (!side || (type == *side && Distance(target) < GrapeshotReach)) &&
+            Gunnery::IsWorthFiring(*mounted, *mark, isAllButSunk)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// The nearest ship that is beaten but still afloat, whose crew may be boarded.
@@ -723,6 +713,7 @@ bool SeaCaptain::IsWorthRetrying(const Questlines::Core::QuestHandle& quest) con
 
 void SeaCaptain::Arrive() {
     _isRunningForHome = false;
+    _isUnderWayForBoss = false;
     _isAtJetty = false;
     _purseAtSea.reset();
     _inPortAt = _driver->GetClock().Elapsed();
@@ -765,8 +756,15 @@ bool SeaCaptain::ShouldGoHome() {
         isFoeAlive && IsBoss(*_target) &&
         _target->GetHealthComponent()->Health() < BossFinishingHull * _target->GetHealthComponent()->MaxHealth() &&
         Lookout::PlayerStrengthShare() > RetreatHealth;
-    const bool isUnreadyForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach &&
-                                  Lookout::PlayerStrengthShare() < BossReadiness && !isBossBeatenDown;
+    // Readiness is judged as the ship sets out for him. Once under way it sails on with what the way there costs, down
+    // to where it would be turned back from any fight: the way home and out again runs through the same waters, and
+    // costs as much again.
+    const bool isSettingOutForBoss = _target && IsBoss(*_target) && Distance(*_target) > BossApproach;
+    if (isSettingOutForBoss && Lookout::PlayerStrengthShare() >= BossReadiness) {
+        _isUnderWayForBoss = true;
+    }
+    const bool isUnreadyForBoss = isSettingOutForBoss && Lookout::PlayerStrengthShare() < BossReadiness &&
+                                  !isBossBeatenDown && !_isUnderWayForBoss;
     // A boss is fought whatever the odds: what ends a try is our hull or crew. And not at the first half of them: he
     // mends whole soon after he is left, and a ship that turns away is raked from astern all the way out of his reach.
     const bool isBossFight = (_target && IsBoss(*_target) && Distance(*_target) < BossApproach) || BossAtGrips();
@@ -791,6 +789,7 @@ bool SeaCaptain::ShouldGoHome() {
         _homeFor = isUnreadyForBoss ? "mending before the boss" : isBattered ? "mending" : "a fresh crew";
     }
     _isRunningForHome = _isRunningForHome || isUnreadyForBoss || isBattered || isShortHanded;
+    _isUnderWayForBoss = _isUnderWayForBoss && !_isRunningForHome;
     // Outgunned by what the quest asks for, or armed below what this sea sells, with the coins for better guns: they
     // are bought before it is tried. Not while the hold is to be filled: the jetty empties it.
     const auto quest = ActiveQuest();
@@ -847,8 +846,10 @@ std::string SeaCaptain::GoHome() {
         return "leaving the berth, to come back to it";
     }
     _isLeavingBerth = false;
+    // Round the forts: a ship that runs for home is battered or short-handed already, and a fort's guns fire on
+    // whatever sails through their reach.
     if (!isTakenIn) {
-        _helm.SailTo(entrance);
+        _helm.SailTo(_homeDetour.WayTo(entrance));
     }
     return fmt::format("docking at the home jetty for {}, {:.0f} m from its berth, with the hold {:.0f}% full and the "
                        "hull or crew at {:.0f}%",

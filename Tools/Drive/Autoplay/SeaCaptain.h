@@ -97,10 +97,11 @@ private:
     BossFight _bossFight;
     GatePilot _gatePilot;
     bool _isLeavingBerth = false;
-    bool _isRunningForHome = false; ///< Until it is in port.
-    bool _isAtJetty = false;        ///< Come to be taken in: it stays until it is.
-    std::string _homeFor;           ///< What the ship last made for home for, as the log tells it.
-    std::optional<int> _purseAtSea; ///< Coins in the wallet as the ship set out.
+    bool _isRunningForHome = false;  ///< Until it is in port.
+    bool _isUnderWayForBoss = false; ///< Set out for the boss ready for him, until it turns for home.
+    bool _isAtJetty = false;         ///< Come to be taken in: it stays until it is.
+    std::string _homeFor;            ///< What the ship last made for home for, as the log tells it.
+    std::optional<int> _purseAtSea;  ///< Coins in the wallet as the ship set out.
     bool _isOutgunned = false;
     double _inPortAt = 0.0; ///< Last.
     Engine::Ref<Corvane::Units::Enemies::EnemyController> _target;
@@ -115,6 +116,7 @@ private:
     std::map<const Corvane::Pickups::PickupObject*, double> _lootSeenAt; ///< First sought.
     Engine::Ref<Engine::Transform> _visiting;
     FortDetour _placeDetour;          ///< On the way to it, or to the mine.
+    FortDetour _homeDetour;           ///< On the way home to port.
     bool _isLyingAtPlace = false;     ///< At the last act: the helm let go at the quest's place, or at a mine.
     std::optional<int> _forgeTriedAt; ///< The quest's progress at the last try on this visit.
     double _forgeTriedTime = 0.0;     ///< And when it was.

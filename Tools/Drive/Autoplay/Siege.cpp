@@ -14,6 +14,7 @@
 #include "Scripts/Units/ShipUnitEntity.h"
 #include "Scripts/Weapon/Cannon.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
+#include "Tools/Drive/Autoplay/Gunnery.h"
 #include "Tools/Drive/Autoplay/Helm.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 #include "Tools/Drive/Driver.h"
@@ -26,9 +27,8 @@ using Corvane::Units::Enemies::Buildings::BuildingEnemyController;
 
 namespace {
 
-/// Degrees off the beam, or off the bow, within which a volley is fired at a keep.
+/// Degrees off the beam within which the ship lies to with the keep abeam.
 constexpr float AbeamTolerance = 14.0f;
-constexpr float AheadTolerance = 10.0f;
 /// Metres kept outside the reach of a fort's guns, and inside the reach of ours.
 constexpr float ReachMargin = 2.0f;
 /// Round a keep whose guns carry as far as ours, in metres: it is a slugging match.
@@ -101,12 +101,20 @@ float OurReach() {
     return guns.back().first;
 }
 
-/// Whether a volley now would reach a place that stands still: abeam, or dead ahead for the bow.
-bool IsInSights(Vector3 place, float reach) {
-    const Transform& ship = Lookout::Player()->GetTransform();
-    const Vector3 toPlace = (place - ship.Position()).Horizontal();
-    const float angle = Vector3::Angle(ship.Forward().Horizontal(), toPlace);
-    return (std::abs(angle - 90.0f) < AbeamTolerance || angle < AheadTolerance) && toPlace.Magnitude() < reach;
+/// Whether a volley now would strike the keep, from any side, within the reach of most of our guns' weight: a ball
+/// that carries further falls on a keep with too little of a broadside's weight to be worth lying within reach for.
+/// One all but down is worth any one gun.
+bool IsInSights(const Corvane::Units::Buildings::BuildingPart& keep, float reach) {
+    const auto mark = Mark::Of(keep);
+    if (!mark || Distance(keep.GetTransform().Position()) >= reach) {
+        return false;
+    }
+    const auto& walls = *keep.unitEntity->healthComponent;
+    const bool isAllButDown = walls.Health() < Gunnery::AllButSunk * walls.MaxHealth();
+    return std::ranges::any_of(EnumValues<Corvane::Ship::ShipSideType>, [&](const auto type) {
+        const auto mounted = Lookout::Player()->fireComponent->GetSide(type);
+        return mounted && Gunnery::IsWorthFiring(*mounted, *mark, isAllButDown);
+    });
 }
 
 /// Open water, as the chart shows it: no island or building holds its cell, though a ship may.
@@ -302,7 +310,7 @@ std::optional<std::string> Siege::Act(Vector3 building, const Judge& isWorthFigh
     const std::string& name = core ? core->GetGameObject().Name() : _fort->GetGameObject().Name();
     const std::string hull =
         fmt::format("{} hull left", core ? Math::RoundToInt(core->unitEntity->healthComponent->Health()) : 0);
-    if (Lookout::Player()->fireComponent->CanShot() && IsInSights(keep, ourReach) && (isSafe || !_hasArc)) {
+    if (core && IsInSights(*core, ourReach) && (isSafe || !_hasArc)) {
         _helm->Fire();
         return fmt::format("firing on the {} ({}), {:.0f} m off", name, hull, Distance(keep));
     }
