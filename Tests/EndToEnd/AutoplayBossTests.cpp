@@ -1,20 +1,13 @@
 #include "Content/Quests/QuestTable.h"
 #include "Engine/Core/CsvTable.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Scene/Time.h"
 #include "Engine/Tween/Tweens.h"
-#include "Scripts/Components/Hurtbox.h"
 #include "Scripts/Holding/Hold.h"
-#include "Scripts/Interfaces/IDamageSource.h"
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/Core/SaveEvents.h"
 #include "Scripts/Saves/Core/SavesKeys.h"
-#include "Scripts/Ship/Components/ShipSide.h"
-#include "Scripts/Ship/ShipController.h"
-#include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/PlayerController.h"
-#include "Scripts/Weapon/Cannon.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tools/Drive/Autoplay/FortDetour.h"
 
@@ -201,32 +194,9 @@ TEST_F(AutoplayBossTest, ABroadsideIsLetGoOnlyWhenItsBallsWouldStrikeHim) {
         LoadEmptySea();
         lair = Player().GetTransform().Position() + offset;
         const Ref<Enemy> boss(Spawn("boss_pirate_king", lair, AddHome(lair)));
-        std::vector<double> volleys;
-        for (const auto side : {Corvane::Ship::ShipSideType::Left, Corvane::Ship::ShipSideType::Right}) {
-            for (const auto& cannon : Player().fireComponent->GetSide(side)->Cannons()) {
-                cannon->OnStartReload.Add(boss.Get(), [&volleys](float) {
-                    if (volleys.empty() || Time::PreciseGameTime() - volleys.back() > 1.0) {
-                        volleys.push_back(Time::PreciseGameTime());
-                    }
-                });
-            }
-        }
-        std::vector<double> strikes;
-        boss->ShipInstance()->hurtbox->OnDamaged.Add(
-            boss.Get(), [&strikes](const Corvane::Interfaces::IDamageSource& source, float) {
-                if (source.IsPlayer()) {
-                    strikes.push_back(Time::PreciseGameTime());
-                }
-            });
-
+        const VolleyLog log(Player(), *boss);
         AutoplayFor(60.0);
-        ASSERT_GE(volleys.size(), 3u) << "He was fired on";
-        for (const double volley : volleys) {
-            // The guns start to reload once their balls are away, which reach him in well under a second.
-            EXPECT_TRUE(
-                std::ranges::any_of(strikes, [volley](double strike) { return std::abs(strike - volley) < 1.5; }))
-                << "The volley at " << volley << " s struck him";
-        }
+        log.ExpectEveryVolleyStruck();
     }
 }
 

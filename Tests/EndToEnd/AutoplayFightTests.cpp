@@ -1,21 +1,13 @@
 #include "Content/Quests/QuestTable.h"
 #include "Engine/Core/CsvTable.h"
-#include "Engine/Core/Enum.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Scene/Time.h"
 #include "Engine/Tween/Tweens.h"
-#include "Scripts/Components/Hurtbox.h"
-#include "Scripts/Interfaces/IDamageSource.h"
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
 #include "Scripts/Saves/Core/SaveEvents.h"
 #include "Scripts/Saves/Core/SavesKeys.h"
-#include "Scripts/Ship/Components/ShipSide.h"
-#include "Scripts/Ship/ShipController.h"
 #include "Scripts/Structures/Jetty.h"
-#include "Scripts/Units/Player/Components/PlayerFireComponent.h"
 #include "Scripts/Units/Player/PlayerController.h"
-#include "Scripts/Weapon/Cannon.h"
 #include "Tests/EndToEnd/EnemyTest.h"
 #include "Tools/Drive/Autoplay/Lookout.h"
 
@@ -120,34 +112,9 @@ TEST_F(AutoplayFightTest, AVolleyIsLetGoOnlyWhenItsBallsWouldStrikeTheFoe) {
         LoadEmptySea();
         const Vector3 station = Player().GetTransform().Position() + offset;
         const Ref<Enemy> foe(Spawn("guard_tartane", station, AddHome(station)));
-        std::vector<double> volleys;
-        for (const auto side : EnumValues<Corvane::Ship::ShipSideType>) {
-            if (const auto mounted = Player().fireComponent->GetSide(side)) {
-                for (const auto& cannon : mounted->Cannons()) {
-                    cannon->OnStartReload.Add(foe.Get(), [&volleys](float) {
-                        if (volleys.empty() || Time::PreciseGameTime() - volleys.back() > 1.0) {
-                            volleys.push_back(Time::PreciseGameTime());
-                        }
-                    });
-                }
-            }
-        }
-        std::vector<double> strikes;
-        foe->ShipInstance()->hurtbox->OnDamaged.Add(
-            foe.Get(), [&strikes](const Corvane::Interfaces::IDamageSource& source, float) {
-                if (source.IsPlayer()) {
-                    strikes.push_back(Time::PreciseGameTime());
-                }
-            });
-
+        const VolleyLog log(Player(), *foe);
         AutoplayFor(40.0);
-        ASSERT_GE(volleys.size(), 3u) << "He was fired on";
-        for (const double volley : volleys) {
-            // The guns start to reload once their balls are away, which reach him in well under a second.
-            EXPECT_TRUE(
-                std::ranges::any_of(strikes, [volley](double strike) { return std::abs(strike - volley) < 1.5; }))
-                << "The volley at " << volley << " s struck him";
-        }
+        log.ExpectEveryVolleyStruck();
     }
 }
 

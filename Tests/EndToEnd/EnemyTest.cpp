@@ -1,6 +1,18 @@
 #include "Tests/EndToEnd/EnemyTest.h"
 
+#include "Engine/Core/Enum.h"
+#include "Engine/Scene/Time.h"
+#include "Scripts/Components/Hurtbox.h"
 #include "Scripts/Interfaces/IDamageSource.h"
+#include "Scripts/Ship/Components/ShipSide.h"
+#include "Scripts/Ship/ShipController.h"
+#include "Scripts/Units/Player/Components/PlayerFireComponent.h"
+#include "Scripts/Weapon/Cannon.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Tests {
 
@@ -72,6 +84,33 @@ void EnemyTest::Hit(Units::UnitEntity& unit, float damage) {
 
 bool EnemyTest::AwaitState(const Enemy& enemy, std::string_view state, double seconds) {
     return Game().RunUntil([&] { return StateOf(enemy) == state; }, seconds);
+}
+
+EnemyTest::VolleyLog::VolleyLog(Units::Player::PlayerController& player, Enemy& foe) {
+    for (const auto side : EnumValues<Ship::ShipSideType>) {
+        if (const auto mounted = player.fireComponent->GetSide(side)) {
+            for (const auto& cannon : mounted->Cannons()) {
+                cannon->OnStartReload.Add(&foe, [this](float) {
+                    if (_volleys.empty() || Time::PreciseGameTime() - _volleys.back() > 1.0) {
+                        _volleys.push_back(Time::PreciseGameTime());
+                    }
+                });
+            }
+        }
+    }
+    foe.ShipInstance()->hurtbox->OnDamaged.Add(&foe, [this](const Interfaces::IDamageSource& source, float) {
+        if (source.IsPlayer()) {
+            _strikes.push_back(Time::PreciseGameTime());
+        }
+    });
+}
+
+void EnemyTest::VolleyLog::ExpectEveryVolleyStruck() const {
+    ASSERT_GE(_volleys.size(), 3u) << "He was fired on";
+    for (const double volley : _volleys) {
+        EXPECT_TRUE(std::ranges::any_of(_strikes, [volley](double strike) { return std::abs(strike - volley) < 1.5; }))
+            << "The volley at " << volley << " s struck him";
+    }
 }
 
 } // namespace Tests

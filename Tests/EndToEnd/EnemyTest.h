@@ -10,6 +10,8 @@
 #include "Scripts/Zones/BaseZoneSpawner.h"
 #include "Tests/EndToEnd/PortTest.h"
 
+#include <vector>
+
 namespace Tests {
 
 /// The first sea without its own enemies, for tests that put single ships on it. The player lies still in open water.
@@ -42,6 +44,19 @@ protected:
     static std::string_view StateOf(const Enemy& enemy) { return enemy.GetStateMachine()->ActiveStateName(); }
     static Engine::Vector3 PositionOf(const Enemy& enemy) { return enemy.GetTransform().Position().Horizontal(); }
     [[nodiscard]] bool AwaitState(const Enemy& enemy, std::string_view state, double seconds);
+
+    /// The times of our volleys and of our shot striking one foe, from now on, while he is afloat.
+    class VolleyLog {
+    public:
+        VolleyLog(Corvane::Units::Player::PlayerController& player, Enemy& foe);
+        /// He was fired on three times or more, and every volley struck him: the guns start to reload once their
+        /// balls are away, which reach him in well under a second.
+        void ExpectEveryVolleyStruck() const;
+
+    private:
+        std::vector<double> _volleys; ///< A second apart at least, as one volley's guns start to reload together.
+        std::vector<double> _strikes;
+    };
 };
 
 } // namespace Tests

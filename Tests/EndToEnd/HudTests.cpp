@@ -117,6 +117,29 @@ protected:
             ours + view.Right().Horizontal().Normalized() * across + view.Up().Horizontal().Normalized() * up;
         foe.GetTransform().SetPosition({at.x, foe.GetTransform().Position().y, at.z});
     }
+
+    /// Holds two foes where PlaceFromUs lays them, as the camera follows, for a second and a half.
+    void HoldFromUs(Units::Enemies::EnemyShipUnitEntity& first, Vector2 firstAt,
+                    Units::Enemies::EnemyShipUnitEntity& second, Vector2 secondAt) {
+        for (int frame = 0; frame < 30; ++frame) {
+            PlaceFromUs(first, firstAt.x, firstAt.y);
+            PlaceFromUs(second, secondAt.x, secondAt.y);
+            Game().Wait(0.05);
+        }
+    }
+
+    /// Pixels to a unit of the widgets over the sea, in which a bar's move from its rest is given.
+    static float PointsPerUnit() {
+        const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
+        return widgets.ScreenRect().width / widgets.LocalRect().width;
+    }
+
+    /// Where a bar shows, in pixels, and where it would show at its rest, had it not been moved.
+    static std::pair<Rect, Rect> ShownAndResting(const UI::Health::AttachedHealthBar& bar) {
+        const Rect shown = ShownBounds(*bar.container);
+        const Vector2 fromRest = bar.FromRest() * PointsPerUnit();
+        return {shown, {shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height}};
+    }
 };
 
 TEST_F(HudAtSeaTest, TheGoButtonLeadsToAHudThatShowsTheWindAndTheShipsEffects) {
@@ -458,15 +481,14 @@ TEST_F(HudAtSeaTest, TheBarOfAFoeAlongsideStandsOverOurRigging) {
 
     const Ref<Collider> ourHull = OurHull();
     ASSERT_TRUE(ourHull);
-    const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
-    const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
+    const float pointsPerUnit = PointsPerUnit();
     int lifted = 0;
     for (const float behind : {4.0f, 7.0f, 10.0f, 13.0f}) {
         SCOPED_TRACE(behind);
         HoldBehindUs(foe, behind);
         const auto [shown, ours] = ShownOffOurShip(foe, *ourHull);
         const Vector2 fromRest = foe.healthComponent->HealthBar()->FromRest() * pointsPerUnit;
-        const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
+        const Rect resting = ShownAndResting(*foe.healthComponent->HealthBar()).second;
         if (resting.Overlaps(ours)) {
             ++lifted;
             // Just over the masthead, not flung up the screen.
@@ -496,8 +518,7 @@ TEST_F(HudAtSeaTest, OurBarHangsJustUnderOurHull) {
         player.unitEntity->healthComponent->ChangeHealth(-0.3f * player.unitEntity->healthComponent->MaxHealth());
         player.unitEntity->SetInvulnerable(true);
         const Vector3 at = player.GetTransform().Position();
-        const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
-        const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
+        const float pointsPerUnit = PointsPerUnit();
         // Lengthwise on the screen her hull reaches lowest; across it, her bar stays where it was.
         for (const auto& [heading, isLengthwise] : {std::pair{0.0f, true}, {90.0f, false}, {180.0f, true}}) {
             SCOPED_TRACE(heading);
@@ -546,11 +567,7 @@ TEST_F(HudAtSeaTest, TheBarLiftedOverOurRiggingStacksOverASecondFoesBar) {
     const Camera& camera = *Camera::Main();
     for (const float ahead : {-10.0f, 6.0f, 10.0f, 14.0f, 18.0f}) {
         SCOPED_TRACE(ahead);
-        for (int frame = 0; frame < 30; ++frame) {
-            PlaceFromUs(alongside, 0.0f, -7.0f);
-            PlaceFromUs(second, 0.0f, ahead);
-            Game().Wait(0.05);
-        }
+        HoldFromUs(alongside, {0.0f, -7.0f}, second, {0.0f, ahead});
         const Rect ours = UI::ShipOnScreen(*ourHull, camera).value();
         std::vector<Rect> bars;
         for (const auto* foe : {&alongside, &second}) {
@@ -573,23 +590,15 @@ TEST_F(HudAtSeaTest, AFoesBarStaysOffTheShipUpTheScreenFromHer) {
     Units::Enemies::EnemyShipUnitEntity& lower = *first;
     Units::Enemies::EnemyShipUnitEntity& upper = *other;
     const Camera& camera = *Camera::Main();
-    const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
-    const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
     int wouldLie = 0;
     for (const float apart : {7.0f, 10.0f, 13.0f, 16.0f}) {
         SCOPED_TRACE(apart);
-        for (int frame = 0; frame < 30; ++frame) {
-            PlaceFromUs(lower, 24.0f, 8.0f);
-            PlaceFromUs(upper, 24.0f, 8.0f + apart);
-            Game().Wait(0.05);
-        }
+        HoldFromUs(lower, {24.0f, 8.0f}, upper, {24.0f, 8.0f + apart});
         const Ref<UI::Health::AttachedHealthBar> bar = lower.healthComponent->HealthBar();
         ASSERT_TRUE(bar && bar->IsVisible());
         EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
-        const Rect shown = ShownBounds(*bar->container);
+        const auto [shown, resting] = ShownAndResting(*bar);
         const Rect theOther = UI::ShipOnScreen(*UI::SolidBodyOf(upper.GetTransform()), camera).value();
-        const Vector2 fromRest = bar->FromRest() * pointsPerUnit;
-        const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
         wouldLie += resting.Overlaps(theOther) ? 1 : 0;
         EXPECT_FALSE(shown.Overlaps(theOther))
             << "The bar at " << shown.y << ".." << shown.Max().y << " lies on the other ship at " << theOther.y << ".."
@@ -610,23 +619,15 @@ TEST_F(HudAtSeaTest, AFoesBarThatCanGoNowhereElseWaitsOffTheShipThatItWouldLieOn
     Units::Enemies::EnemyShipUnitEntity& lower = *first;
     Units::Enemies::EnemyShipUnitEntity& upper = *other;
     const Camera& camera = *Camera::Main();
-    const RectTransform& widgets = *FindInScene<UI::Screens::GameScreen>()->worldComponents;
-    const float pointsPerUnit = widgets.ScreenRect().width / widgets.LocalRect().width;
     int wouldLie = 0;
     for (const float aside : {-9.0f, -6.0f, 6.0f, 9.0f}) {
         SCOPED_TRACE(aside);
-        for (int frame = 0; frame < 30; ++frame) {
-            PlaceFromUs(lower, 0.0f, 12.0f);
-            PlaceFromUs(upper, aside, 20.0f);
-            Game().Wait(0.05);
-        }
+        HoldFromUs(lower, {0.0f, 12.0f}, upper, {aside, 20.0f});
         const Ref<UI::Health::AttachedHealthBar> bar = lower.healthComponent->HealthBar();
         const Ref<UI::Health::AttachedHealthBar> theOthersBar = upper.healthComponent->HealthBar();
         ASSERT_TRUE(bar && bar->IsVisible() && theOthersBar && theOthersBar->IsVisible());
-        const Rect shown = ShownBounds(*bar->container);
+        const auto [shown, resting] = ShownAndResting(*bar);
         const Rect theOther = UI::ShipOnScreen(*UI::SolidBodyOf(upper.GetTransform()), camera).value();
-        const Vector2 fromRest = bar->FromRest() * pointsPerUnit;
-        const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
         wouldLie += resting.Overlaps(theOther) ? 1 : 0;
         EXPECT_FALSE(shown.Overlaps(theOther) && bar->GetComponent<CanvasGroup>()->Alpha() > 0.05f)
             << "The bar at " << shown.x << ".." << shown.Max().x << ", " << shown.y << ".." << shown.Max().y
