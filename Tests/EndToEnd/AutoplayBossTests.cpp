@@ -2,6 +2,7 @@
 #include "Engine/Core/CsvTable.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tween/Tweens.h"
+#include "Scripts/Economy/Core/CurrencyModel.h"
 #include "Scripts/Holding/Hold.h"
 #include "Scripts/Questlines/Core/QuestlineSO.h"
 #include "Scripts/Questlines/Core/QuestlinesCoordinator.h"
@@ -198,6 +199,30 @@ TEST_F(AutoplayBossTest, ABroadsideIsLetGoOnlyWhenItsBallsWouldStrikeHim) {
         AutoplayFor(60.0);
         log.ExpectEveryVolleyStruck();
     }
+}
+
+TEST_F(AutoplayBossTest, ATryLostToABossIsFollowedByCoinsEarnedForAGunsNextLevelBeforeTheNext) {
+    // Sunk at him with an empty purse: he mends whole, and the same guns would meet him again. Before, the ship sailed
+    // straight back for him, try after try, and a seed got no further for ten minutes.
+    LoadWithBossAhead(60.0f);
+    auto& wallet = Resolve<Corvane::Economy::CurrencyModel>();
+    wallet.Add(Corvane::Economy::CurrencyType::Coins, -wallet.GetValue(Corvane::Economy::CurrencyType::Coins));
+    Hit(*Player().unitEntity, 1e6f);
+    log.TakeAll(Severity::Info);
+
+    AutoplayFor(480.0);
+    const std::vector<std::string> lines = log.TakeAll(Severity::Info);
+    const auto has = [](std::string_view text) {
+        return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+    };
+    const auto sunk = std::ranges::find_if(lines, has("giving up after being sunk"));
+    ASSERT_NE(sunk, lines.end()) << "The ship was sunk";
+    const auto levelled = std::find_if(sunk, lines.end(), has("levelling the gun on"));
+    ASSERT_NE(levelled, lines.end()) << "Coins were earned, and a gun levelled with them";
+    const auto sought = std::find_if(sunk, levelled, has("the boss_pirate_king ("));
+    EXPECT_EQ(sought, levelled) << "He was sought out first: " << *sought;
+    EXPECT_NE(std::find_if(levelled, lines.end(), has("the boss_pirate_king (")), lines.end())
+        << "He was sought out again after";
 }
 
 TEST_F(AutoplayBossTest, AWayWithNoFortInItLeadsToTheGoalWhereItIsNow) {

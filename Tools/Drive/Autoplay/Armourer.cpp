@@ -25,10 +25,12 @@ constexpr int MostTapsPerVisit = 40;
 /// What a tap opens fades in for this long.
 constexpr double FadeSeconds = 0.5;
 
-/// The spot of the weakest gun whose next level the purse pays for; empty when there is none.
-std::string ChooseSpot(int coins) {
+/// The spot of the weakest gun whose next level the purse pays for; empty when there is none. And what the cheapest
+/// next level of any gun costs, paid for or not.
+std::string ChooseSpot(int coins, std::optional<int>& cheapest) {
     std::string chosen;
     int chosenWorth = 0;
+    cheapest.reset();
     for (const auto& slot : FindAllInScene<Corvane::Inventory::InventorySlot>()) {
         const std::string& name = slot->GetGameObject().Name();
         const auto& gun = slot->Item();
@@ -38,6 +40,9 @@ std::string ChooseSpot(int coins) {
         }
         const auto* const next = gun->model->UpgradeConfig()[gun->level + 1];
         const int worth = GunDeck::Worth(gun->id, gun->model, gun->level);
+        if (next && (!cheapest || next->price < *cheapest)) {
+            cheapest = next->price;
+        }
         if (next && next->price <= coins && (chosen.empty() || worth < chosenWorth)) {
             chosen = name;
             chosenWorth = worth;
@@ -61,15 +66,19 @@ bool Armourer::IsBossAhead() {
 void Armourer::Arrive() {
     _taps = 0;
     _selected.clear();
+    _hasLevelled = false;
 }
 
 std::optional<std::string> Armourer::Act() {
-    if (!IsBossAhead() || _taps >= MostTapsPerVisit) {
+    if (!IsBossAhead()) {
         return PutBack();
     }
     const auto& wallet = _driver->Resolve<Corvane::Economy::CurrencyModel>();
     const int coins = wallet.TryGetValue(Corvane::Economy::CurrencyType::Coins).value_or(0);
-    const std::string spot = ChooseSpot(coins);
+    const std::string spot = ChooseSpot(coins, _nextLevelPrice);
+    if (_taps >= MostTapsPerVisit) {
+        return PutBack();
+    }
     if (spot.empty()) {
         return PutBack();
     }
@@ -89,6 +98,7 @@ std::optional<std::string> Armourer::Act() {
     }
     _driver->Touch().Tap(UpgradeButton);
     _driver->Wait(FadeSeconds);
+    _hasLevelled = true;
     return "levelling the gun on " + spot + " for the boss";
 }
 

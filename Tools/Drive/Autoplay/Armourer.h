@@ -28,12 +28,20 @@ public:
     /// Whether the quest on the panel asks for a boss.
     static bool IsBossAhead();
 
+    /// Whether a gun was levelled on this visit, or the last one.
+    bool HasLevelled() const { return _hasLevelled; }
+    /// What the cheapest next level of a gun on the ship cost when last looked at in port; nothing once every gun is at
+    /// its top.
+    std::optional<int> NextLevelPrice() const { return _nextLevelPrice; }
+
 private:
     std::optional<std::string> PutBack();
 
     Driver* _driver;
     int _taps = 0;         ///< On this visit.
     std::string _selected; ///< The spot whose card is open, if any.
+    bool _hasLevelled = false;
+    std::optional<int> _nextLevelPrice;
 };
 
 } // namespace Drive::Autoplay

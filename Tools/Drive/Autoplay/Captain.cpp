@@ -55,6 +55,9 @@ std::string Captain::Decide() {
         if (Widgets::TapPoint(button)) {
             _driver->Touch().Release();
             _driver->Touch().Tap(button);
+            if (button == "GiveUp" && Armourer::IsBossAhead()) {
+                _sea.LoseTryAtBoss();
+            }
             return std::string(what);
         }
     }

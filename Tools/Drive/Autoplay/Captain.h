@@ -23,7 +23,7 @@ public:
           _voyage(driver),
           _boardingLesson(driver),
           _port(driver),
-          _sea(driver, _port.GetQuartermaster()) {}
+          _sea(driver, _port.GetQuartermaster(), _port.GetArmourer()) {}
 
     /// Acts once and lets a moment pass.
     void Act();

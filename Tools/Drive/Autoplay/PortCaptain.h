@@ -31,6 +31,7 @@ public:
     void Arrive();
 
     const Quartermaster& GetQuartermaster() const { return _quartermaster; }
+    const Armourer& GetArmourer() const { return _armourer; }
     /// Whether the ships that the quest asks for were too strong at sea, so that better guns are to be bought.
     void SetOutgunned(bool isOutgunned) { _quartermaster.SetOutgunned(isOutgunned); }
 

@@ -220,6 +220,19 @@ bool CanPay(const Corvane::Data::Price& price, bool withHold) {
            wallet.IsEnoughResource(CurrencyType::Steel, price.GetOr(CurrencyType::Steel));
 }
 
+/// The coins in the wallet.
+int Purse() {
+    return SceneManager::ProjectContainer()
+        .Resolve<Corvane::Economy::CurrencyModel>()
+        .TryGetValue(Corvane::Economy::CurrencyType::Coins)
+        .value_or(0);
+}
+
+/// And with them those in the hold, which port pays in.
+int PurseWithHold() {
+    return Purse() + Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Coins);
+}
+
 /// The nearest mine that is ours.
 Ref<Corvane::Structures::Smithing::Mine> OwnedMine() {
     Ref<Corvane::Structures::Smithing::Mine> nearest;
@@ -582,10 +595,12 @@ std::string SeaCaptain::Act() {
         return "waiting for the ship to be afloat";
     }
     if (!_purseAtSea) {
-        _purseAtSea = SceneManager::ProjectContainer()
-                          .Resolve<Corvane::Economy::CurrencyModel>()
-                          .TryGetValue(Corvane::Economy::CurrencyType::Coins)
-                          .value_or(0);
+        _purseAtSea = Purse();
+        // Out of port: a try lost is made good by a gun levelled there, or by a purse that would have paid for one.
+        const std::optional<int> price = _armourer->NextLevelPrice();
+        if (_armourer->HasLevelled() || !price || *_purseAtSea >= *price) {
+            _isBossTryLost = false;
+        }
     }
     if (const std::optional<std::string> turning = TurnAboutWhenAground()) {
         return *turning;
@@ -805,8 +820,10 @@ bool SeaCaptain::ShouldGoHome() {
     // purchase is a try lost, with the crew that it cost.
     const Ref<EnemyController> wanted = QuestEnemy();
     const bool isAtBoss = wanted && IsBoss(*wanted) && IsBossWanted(*wanted) && Distance(*wanted) < BossApproach;
-    const bool isErrandDue =
-        !isAtBoss && (Lookout::HoldShare() >= FullHold || IsQuestInPort() || isShoppingDue || isMineDueAtHome);
+    // Coins earned for the boss's next try are taken home once they pay a gun's next level.
+    const bool isLevelDue = IsEarningForBoss() && PurseWithHold() >= *_armourer->NextLevelPrice();
+    const bool isErrandDue = !isAtBoss && (Lookout::HoldShare() >= FullHold || IsQuestInPort() || isShoppingDue ||
+                                           isMineDueAtHome || isLevelDue);
     if (_isRunningForHome) {
         // As it was set when the ship turned for home.
     } else if (_isAtJetty) {
@@ -818,6 +835,7 @@ bool SeaCaptain::ShouldGoHome() {
     } else if (isErrandDue) {
         _homeFor = Lookout::HoldShare() >= FullHold ? "the market"
                    : isShoppingDue                  ? "better guns"
+                   : isLevelDue                     ? "a gun's next level, for the boss"
                                                     : "an errand in port";
     } else {
         return false;
@@ -1023,7 +1041,8 @@ Ref<EnemyController> SeaCaptain::ChooseTarget() {
     }
     // The boss is fought alone: his guard is sunk first, unless he is hard pressed already. On the way, what comes for
     // us is outsailed, not fought: every ball it lands costs crew, which only port gives back. One alongside is fought.
-    if (const Ref<EnemyController> boss = QuestEnemy(); boss && IsBoss(*boss) && IsBossWanted(*boss)) {
+    if (const Ref<EnemyController> boss = QuestEnemy();
+        boss && IsBoss(*boss) && IsBossWanted(*boss) && (!IsEarningForBoss() || BossAtGrips())) {
         const auto isShunnedHere = [this](const EnemyController& enemy) { return IsShunned(enemy); };
         const bool isFree = !BossAtGrips() && boss->GetHealthComponent()->Health() >
                                                   BossHardPressed * boss->GetHealthComponent()->MaxHealth();
@@ -1177,7 +1196,11 @@ bool SeaCaptain::IsShunnedAtClose(const EnemyController& enemy) const {
 bool SeaCaptain::IsShunned(const EnemyController& enemy) const {
     const auto shunned = _shunnedUntil.find(&enemy);
     return (shunned != _shunnedUntil.end() && shunned->second > _driver->GetClock().Elapsed()) ||
-           IsUnderFortGuns(enemy);
+           IsUnderFortGuns(enemy) || (IsBoss(enemy) && IsEarningForBoss());
+}
+
+bool SeaCaptain::IsEarningForBoss() const {
+    return _isBossTryLost && _armourer->NextLevelPrice() && Armourer::IsBossAhead();
 }
 
 bool SeaCaptain::IsBeset() const {

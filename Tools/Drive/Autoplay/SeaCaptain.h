@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "Tools/Drive/Autoplay/Armourer.h"
 #include "Tools/Drive/Autoplay/BossFight.h"
 #include "Tools/Drive/Autoplay/FortDetour.h"
 #include "Tools/Drive/Autoplay/GatePilot.h"
@@ -37,10 +38,11 @@ namespace Drive::Autoplay {
 /// jetty to sell, to mend, or to do what is done in port.
 class SeaCaptain {
 public:
-    /// The quartermaster says which errand in port would be wasted.
-    SeaCaptain(Driver& driver, const Quartermaster& quartermaster)
+    /// The quartermaster says which errand in port would be wasted; the armourer what the guns' next level costs.
+    SeaCaptain(Driver& driver, const Quartermaster& quartermaster, const Armourer& armourer)
         : _driver(&driver),
           _quartermaster(&quartermaster),
+          _armourer(&armourer),
           _helm(driver),
           _siege(driver, _helm),
           _bossFight(_helm),
@@ -52,12 +54,17 @@ public:
     void Arrive();
     /// Whether the ship that the quest asks for was too strong for ours when last seen: better guns are wanted.
     bool IsOutgunned() const { return _isOutgunned; }
+    /// For a sinking while the quest asks for a boss: the try at him is lost.
+    void LoseTryAtBoss() { _isBossTryLost = true; }
 
 private:
     /// Steers away from a shore that the ship has run against and lies still at, for a few seconds.
     std::optional<std::string> TurnAboutWhenAground();
     bool ShouldGoHome();
     std::string GoHome();
+    /// Whether the boss is let be until a gun has been levelled for him: the last try at him was lost, and port paid
+    /// for no level since. He mends whole, and the same guns would meet him as before.
+    bool IsEarningForBoss() const;
     std::string Fight();
     /// Lays the ship against a beaten one and presses the board button when it shows.
     std::string Board(const Corvane::Units::Enemies::EnemyController& prize);
@@ -92,6 +99,7 @@ private:
 
     Driver* _driver;
     const Quartermaster* _quartermaster;
+    const Armourer* _armourer;
     Helm _helm;
     Siege _siege;
     BossFight _bossFight;
@@ -99,6 +107,7 @@ private:
     bool _isLeavingBerth = false;
     bool _isRunningForHome = false;  ///< Until it is in port.
     bool _isUnderWayForBoss = false; ///< Set out for the boss ready for him, until it turns for home.
+    bool _isBossTryLost = false;     ///< Sunk on a try at the boss, until a gun is levelled for the next.
     bool _isAtJetty = false;         ///< Come to be taken in: it stays until it is.
     std::string _homeFor;            ///< What the ship last made for home for, as the log tells it.
     std::optional<int> _purseAtSea;  ///< Coins in the wallet as the ship set out.
