@@ -2,6 +2,8 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Screen.h"
 #include "Engine/UI/Button.h"
@@ -33,6 +35,7 @@
 #include "Scripts/UI/WindView.h"
 #include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
 #include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/VFX/ArrowPointer.h"
 #include "Scripts/VFX/PoolableBoardingText.h"
 #include "Scripts/VFX/ReleaseHintService.h"
 #include "Scripts/VFX/ReleaseHintView.h"
@@ -666,6 +669,56 @@ TEST_F(HudAtSeaTest, TheBarOfAShipThatCanBeBoardedStandsOverTheLabelThatSaysSo) 
         EXPECT_GT(ShownBounds(*bar->container).y, labelTop) << "The bar lies on the label";
         foe.SetBoardable(false);
         Game().Wait(0.5);
+    }
+}
+
+/// In a crowd, or lashed alongside in a boarding, another ship may lie nearer the eye than the label over one that can
+/// be boarded, and than the arrow under it: her sails do not hide them.
+TEST_F(HudAtSeaTest, TheBoardingLabelAndItsArrowShowOverWhatLiesNearerTheEye) {
+    const auto enemies = SailTheFirstSea({540, 960});
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    Wound(foe);
+    const Vector3 ours = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform().Position();
+    foe.GetTransform().SetPosition({ours.x, foe.GetTransform().Position().y, ours.z + 30.0f});
+    foe.SetBoardable(true);
+    Game().Wait(0.5);
+    const Ref<VFX::PoolableBoardingText> text = FindInScene<VFX::PoolableBoardingText>();
+    const auto arrows = FindAllInScene<VFX::ArrowPointer>();
+    const auto arrow = std::ranges::find_if(arrows, [](const Ref<VFX::ArrowPointer>& pointer) {
+        return pointer->type == VFX::VFXType::ArrowPointerBoarding;
+    });
+    ASSERT_TRUE(text && text->label && arrow != arrows.end());
+    const Ref<SpriteRenderer> picture = (*arrow)->GetComponentInChildren<SpriteRenderer>();
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(Game().RunUntil([&] { return text->label->color.a > 0.95f; }, 2.0));
+
+    // A plank of the hull's own colour a third of the way from each to the eye, and wide enough to cover it.
+    const Camera& camera = *Camera::Main();
+    const Vector3 eye = camera.GetTransform().Position();
+    const std::array<Ref<Drawable>, 2> marks{text->label, picture};
+    for (const Ref<Drawable>& mark : marks) {
+        GameObject& sheet = GameObject::Create("Sheet");
+        sheet.GetTransform().SetPosition(Vector3::Lerp(mark->GetTransform().Position(), eye, 0.3f));
+        sheet.AddComponent<MeshRenderer>(Mesh::CreatePlane({16.0f, 16.0f}), std::vector{Material::Create("Solid")});
+    }
+    const Picture shown = Game().Capture();
+    for (const Ref<Drawable>& mark : marks) {
+        mark->GetGameObject().SetActive(false);
+    }
+    const Picture hidden = Game().Capture();
+    for (const Ref<Drawable>& mark : marks) {
+        SCOPED_TRACE(mark->GetGameObject().Name());
+        const Vector3 middle = camera.WorldToScreenPoint(mark->GetTransform().Position());
+        int changed = 0;
+        for (int dy = -6; dy <= 6; ++dy) {
+            for (int dx = -12; dx <= 12; ++dx) {
+                const int x = static_cast<int>(middle.x) + dx;
+                const int y = static_cast<int>(middle.y) + dy;
+                changed += shown.At(x, y) != hidden.At(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(changed, 20) << "Nothing of it shows at " << middle.x << ", " << middle.y;
     }
 }
 
