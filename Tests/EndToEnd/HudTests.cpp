@@ -673,14 +673,15 @@ TEST_F(HudAtSeaTest, TheBarOfAShipThatCanBeBoardedStandsOverTheLabelThatSaysSo) 
 }
 
 /// In a crowd, or lashed alongside in a boarding, another ship may lie nearer the eye than the label over one that can
-/// be boarded, and than the arrow under it: her sails do not hide them.
+/// be boarded, and than the arrow under it: her sails do not hide them. The label's letters read as the interface's
+/// smallest do, even with the view pulled out for a fight.
 TEST_F(HudAtSeaTest, TheBoardingLabelAndItsArrowShowOverWhatLiesNearerTheEye) {
     const auto enemies = SailTheFirstSea({540, 960});
     ASSERT_FALSE(enemies.empty());
     Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
     Wound(foe);
     const Vector3 ours = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform().Position();
-    foe.GetTransform().SetPosition({ours.x, foe.GetTransform().Position().y, ours.z + 30.0f});
+    foe.GetTransform().SetPosition({ours.x, foe.GetTransform().Position().y, ours.z + 20.0f});
     foe.SetBoardable(true);
     Game().Wait(0.5);
     const Ref<VFX::PoolableBoardingText> text = FindInScene<VFX::PoolableBoardingText>();
@@ -693,32 +694,44 @@ TEST_F(HudAtSeaTest, TheBoardingLabelAndItsArrowShowOverWhatLiesNearerTheEye) {
     ASSERT_TRUE(picture);
     ASSERT_TRUE(Game().RunUntil([&] { return text->label->color.a > 0.95f; }, 2.0));
 
-    // A plank of the hull's own colour a third of the way from each to the eye, and wide enough to cover it.
+    // As far out as the view pulls in a fight, where the first ship is seen from 114 units off.
     const Camera& camera = *Camera::Main();
-    const Vector3 eye = camera.GetTransform().Position();
+    Transform& lens = Camera::Main()->GetTransform();
+    const Vector3 ship = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform().Position();
+    lens.SetPosition(ship + (lens.Position() - ship).Normalized() * 114.0f);
+    // A plank of the hull's own colour a third of the way from each to the eye, and wide enough to cover it.
+    const Vector3 eye = lens.Position();
     const std::array<Ref<Drawable>, 2> marks{text->label, picture};
     for (const Ref<Drawable>& mark : marks) {
         GameObject& sheet = GameObject::Create("Sheet");
         sheet.GetTransform().SetPosition(Vector3::Lerp(mark->GetTransform().Position(), eye, 0.3f));
         sheet.AddComponent<MeshRenderer>(Mesh::CreatePlane({16.0f, 16.0f}), std::vector{Material::Create("Solid")});
     }
-    const Picture shown = Game().Capture();
-    for (const Ref<Drawable>& mark : marks) {
-        mark->GetGameObject().SetActive(false);
-    }
-    const Picture hidden = Game().Capture();
+    // Each taken away in turn: what changes in the picture is what showed of it.
+    Picture before = Game().Capture();
     for (const Ref<Drawable>& mark : marks) {
         SCOPED_TRACE(mark->GetGameObject().Name());
+        mark->GetGameObject().SetActive(false);
+        const Picture after = Game().Capture();
         const Vector3 middle = camera.WorldToScreenPoint(mark->GetTransform().Position());
         int changed = 0;
-        for (int dy = -6; dy <= 6; ++dy) {
-            for (int dx = -12; dx <= 12; ++dx) {
-                const int x = static_cast<int>(middle.x) + dx;
-                const int y = static_cast<int>(middle.y) + dy;
-                changed += shown.At(x, y) != hidden.At(x, y) ? 1 : 0;
+        int lowest = before.Size().y;
+        int highest = -1;
+        for (int y = static_cast<int>(middle.y) - 40; y <= static_cast<int>(middle.y) + 40; ++y) {
+            for (int x = static_cast<int>(middle.x) - 60; x <= static_cast<int>(middle.x) + 60; ++x) {
+                if (before.At(x, y) != after.At(x, y)) {
+                    ++changed;
+                    lowest = std::min(lowest, y);
+                    highest = std::max(highest, y);
+                }
             }
         }
         EXPECT_GT(changed, 20) << "Nothing of it shows at " << middle.x << ", " << middle.y;
+        if (mark == marks.front()) {
+            const float unitsPerPixel = 1536.0f / static_cast<float>(Screen::Width());
+            EXPECT_GE(static_cast<float>(highest - lowest + 1) * unitsPerPixel, 44.0f) << "Its letters are too small";
+        }
+        before = after;
     }
 }
 
