@@ -643,6 +643,56 @@ TEST_F(HudAtSeaTest, AFoesBarThatCanGoNowhereElseWaitsOffTheShipThatItWouldLieOn
     EXPECT_GE(wouldLie, 1) << "The ships never came where the bar would lie on the other";
 }
 
+/// Three foes close together up the screen from us, in a column, a line abreast and a knot: the bars that show lie on
+/// no other bar, and each stands nearer its own ship than any other, so that none reads as another's. Those that
+/// would lie on a neighbour wait until the ships part.
+TEST_F(HudAtSeaTest, TheBarsOfThreeFoesCloseTogetherStandEachByHerOwnShip) {
+    const auto enemies = SailTheFirstSea({540, 960});
+    ASSERT_GE(enemies.size(), 3u);
+    const std::array<Units::Enemies::EnemyShipUnitEntity*, 3> foes{enemies[0].Get(), enemies[1].Get(),
+                                                                   enemies[2].Get()};
+    for (auto* foe : foes) {
+        Wound(*foe);
+    }
+    const Camera& camera = *Camera::Main();
+    using Layout = std::array<Vector2, 3>;
+    for (const Layout& layout : {Layout{Vector2{0, 22}, Vector2{0, 32}, Vector2{0, 42}},
+                                 Layout{Vector2{-12, 28}, Vector2{0, 28}, Vector2{12, 28}},
+                                 Layout{Vector2{-6, 24}, Vector2{6, 27}, Vector2{0, 35}},
+                                 Layout{Vector2{-4, 22}, Vector2{5, 30}, Vector2{-3, 38}}}) {
+        SCOPED_TRACE(::testing::Message() << layout[0].x << "," << layout[0].y << " " << layout[1].x << ","
+                                          << layout[1].y << " " << layout[2].x << "," << layout[2].y);
+        for (int frame = 0; frame < 30; ++frame) {
+            for (size_t index = 0; index < foes.size(); ++index) {
+                PlaceFromUs(*foes[index], layout[index].x, layout[index].y);
+            }
+            Game().Wait(0.05);
+        }
+        std::vector<std::pair<size_t, Rect>> shown;
+        for (size_t index = 0; index < foes.size(); ++index) {
+            const Ref<UI::Health::AttachedHealthBar> bar = foes[index]->healthComponent->HealthBar();
+            if (bar && bar->IsVisible() && bar->GetComponent<CanvasGroup>()->Alpha() > 0.05f) {
+                shown.emplace_back(index, ShownBounds(*bar->container));
+            }
+        }
+        EXPECT_FALSE(shown.empty());
+        for (const auto& [index, box] : shown) {
+            for (size_t other = 0; other < foes.size(); ++other) {
+                if (other != index) {
+                    const Vector2 own = camera.WorldToScreenPoint(foes[index]->GetTransform().Position()).XY();
+                    const Vector2 theirs = camera.WorldToScreenPoint(foes[other]->GetTransform().Position()).XY();
+                    EXPECT_LT(Vector2::Distance(box.Center(), own), Vector2::Distance(box.Center(), theirs))
+                        << "Bar " << index << " stands nearer ship " << other;
+                }
+            }
+            for (const auto& [otherIndex, otherBox] : shown) {
+                EXPECT_TRUE(otherIndex == index || !box.Overlaps(otherBox))
+                    << "Bars " << index << " and " << otherIndex;
+            }
+        }
+    }
+}
+
 /// A beaten ship that can be boarded has a label over her that says so, where her bar would lie across it: the bar
 /// stands over the label.
 TEST_F(HudAtSeaTest, TheBarOfAShipThatCanBeBoardedStandsOverTheLabelThatSaysSo) {
