@@ -304,8 +304,12 @@ private:
         Protect();
         _driver.Resolve<Game::GameSettings>().isEnterPortOldMethod = false;
 
-        // Before the zones' ships have come out to meet the player: an offer waits until the ship is out of a fight.
+        // Before the zones' ships have come out to meet the player: an offer waits until the ship is out of a fight,
+        // and a ship that came up meanwhile would grapple ours at the berth.
         DockAtGate();
+        if (const auto gate = FindInScene<Questlines::Corvane::MapTransition::MapTransitionDockZone>()) {
+            LookAt(gate->GetTransform().Position(), "gate", GateStandOff);
+        }
         if (sea == 1) {
             SeaDialogs();
             LoseTheShip();
@@ -356,9 +360,6 @@ private:
                 }
                 SailPast(middle / static_cast<float>(count), "fort", FortPassing);
             }
-        }
-        if (const auto gate = FindInScene<Questlines::Corvane::MapTransition::MapTransitionDockZone>()) {
-            LookAt(gate->GetTransform().Position(), "gate", GateStandOff);
         }
     }
 
