@@ -835,8 +835,9 @@ private:
     void CloseAll() {
         SitOutAd();
         // The spoils of a boarding are taken as a player takes them: hidden untaken, they would hold the boarding
-        // open, and the prize afloat on its ropes, for the rest of the sea.
-        if (Widgets::TapPoint("TakeLoot")) {
+        // open, and the prize afloat on its ropes, for the rest of the sea. A dialog still coming in is waited for.
+        const bool isLootUp = FindInScene<UI::Dialogs::BoardingLootDialog>() != nullptr;
+        if (isLootUp && _driver.RunUntil([] { return Widgets::TapPoint("TakeLoot").has_value(); }, 5.0)) {
             Run("tap TakeLoot\nwait 1");
         }
         for (const auto& dialog : FindAllInScene<UISystem::Dialogs::BaseDialog>()) {
