@@ -54,9 +54,20 @@ void DressNoCrewIcon(PoolableNoCrewIcon& icon) {
     Kit::Icon(icon, "Icon", "Hud/NoCrew", 150.0f).CenterAt(Anchor::Center, 0.0f, 60.0f);
 }
 
+/// For what stands over a ship in the world. In a crowd, or lashed alongside in a boarding, another ship lies nearer
+/// the eye, and her sails would hide half of it; the pointers around our ship still lie over it.
+MaterialPtr OverTheShips(std::string_view shader) {
+    const MaterialPtr material = Material::Create(shader);
+    material->state.testsDepth = false;
+    material->state.writesDepth = false;
+    material->state.queue = RenderQueue::OnTop - 200;
+    return material;
+}
+
 void AddArrow(VFXPool& pool, VFXType type, float height, Color color) {
     const auto build = [&pool, type, height, color](GameObject& object) -> ArrowPointer& {
         auto& picture = object.CreateChild("Arrow").AddComponent<SpriteRenderer>();
+        picture.SetMaterial(OverTheShips("Sprite"));
         picture.sprite = Sprite("Markers/Pointer");
         picture.color = color;
         picture.size = {4.5f, -4.5f}; // Upside down.
@@ -75,6 +86,7 @@ void AddArrow(VFXPool& pool, VFXType type, float height, Color color) {
 void AddBoardingText(VFXPool& pool) {
     const auto build = [&pool](GameObject& object) -> PoolableBoardingText& {
         auto& words = object.CreateChild("Words").AddComponent<WorldText>();
+        words.SetMaterial(OverTheShips("WorldText"));
         words.GetTransform().SetLocalPosition(Vector3::Up * BoardingLabelRise);
         words.style = {.font = &Kit::TitleFont(),
                        .size = BoardingLabelSize,

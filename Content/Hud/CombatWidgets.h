@@ -16,7 +16,7 @@ namespace Content {
 /// World units over a ship that can be boarded: its arrow, and the label over the arrow, which is so high.
 inline constexpr float BoardingMarkHeight = 18.0f; // Higher, and the camera shows it far from its ship.
 inline constexpr float BoardingLabelRise = 4.5f;   // Clear of the arrow.
-inline constexpr float BoardingLabelSize = 3.0f;
+inline constexpr float BoardingLabelSize = 3.5f;   // Letters 44 canvas units high when the view pulls out in a fight.
 
 /// Adds the damage numbers, the "captured" label and the "no crew" icon to a pool of widgets.
 void AddCombatWidgets(PoolingSystem::PoolController& uiPool);

@@ -2,6 +2,8 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Screen.h"
 #include "Engine/UI/Button.h"
@@ -33,6 +35,7 @@
 #include "Scripts/UI/WindView.h"
 #include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
 #include "Scripts/Units/Player/PlayerController.h"
+#include "Scripts/VFX/ArrowPointer.h"
 #include "Scripts/VFX/PoolableBoardingText.h"
 #include "Scripts/VFX/ReleaseHintService.h"
 #include "Scripts/VFX/ReleaseHintView.h"
@@ -640,6 +643,56 @@ TEST_F(HudAtSeaTest, AFoesBarThatCanGoNowhereElseWaitsOffTheShipThatItWouldLieOn
     EXPECT_GE(wouldLie, 1) << "The ships never came where the bar would lie on the other";
 }
 
+/// Three foes close together up the screen from us, in a column, a line abreast and a knot: the bars that show lie on
+/// no other bar, and each stands nearer its own ship than any other, so that none reads as another's. Those that
+/// would lie on a neighbour wait until the ships part.
+TEST_F(HudAtSeaTest, TheBarsOfThreeFoesCloseTogetherStandEachByHerOwnShip) {
+    const auto enemies = SailTheFirstSea({540, 960});
+    ASSERT_GE(enemies.size(), 3u);
+    const std::array<Units::Enemies::EnemyShipUnitEntity*, 3> foes{enemies[0].Get(), enemies[1].Get(),
+                                                                   enemies[2].Get()};
+    for (auto* foe : foes) {
+        Wound(*foe);
+    }
+    const Camera& camera = *Camera::Main();
+    using Layout = std::array<Vector2, 3>;
+    for (const Layout& layout : {Layout{Vector2{0, 22}, Vector2{0, 32}, Vector2{0, 42}},
+                                 Layout{Vector2{-12, 28}, Vector2{0, 28}, Vector2{12, 28}},
+                                 Layout{Vector2{-6, 24}, Vector2{6, 27}, Vector2{0, 35}},
+                                 Layout{Vector2{-4, 22}, Vector2{5, 30}, Vector2{-3, 38}}}) {
+        SCOPED_TRACE(::testing::Message() << layout[0].x << "," << layout[0].y << " " << layout[1].x << ","
+                                          << layout[1].y << " " << layout[2].x << "," << layout[2].y);
+        for (int frame = 0; frame < 30; ++frame) {
+            for (size_t index = 0; index < foes.size(); ++index) {
+                PlaceFromUs(*foes[index], layout[index].x, layout[index].y);
+            }
+            Game().Wait(0.05);
+        }
+        std::vector<std::pair<size_t, Rect>> shown;
+        for (size_t index = 0; index < foes.size(); ++index) {
+            const Ref<UI::Health::AttachedHealthBar> bar = foes[index]->healthComponent->HealthBar();
+            if (bar && bar->IsVisible() && bar->GetComponent<CanvasGroup>()->Alpha() > 0.05f) {
+                shown.emplace_back(index, ShownBounds(*bar->container));
+            }
+        }
+        EXPECT_FALSE(shown.empty());
+        for (const auto& [index, box] : shown) {
+            for (size_t other = 0; other < foes.size(); ++other) {
+                if (other != index) {
+                    const Vector2 own = camera.WorldToScreenPoint(foes[index]->GetTransform().Position()).XY();
+                    const Vector2 theirs = camera.WorldToScreenPoint(foes[other]->GetTransform().Position()).XY();
+                    EXPECT_LT(Vector2::Distance(box.Center(), own), Vector2::Distance(box.Center(), theirs))
+                        << "Bar " << index << " stands nearer ship " << other;
+                }
+            }
+            for (const auto& [otherIndex, otherBox] : shown) {
+                EXPECT_TRUE(otherIndex == index || !box.Overlaps(otherBox))
+                    << "Bars " << index << " and " << otherIndex;
+            }
+        }
+    }
+}
+
 /// A beaten ship that can be boarded has a label over her that says so, where her bar would lie across it: the bar
 /// stands over the label.
 TEST_F(HudAtSeaTest, TheBarOfAShipThatCanBeBoardedStandsOverTheLabelThatSaysSo) {
@@ -666,6 +719,69 @@ TEST_F(HudAtSeaTest, TheBarOfAShipThatCanBeBoardedStandsOverTheLabelThatSaysSo) 
         EXPECT_GT(ShownBounds(*bar->container).y, labelTop) << "The bar lies on the label";
         foe.SetBoardable(false);
         Game().Wait(0.5);
+    }
+}
+
+/// In a crowd, or lashed alongside in a boarding, another ship may lie nearer the eye than the label over one that can
+/// be boarded, and than the arrow under it: her sails do not hide them. The label's letters read as the interface's
+/// smallest do, even with the view pulled out for a fight.
+TEST_F(HudAtSeaTest, TheBoardingLabelAndItsArrowShowOverWhatLiesNearerTheEye) {
+    const auto enemies = SailTheFirstSea({540, 960});
+    ASSERT_FALSE(enemies.empty());
+    Units::Enemies::EnemyShipUnitEntity& foe = *enemies.front();
+    Wound(foe);
+    const Vector3 ours = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform().Position();
+    foe.GetTransform().SetPosition({ours.x, foe.GetTransform().Position().y, ours.z + 20.0f});
+    foe.SetBoardable(true);
+    Game().Wait(0.5);
+    const Ref<VFX::PoolableBoardingText> text = FindInScene<VFX::PoolableBoardingText>();
+    const auto arrows = FindAllInScene<VFX::ArrowPointer>();
+    const auto arrow = std::ranges::find_if(arrows, [](const Ref<VFX::ArrowPointer>& pointer) {
+        return pointer->type == VFX::VFXType::ArrowPointerBoarding;
+    });
+    ASSERT_TRUE(text && text->label && arrow != arrows.end());
+    const Ref<SpriteRenderer> picture = (*arrow)->GetComponentInChildren<SpriteRenderer>();
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(Game().RunUntil([&] { return text->label->color.a > 0.95f; }, 2.0));
+
+    // As far out as the view pulls in a fight, where the first ship is seen from 114 units off.
+    const Camera& camera = *Camera::Main();
+    Transform& lens = Camera::Main()->GetTransform();
+    const Vector3 ship = Resolve<Units::Player::PlayerController>().unitEntity->GetTransform().Position();
+    lens.SetPosition(ship + (lens.Position() - ship).Normalized() * 114.0f);
+    // A plank of the hull's own colour a third of the way from each to the eye, and wide enough to cover it.
+    const Vector3 eye = lens.Position();
+    const std::array<Ref<Drawable>, 2> marks{text->label, picture};
+    for (const Ref<Drawable>& mark : marks) {
+        GameObject& sheet = GameObject::Create("Sheet");
+        sheet.GetTransform().SetPosition(Vector3::Lerp(mark->GetTransform().Position(), eye, 0.3f));
+        sheet.AddComponent<MeshRenderer>(Mesh::CreatePlane({16.0f, 16.0f}), std::vector{Material::Create("Solid")});
+    }
+    // Each taken away in turn: what changes in the picture is what showed of it.
+    Picture before = Game().Capture();
+    for (const Ref<Drawable>& mark : marks) {
+        SCOPED_TRACE(mark->GetGameObject().Name());
+        mark->GetGameObject().SetActive(false);
+        const Picture after = Game().Capture();
+        const Vector3 middle = camera.WorldToScreenPoint(mark->GetTransform().Position());
+        int changed = 0;
+        int lowest = before.Size().y;
+        int highest = -1;
+        for (int y = static_cast<int>(middle.y) - 40; y <= static_cast<int>(middle.y) + 40; ++y) {
+            for (int x = static_cast<int>(middle.x) - 60; x <= static_cast<int>(middle.x) + 60; ++x) {
+                if (before.At(x, y) != after.At(x, y)) {
+                    ++changed;
+                    lowest = std::min(lowest, y);
+                    highest = std::max(highest, y);
+                }
+            }
+        }
+        EXPECT_GT(changed, 20) << "Nothing of it shows at " << middle.x << ", " << middle.y;
+        if (mark == marks.front()) {
+            const float unitsPerPixel = 1536.0f / static_cast<float>(Screen::Width());
+            EXPECT_GE(static_cast<float>(highest - lowest + 1) * unitsPerPixel, 44.0f) << "Its letters are too small";
+        }
+        before = after;
     }
 }
 

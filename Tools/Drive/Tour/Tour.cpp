@@ -43,6 +43,7 @@
 #include "Scripts/UISystem/Dialogs/DialogsManager.h"
 #include "Scripts/Units/Enemies/Buildings/BuildingEnemyController.h"
 #include "Scripts/Units/Enemies/EnemyController.h"
+#include "Scripts/Units/Enemies/EnemyShipUnitEntity.h"
 #include "Scripts/Units/Player/PlayerController.h"
 #include "Scripts/Units/ShipUnitEntity.h"
 #include "Scripts/Weapon/Data/CannonModel.h"
@@ -70,6 +71,7 @@ constexpr float StructureStandOff = 40.0f; ///< From the coast behind its ring: 
 constexpr float ShipStandOff = 22.0f;
 constexpr float GateStandOff = 34.0f;     ///< Its berth lies before it.
 constexpr float FortStandOff = 65.0f;     ///< Clear of its towers and walls.
+constexpr float GateClearance = 140.0f;   ///< About its berth, where no foe may sail for the gate's picture.
 constexpr float FortReach = 60.0f;        ///< From one part of a fort to the furthest other.
 constexpr float FortPassing = 46.0f;      ///< South of its middle, where the ship sails past it.
 constexpr float PassingRun = 30.0f;       ///< Metres of open water that the ship sails past a place.
@@ -306,6 +308,8 @@ private:
 
         // Before the zones' ships have come out to meet the player: an offer waits until the ship is out of a fight.
         DockAtGate();
+        _isGateSeen = false;
+        SeeGateIfClear(false);
         if (sea == 1) {
             SeaDialogs();
             LoseTheShip();
@@ -314,6 +318,7 @@ private:
             Protect();
         }
         Structures();
+        SeeGateIfClear(true);
         Zones();
         // Off the home jetty, where the view drifts down to the ship once the stick has been left alone.
         SeeOutBoarding("idle");
@@ -357,8 +362,25 @@ private:
                 SailPast(middle / static_cast<float>(count), "fort", FortPassing);
             }
         }
-        if (const auto gate = FindInScene<Questlines::Corvane::MapTransition::MapTransitionDockZone>()) {
-            LookAt(gate->GetTransform().Position(), "gate", GateStandOff);
+    }
+
+    /// The gate, from its berth, once no foe sails near it: one would come up and grapple ours there, and fill the
+    /// picture with a boarding. At the last chance, once the structures have been seen, whatever sails there.
+    void SeeGateIfClear(bool isLastChance) {
+        const auto gate = FindInScene<Questlines::Corvane::MapTransition::MapTransitionDockZone>();
+        if (_isGateSeen || !gate) {
+            return;
+        }
+        const Vector3 berth = gate->GetTransform().Position();
+        const bool isClear =
+            std::ranges::none_of(FindAllInScene<Units::Enemies::EnemyController>(), [&](const auto& ship) {
+                return ship->unitEntity && !ship->unitEntity->IsDead() &&
+                       Vector3::Distance(ship->GetTransform().Position(), berth) < GateClearance;
+            });
+        if (isClear || isLastChance) {
+            SeeOutBoarding("gate");
+            LookAt(berth, "gate", GateStandOff);
+            _isGateSeen = true;
         }
     }
 
@@ -813,8 +835,9 @@ private:
     void CloseAll() {
         SitOutAd();
         // The spoils of a boarding are taken as a player takes them: hidden untaken, they would hold the boarding
-        // open, and the prize afloat on its ropes, for the rest of the sea.
-        if (Widgets::TapPoint("TakeLoot")) {
+        // open, and the prize afloat on its ropes, for the rest of the sea. A dialog still coming in is waited for.
+        const bool isLootUp = FindInScene<UI::Dialogs::BoardingLootDialog>() != nullptr;
+        if (isLootUp && _driver.RunUntil([] { return Widgets::TapPoint("TakeLoot").has_value(); }, 5.0)) {
             Run("tap TakeLoot\nwait 1");
         }
         for (const auto& dialog : FindAllInScene<UISystem::Dialogs::BaseDialog>()) {
@@ -896,6 +919,7 @@ private:
     std::filesystem::path _folder;
     int _number = 0;
     int _count = 0;
+    bool _isGateSeen = false; ///< On this sea.
     std::set<std::string> _seenDialogs;
     std::vector<std::string> _unseen;
 };
