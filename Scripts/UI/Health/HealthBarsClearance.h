@@ -27,8 +27,9 @@ class AttachedHealthBar;
 /// it. A foe's bar that would lie on another ship, up the screen from her own, moves under her own hull where that is
 /// clear, so that it neither hides that ship nor reads as hers, and otherwise waits until the two part, as a bar that
 /// another covers does; ours, under our hull, goes on under a ship alongside that reaches lower. Each of these choices
-/// leans towards the one made at the look before, by a margin: ships lying still roll on the swell, and their masts
-/// would otherwise tip a bar in and out of view, or two nearly equal bars take turns.
+/// leans towards the one made at the look before, by a margin: the masts of ships lying still sway as they roll, or
+/// rub against a shore or one another, and would otherwise tip a bar in and out of view, or two nearly equal bars take
+/// turns.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
@@ -49,9 +50,10 @@ public:
     /// World units from our ship beyond which a bar waits: a tall screen sees far up the sea, where a bar of full size
     /// over a speck of a ship reads as clutter, far from the fight.
     float farthest = 100.0f;
-    /// Canvas units by which the boxes of a bar and the ships, or a bar's distance from the middle of the screen, must
-    /// change before a bar that shows goes, one that waits comes, or one moves to or from its place: more than a hull's
-    /// roll on the swell sways its rigging.
+    /// Canvas units by which a bar and the ships, or a bar's distance from the middle of the screen, must change before
+    /// a bar that waits comes back, one that shows goes for a ship or a nearer bar, or one moves to or from its place:
+    /// more than a hull's rigging sways while she lies still. One that shows still goes as soon as it would touch a
+    /// control, another bar or the screen's edge, which stand still.
     float steadiness = 32.0f;
 
     /// Our own ship, whose bar stays under her.
