@@ -693,17 +693,14 @@ TEST_F(HudAtSeaTest, TheBarsOfThreeFoesCloseTogetherStandEachByHerOwnShip) {
     }
 }
 
-/// Three foes lie still in a knot up the screen from us, out on open water, where their hulls and masts sway a little
-/// into and out of one another's bars: which bars show and which wait is settled once, and holds while the ships lie
-/// as they are. A bar that came and went with each sway would blink.
+/// Three foes lie still in a knot up the screen from us, by the jetty, where their hulls rock against it and one
+/// another and their masts sway into and out of one another's bars: which bars show and which wait is settled once, and
+/// holds while the ships lie as they are. A bar that came and went with each sway would blink.
 TEST_F(HudAtSeaTest, TheBarsOfThreeFoesLyingStillInAKnotNeitherComeNorGo) {
     const auto enemies = SailTheFirstSea({540, 960});
     ASSERT_GE(enemies.size(), 3u);
-    // Away from the jetty, where lying still would take us into port.
-    auto& player = Resolve<Units::Player::PlayerController>();
-    const Vector3 down = -Camera::Main()->GetTransform().Up().Horizontal().Normalized();
-    player.Teleport(player.GetTransform().Position() + down * 80.0f, player.GetTransform().Rotation());
-    Play("wait 2");
+    // A finger on the joystick, steering nowhere, keeps the camera from idling, which would hide the bars.
+    Play("stick 0 0");
     const std::array<Units::Enemies::EnemyShipUnitEntity*, 3> foes{enemies[0].Get(), enemies[1].Get(),
                                                                    enemies[2].Get()};
     std::array<Quaternion, 3> headings;
@@ -714,10 +711,8 @@ TEST_F(HudAtSeaTest, TheBarsOfThreeFoesLyingStillInAKnotNeitherComeNorGo) {
     constexpr double Frame = 0.05;
     constexpr int Settling = 20; // Frames for the bars to come to where they stand.
     using Layout = std::array<Vector2, 3>;
-    for (const Layout& layout : {Layout{Vector2{-3.4f, 23.2f}, Vector2{-4.3f, 10.6f}, Vector2{1.6f, 14.7f}},
-                                 Layout{Vector2{-1.5f, 28.6f}, Vector2{10.3f, 34.8f}, Vector2{9.7f, 24.1f}},
-                                 Layout{Vector2{3.1f, 14.7f}, Vector2{1.1f, 21.5f}, Vector2{-6.1f, 17.0f}},
-                                 Layout{Vector2{16.0f, 38.8f}, Vector2{13.6f, 24.6f}, Vector2{5.5f, 33.2f}}}) {
+    for (const Layout& layout : {Layout{Vector2{10, 28.5f}, Vector2{15, 23}, Vector2{3, 21.5f}},
+                                 Layout{Vector2{-3.5f, 29}, Vector2{-4.5f, 16.5f}, Vector2{1.5f, 20.5f}}}) {
         SCOPED_TRACE(::testing::Message() << layout[0].x << "," << layout[0].y << " " << layout[1].x << ","
                                           << layout[1].y << " " << layout[2].x << "," << layout[2].y);
         std::array<std::optional<bool>, 3> wasShown;
