@@ -693,6 +693,58 @@ TEST_F(HudAtSeaTest, TheBarsOfThreeFoesCloseTogetherStandEachByHerOwnShip) {
     }
 }
 
+/// Three foes lie still in a knot up the screen from us, by the jetty, where their hulls rock against it and one
+/// another and their masts sway into and out of one another's bars: which bars show and which wait is settled once, and
+/// holds while the ships lie as they are. A bar that came and went with each sway would blink.
+TEST_F(HudAtSeaTest, TheBarsOfThreeFoesLyingStillInAKnotNeitherComeNorGo) {
+    const auto enemies = SailTheFirstSea({540, 960});
+    ASSERT_GE(enemies.size(), 3u);
+    // A finger on the joystick, steering nowhere, keeps the camera from idling, which would hide the bars.
+    Play("stick 0 0");
+    const std::array<Units::Enemies::EnemyShipUnitEntity*, 3> foes{enemies[0].Get(), enemies[1].Get(),
+                                                                   enemies[2].Get()};
+    std::array<Quaternion, 3> headings;
+    for (size_t index = 0; index < foes.size(); ++index) {
+        Wound(*foes[index]);
+        headings[index] = foes[index]->GetTransform().Rotation();
+    }
+    constexpr double Frame = 0.05;
+    constexpr int Settling = 20; // Frames for the bars to come to where they stand.
+    using Layout = std::array<Vector2, 3>;
+    for (const Layout& layout : {Layout{Vector2{10, 28.5f}, Vector2{15, 23}, Vector2{3, 21.5f}},
+                                 Layout{Vector2{-3.5f, 29}, Vector2{-4.5f, 16.5f}, Vector2{1.5f, 20.5f}}}) {
+        SCOPED_TRACE(::testing::Message() << layout[0].x << "," << layout[0].y << " " << layout[1].x << ","
+                                          << layout[1].y << " " << layout[2].x << "," << layout[2].y);
+        std::array<std::optional<bool>, 3> wasShown;
+        std::vector<std::string> changes;
+        size_t shownAtAll = 0;
+        // Six seconds of the ships held where they lie, heading as they did, after the settling.
+        for (int frame = 0; frame < Settling + 120; ++frame) {
+            for (size_t index = 0; index < foes.size(); ++index) {
+                PlaceFromUs(*foes[index], layout[index].x, layout[index].y);
+                foes[index]->GetTransform().SetRotation(headings[index]);
+            }
+            Game().Wait(Frame);
+            if (frame < Settling) {
+                continue;
+            }
+            for (size_t index = 0; index < foes.size(); ++index) {
+                const Ref<UI::Health::AttachedHealthBar> bar = foes[index]->healthComponent->HealthBar();
+                ASSERT_TRUE(bar && bar->IsVisible()) << "Bar " << index << " is off the screen";
+                const bool isShown = bar->GetComponent<CanvasGroup>()->Alpha() > 0.5f;
+                shownAtAll += isShown ? 1 : 0;
+                if (wasShown[index] && *wasShown[index] != isShown) {
+                    changes.push_back(fmt::format("bar {} {} at {:.2f} s", index, isShown ? "came" : "went",
+                                                  (frame - Settling) * Frame));
+                }
+                wasShown[index] = isShown;
+            }
+        }
+        EXPECT_GT(shownAtAll, 0u) << "No bar showed";
+        EXPECT_TRUE(changes.empty()) << changes.size() << " changes: " << fmt::format("{}", fmt::join(changes, ", "));
+    }
+}
+
 /// A beaten ship that can be boarded has a label over her that says so, where her bar would lie across it: the bar
 /// stands over the label.
 TEST_F(HudAtSeaTest, TheBarOfAShipThatCanBeBoardedStandsOverTheLabelThatSaysSo) {

@@ -10,6 +10,7 @@
 #include "Scripts/UI/ShipOnScreen.h"
 #include "Scripts/UI/ShownBounds.h"
 
+#include <span>
 #include <tuple>
 
 namespace Corvane::UI::Health {
@@ -28,6 +29,10 @@ std::optional<Rect> ShownAtRest(AttachedHealthBar& bar) {
     AddShownBounds(*bar.container, shown);
     root.SetLocalScale(scale);
     return shown;
+}
+
+Rect Grown(Rect box, float by) {
+    return Rect::FromMinMax(box.Min() - Vector2::One * by, box.Max() + Vector2::One * by);
 }
 
 } // namespace
@@ -82,6 +87,9 @@ void HealthBarsClearance::Look() {
     // Where ships sail close together, seen from afar, their bars would lie one over another: the bar nearest the
     // middle of the screen, where the camera keeps our ship, is shown, and those it would cover wait until they part.
     _candidates.clear();
+    _liesOn.clear();
+    std::swap(_chosen, _lastChosen);
+    const float margin = steadiness * pointsPerUnit;
     const Vector2 middle = own.ScreenRect().Center();
     const std::optional<Rect> ours = OurShipShown();
     FindShipBoxes();
@@ -95,23 +103,38 @@ void HealthBarsClearance::Look() {
             if (bar->IsVisible()) {
                 shown = ShownAtRest(*bar);
             }
+            const Choice* const last = LastChoice(child);
+            const auto was = [last](auto isSo) { return last ? std::optional<bool>(isSo(*last)) : std::nullopt; };
             float lift = 0.0f;
+            Place place = Place::AtRest;
             bool isAtRest = false; // Whether the shown box is where the bar rests unmoved.
             if (shown && !IsOurs(*bar) && (ours || BoardingLabelTop(*bar))) {
-                lift = MoveClear(ours, *bar, *shown, pointsPerUnit, gap.y);
+                const float leaning =
+                    Leaning(was([](const Choice& c) { return c.place == Place::ClearOfOurs; }), margin);
+                lift = MoveClear(ours, *bar, *shown, pointsPerUnit, gap.y, leaning);
+                place = lift != 0.0f ? Place::ClearOfOurs : Place::AtRest;
                 isAtRest = true;
             } else {
                 bar->SetLift(0.0f);
             }
             if (shown && !IsOurs(*bar) && lift == 0.0f) {
-                lift = MoveOffOtherShips(*bar, *shown, isAtRest, ours, pointsPerUnit, gap.y);
+                const float leaning =
+                    Leaning(was([](const Choice& c) { return c.place == Place::UnderOwnHull; }), margin);
+                lift = MoveOffOtherShips(*bar, *shown, isAtRest, ours, pointsPerUnit, gap.y, leaning);
+                place = lift != 0.0f ? Place::UnderOwnHull : Place::AtRest;
             } else if (shown && IsOurs(*bar)) {
                 lift = MoveUnderShipsAlongside(*bar, *shown, pointsPerUnit, gap.y);
             }
-            const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) : 0.0f;
-            const Transform* liesOn = shown && lift == 0.0f && !IsOurs(*bar) ? ShipUnder(*bar, *shown) : nullptr;
-            _candidates.push_back({bar, group, shown, fromMiddle, lift, i, bar->IsVisible(),
-                                   bar->IsVisible() && !WasShown(child), !IsOurs(*bar) && IsFar(*bar), liesOn});
+            // Whether it waits is judged leaning towards what it did, and so is which of two comes nearer the middle.
+            const float leaning = Leaning(was([](const Choice& c) { return !c.isShown; }), margin);
+            const float fromMiddle = shown ? Vector2::Distance(shown->Center(), middle) + leaning : 0.0f;
+            const auto liesOn = static_cast<int>(_liesOn.size());
+            if (shown && lift == 0.0f && !IsOurs(*bar)) {
+                AddShipsUnder(*bar, Grown(*shown, leaning));
+            }
+            _candidates.push_back({bar, group, shown, fromMiddle, lift, i, leaning, place, bar->IsVisible(),
+                                   bar->IsVisible() && !last, !IsOurs(*bar) && IsFar(*bar), liesOn,
+                                   static_cast<int>(_liesOn.size()) - liesOn});
         }
     }
     // Bars that rest over their own ships first, and the moved ones, which have left their places already, stack past
@@ -122,18 +145,16 @@ void HealthBarsClearance::Look() {
 
     _wanted.clear();
     _kept.clear();
-    _shownAtLook.clear();
-    _waitingOff.clear();
+    _chosen.clear();
+    FindWaitingOff();
     for (const Candidate& candidate : _candidates) {
         std::optional<Rect> shown = candidate.shown;
-        // Of two that lie on each other's ships, the first to wait lets the other stay.
-        const bool liesOnAnother =
-            candidate.liesOn && std::ranges::find(_waitingOff, candidate.liesOn) == _waitingOff.end();
-        bool covered = shown && (candidate.isFar || IsCovered(*shown) || liesOnAnother ||
-                                 std::ranges::any_of(_kept, [&](Rect other) { return other.Overlaps(*shown); }));
-        if (liesOnAnother && candidate.bar) {
-            _waitingOff.push_back(candidate.bar->Target().Get());
-        }
+        // The controls, the other bars and the screen's edge are kept clear outright, as they stand still while the
+        // ships roll: only a bar that waited needs room to spare to come back.
+        const std::optional<Rect> judged =
+            shown ? std::optional(Grown(*shown, std::max(candidate.leaning, 0.0f))) : std::nullopt;
+        bool covered = shown && (candidate.isFar || IsCovered(*judged) || candidate.waitsOff ||
+                                 std::ranges::any_of(_kept, [&](Rect other) { return other.Overlaps(*judged); }));
         if (covered && !candidate.isFar && candidate.lift != 0.0f && candidate.bar) {
             if (const std::optional<float> further = Stacked(*shown, candidate.lift < 0.0f)) {
                 candidate.bar->SetLift((candidate.lift + *further) / pointsPerUnit);
@@ -147,10 +168,29 @@ void HealthBarsClearance::Look() {
         const float wanted = covered ? 0.0f : 1.0f;
         _wanted.emplace_back(candidate.group, wanted);
         if (candidate.isVisible) {
-            _shownAtLook.push_back(candidate.group->GetGameObject().InstanceId());
+            _chosen.push_back({candidate.group->GetGameObject().InstanceId(), !covered, candidate.place});
         }
         if (candidate.isNew && shown) {
             candidate.group->SetAlpha(wanted); // It has not been seen yet: nothing to fade from.
+        }
+    }
+}
+
+void HealthBarsClearance::FindWaitingOff() {
+    _waitingOff.clear();
+    // Of two that lie on each other's ships, the first to wait lets the other stay. Those that waited at the look
+    // before are asked first, so that the one that stayed goes on showing: asked only from the middle out, which puts
+    // the one that showed first, the two would take turns.
+    for (const bool waited : {true, false}) {
+        for (Candidate& candidate : _candidates) {
+            const auto liesOn = std::span(_liesOn).subspan(candidate.liesOnFirst, candidate.liesOnCount);
+            if (!liesOn.empty() && candidate.bar && (candidate.leaning > 0.0f) == waited &&
+                std::ranges::any_of(liesOn, [&](const Transform* ship) {
+                    return std::ranges::find(_waitingOff, ship) == _waitingOff.end();
+                })) {
+                candidate.waitsOff = true;
+                _waitingOff.push_back(candidate.bar->Target().Get());
+            }
         }
     }
 }
@@ -173,7 +213,21 @@ std::optional<float> HealthBarsClearance::Stacked(Rect shown, bool downwards) co
 }
 
 bool HealthBarsClearance::WasShown(const Transform& bar) const {
-    return std::ranges::find(_shownAtLook, bar.GetGameObject().InstanceId()) != _shownAtLook.end();
+    const int id = bar.GetGameObject().InstanceId();
+    return std::ranges::any_of(_chosen, [id](const Choice& choice) { return choice.id == id; });
+}
+
+const HealthBarsClearance::Choice* HealthBarsClearance::LastChoice(const Transform& bar) const {
+    const int id = bar.GetGameObject().InstanceId();
+    const auto choice = std::ranges::find(_lastChosen, id, &Choice::id);
+    return choice != _lastChosen.end() ? &*choice : nullptr;
+}
+
+float HealthBarsClearance::Leaning(std::optional<bool> wasSo, float margin) const {
+    if (!wasSo) {
+        return 0.0f;
+    }
+    return *wasSo ? margin : -margin;
 }
 
 template <class Visit>
@@ -222,12 +276,12 @@ bool HealthBarsClearance::IsFar(const AttachedHealthBar& bar) const {
 }
 
 float HealthBarsClearance::MoveClear(std::optional<Rect> ours, AttachedHealthBar& bar, Rect& shown, float pointsPerUnit,
-                                     float gap) const {
+                                     float gap, float leaning) const {
     // Judged where the bar would rest unmoved, so that a moved bar does not drop back as soon as it is clear.
     const Vector2 fromRest = bar.FromRest() * pointsPerUnit;
     const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
     float lift = 0.0f;
-    if (ours && resting.Overlaps(*ours)) {
+    if (ours && Grown(resting, leaning).Overlaps(*ours)) {
         if (IsBelowUs(bar)) {
             // Over our masthead it would stand by our ship, or by a foe further up, and read as theirs; just under our
             // hull it stays by her own, which lies there, clear of the boarding label over her too.
@@ -266,21 +320,26 @@ void HealthBarsClearance::FindShipBoxes() {
 }
 
 float HealthBarsClearance::MoveOffOtherShips(AttachedHealthBar& bar, Rect& shown, bool isAtRest,
-                                             std::optional<Rect> ours, float pointsPerUnit, float gap) const {
+                                             std::optional<Rect> ours, float pointsPerUnit, float gap,
+                                             float leaning) const {
     // Judged where the bar rests unmoved, as over our rigging.
     const Vector2 fromRest = isAtRest ? Vector2::Zero : bar.FromRest() * pointsPerUnit;
     const Rect resting{shown.x - fromRest.x, shown.y - fromRest.y, shown.width, shown.height};
     const Transform* const hers = bar.Target().Get();
     const auto box = std::ranges::find_if(_shipBoxes, [&](const auto& entry) { return entry.first == hers; });
+    const Rect judged = Grown(resting, leaning);
     const bool liesOnAnother = std::ranges::any_of(
-        _shipBoxes, [&](const auto& entry) { return entry.first != hers && entry.second.Overlaps(resting); });
+        _shipBoxes, [&](const auto& entry) { return entry.first != hers && entry.second.Overlaps(judged); });
     float lift = 0.0f;
     if (box != _shipBoxes.end() && liesOnAnother) {
         const float under = std::min(box->second.y - gap - resting.Max().y, 0.0f);
+        // Clear, for a bar that stood there, unless a ship has come well into the spot; the controls and the screen's
+        // edge, which stand still, are kept clear outright.
         const Rect moved{resting.x, resting.y + under, resting.width, resting.height};
+        const Rect judgedMoved = Grown(moved, -leaning);
         const bool isClear =
-            !IsCovered(moved) && !(ours && moved.Overlaps(*ours)) &&
-            std::ranges::none_of(_shipBoxes, [&](const auto& entry) { return entry.second.Overlaps(moved); });
+            !IsCovered(Grown(moved, std::max(-leaning, 0.0f))) && !(ours && judgedMoved.Overlaps(*ours)) &&
+            std::ranges::none_of(_shipBoxes, [&](const auto& entry) { return entry.second.Overlaps(judgedMoved); });
         if (isClear) {
             lift = under;
         }
@@ -315,11 +374,13 @@ float HealthBarsClearance::MoveUnderShipsAlongside(AttachedHealthBar& bar, Rect&
     return lift;
 }
 
-const Transform* HealthBarsClearance::ShipUnder(const AttachedHealthBar& bar, Rect shown) const {
+void HealthBarsClearance::AddShipsUnder(const AttachedHealthBar& bar, Rect shown) {
     const Transform* const hers = bar.Target().Get();
-    const auto other = std::ranges::find_if(
-        _shipBoxes, [&](const auto& entry) { return entry.first != hers && entry.second.Overlaps(shown); });
-    return other != _shipBoxes.end() ? other->first : nullptr;
+    for (const auto& [ship, box] : _shipBoxes) {
+        if (ship != hers && box.Overlaps(shown)) {
+            _liesOn.push_back(ship);
+        }
+    }
 }
 
 bool HealthBarsClearance::IsBelowUs(const AttachedHealthBar& bar) const {

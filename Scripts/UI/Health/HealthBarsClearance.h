@@ -26,7 +26,10 @@ class AttachedHealthBar;
 /// hidden, so that both foes keep theirs. The bar of a ship that can be boarded stands over the label that calls for
 /// it. A foe's bar that would lie on another ship, up the screen from her own, moves under her own hull where that is
 /// clear, so that it neither hides that ship nor reads as hers, and otherwise waits until the two part, as a bar that
-/// another covers does; ours, under our hull, goes on under a ship alongside that reaches lower.
+/// another covers does; ours, under our hull, goes on under a ship alongside that reaches lower. Each of these choices
+/// leans towards the one made at the look before, by a margin: the masts of ships lying still sway as they roll, or
+/// rub against a shore or one another, and would otherwise tip a bar in and out of view, or two nearly equal bars take
+/// turns.
 class HealthBarsClearance final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> keepClearOf;
@@ -47,6 +50,11 @@ public:
     /// World units from our ship beyond which a bar waits: a tall screen sees far up the sea, where a bar of full size
     /// over a speck of a ship reads as clutter, far from the fight.
     float farthest = 100.0f;
+    /// Canvas units by which a bar and the ships, or a bar's distance from the middle of the screen, must change before
+    /// a bar that waits comes back, one that shows goes for a ship or a nearer bar, or one moves to or from its place:
+    /// more than a hull's rigging sways while she lies still. One that shows still goes as soon as it would touch a
+    /// control, another bar or the screen's edge, which stand still.
+    float steadiness = 32.0f;
 
     /// Our own ship, whose bar stays under her.
     void SetPlayer(Engine::Ref<Engine::Transform> player) { _player = player; }
@@ -56,6 +64,10 @@ private:
 
     void Look();
     bool IsCovered(Engine::Rect shown) const;
+    /// Screen points by which to grow a bar's box before asking whether it overlaps something, where an overlap would
+    /// keep the bar as `wasSo` says it was at the look before: grown by the margin if it was, shrunk by it if not, so
+    /// that only a clear change turns the answer; as it is for a bar just come into view.
+    float Leaning(std::optional<bool> wasSo, float margin) const;
     bool WasShown(const Engine::Transform& bar) const;
     /// Whether a bar is in view that the last look did not see.
     /// Whether `visit`(child, bar) says so of any of the bars that are not idle in the pool, asked in order.
@@ -70,20 +82,20 @@ private:
     /// screen down under our hull, so that it stays by her own; and the bar of a ship that can be boarded over the
     /// label that says so. The shown box moves with it. Returns the lift, in screen points: negative is down.
     float MoveClear(std::optional<Engine::Rect> ours, AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit,
-                    float gap) const;
+                    float gap, float leaning) const;
     /// Moves the bar of a ship that would rest on another ship's box under its own hull, where that spot lies on no
     /// ship; the shown box, given at rest or where it is, moves with it. Returns the lift, in screen points, which is 0
-    /// or negative.
+    /// or negative. `leaning` grows the boxes judged, as Leaning gives it for whether the bar stood there.
     float MoveOffOtherShips(AttachedHealthBar& bar, Engine::Rect& shown, bool isAtRest,
-                            std::optional<Engine::Rect> ours, float pointsPerUnit, float gap) const;
+                            std::optional<Engine::Rect> ours, float pointsPerUnit, float gap, float leaning) const;
     /// Moves our bar, which hangs under our hull, on down under a ship whose box it would lie on, as one alongside in a
     /// boarding that reaches lower on the screen than ours, where that is clear; the shown box moves with it. Returns
     /// the lift, in screen points, which is 0 or negative.
     float MoveUnderShipsAlongside(AttachedHealthBar& bar, Engine::Rect& shown, float pointsPerUnit, float gap) const;
     /// Where the ships with bars stand on the screen, rigging included, for this look.
     void FindShipBoxes();
-    /// The ship, other than the bar's own, whose box the shown bar lies on, if any.
-    const Engine::Transform* ShipUnder(const AttachedHealthBar& bar, Engine::Rect shown) const;
+    /// Adds the ships, other than the bar's own, whose boxes the shown bar lies on to those of this look.
+    void AddShipsUnder(const AttachedHealthBar& bar, Engine::Rect shown);
     /// Whether the bar's ship lies lower on the screen than ours.
     bool IsBelowUs(const AttachedHealthBar& bar) const;
     /// The height on the screen, in pixels, of the top of the boarding label over the bar's ship, if it has one.
@@ -92,6 +104,18 @@ private:
     /// or under them; nothing if it would run under a control or off the screen first. In screen points, signed as the
     /// lift.
     std::optional<float> Stacked(Engine::Rect shown, bool downwards) const;
+    /// Which of the candidates that lie on another ship wait for it, and their ships.
+    void FindWaitingOff();
+
+    /// Where a bar stands, away from its rest or not.
+    enum class Place { AtRest, ClearOfOurs, UnderOwnHull };
+    /// What a look chose for a bar in view, which the next look leans towards.
+    struct Choice {
+        int id = 0; ///< The bar's instance id.
+        bool isShown = false;
+        Place place = Place::AtRest;
+    };
+    const Choice* LastChoice(const Engine::Transform& bar) const;
 
     struct Candidate {
         Engine::Ref<AttachedHealthBar> bar;
@@ -100,10 +124,15 @@ private:
         float fromMiddle = 0.0f; ///< Screen points from the middle of the screen.
         float lift = 0.0f;       ///< Screen points over where it rests, to clear our rigging; negative is under.
         int order = 0;           ///< Among the children.
+        float leaning = 0.0f;    ///< Screen points by which the box is grown to judge it; see Leaning.
+        Place place = Place::AtRest;
         bool isVisible = false;
-        bool isNew = false;                        ///< In view now, and not at the look before.
-        bool isFar = false;                        ///< Further from our ship than the farthest a bar is shown.
-        const Engine::Transform* liesOn = nullptr; ///< Another ship that the bar, at rest, would lie on.
+        bool isNew = false; ///< In view now, and not at the look before.
+        bool isFar = false; ///< Further from our ship than the farthest a bar is shown.
+        int liesOnFirst =
+            0; ///< Where the other ships that the bar, at rest, would lie on begin among those of the look.
+        int liesOnCount = 0;
+        bool waitsOff = false; ///< Whether it waits for lying on one of them.
     };
     // Of the last look; kept to spare allocations.
     std::vector<Candidate> _candidates;
@@ -111,8 +140,10 @@ private:
     std::vector<Engine::Rect> _covered; ///< In screen points, at the last look.
     std::vector<std::pair<const Engine::Transform*, Engine::Rect>> _shipBoxes; ///< By each bar's ship, at this look.
     std::vector<std::pair<Engine::Ref<Engine::CanvasGroup>, float>> _wanted; ///< Each bar's alpha, from the last look.
-    std::vector<int> _shownAtLook;                     ///< Instance ids of the bars that were in view at the last look.
+    std::vector<Choice> _chosen;                                             ///< For each bar in view at the last look.
+    std::vector<Choice> _lastChosen;                   ///< Of the look before, while this one chooses.
     std::vector<const Engine::Transform*> _waitingOff; ///< Ships whose bars wait, at this look, off another ship.
+    std::vector<const Engine::Transform*> _liesOn;     ///< The ships that the candidates would lie on, in turn.
     Engine::Ref<Engine::Transform> _player;
     Engine::Ref<Engine::Collider> _playerHull; ///< Looked for again when the ship is changed.
     float _sinceLook = Engine::Math::Infinity; ///< So that the first frame looks.
