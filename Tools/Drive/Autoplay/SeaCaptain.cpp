@@ -228,11 +228,6 @@ int Purse() {
         .value_or(0);
 }
 
-/// And with them those in the hold, which port pays in.
-int PurseWithHold() {
-    return Purse() + Lookout::HoldAmount(Corvane::Holding::HoldResourceType::Coins);
-}
-
 /// The nearest mine that is ours.
 Ref<Corvane::Structures::Smithing::Mine> OwnedMine() {
     Ref<Corvane::Structures::Smithing::Mine> nearest;
@@ -821,7 +816,9 @@ bool SeaCaptain::ShouldGoHome() {
     const Ref<EnemyController> wanted = QuestEnemy();
     const bool isAtBoss = wanted && IsBoss(*wanted) && IsBossWanted(*wanted) && Distance(*wanted) < BossApproach;
     // Coins earned for the boss's next try are taken home once they pay a gun's next level.
-    const bool isLevelDue = IsEarningForBoss() && PurseWithHold() >= *_armourer->NextLevelPrice();
+    const bool isLevelDue =
+        IsEarningForBoss() &&
+        CanPay(Corvane::Data::Price{{Corvane::Economy::CurrencyType::Coins, *_armourer->NextLevelPrice()}}, true);
     const bool isErrandDue = !isAtBoss && (Lookout::HoldShare() >= FullHold || IsQuestInPort() || isShoppingDue ||
                                            isMineDueAtHome || isLevelDue);
     if (_isRunningForHome) {
